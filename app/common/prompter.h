@@ -1,0 +1,38 @@
+// The one seam through which the program shows message boxes and asks
+// questions, so that tests can answer them.
+//
+// The program uses prompter(); by default it shows real Qt message boxes.
+// Tests install their own with setPrompter(). A program started with
+// WZSTUDIO_SCRIPT set reads its answers from that file (one per line: Ok,
+// Yes, No or Cancel) and, with WZSTUDIO_SCRIPT_LOG set, appends every
+// message it would have shown to that file.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace wz {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// The title that message boxes carry unless told otherwise.
+inline const QString DefaultTitle = QStringLiteral("Weftanza 'Studio'");
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  virtual MsgAnswer message(const QString& text, const QString& title, MsgIcon icon,
+                            MsgButtons buttons) = 0;
+};
+
+Prompter& prompter();
+// Replaces the seam; returns the previous one (tests restore it).
+std::unique_ptr<Prompter> setPrompter(std::unique_ptr<Prompter> p);
+
+// The usual OK box.
+void showMessage(const QString& text, MsgIcon icon = MsgIcon::None,
+                 const QString& title = DefaultTitle);
+
+}  // namespace wz

@@ -1,0 +1,37 @@
+// A prompter that answers from a list and records what it was shown.
+#pragma once
+
+#include <QStringList>
+#include <deque>
+
+#include "prompter.h"
+
+namespace wz {
+
+struct ShownMessage {
+  QString text;
+  QString title;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+class ScriptedPrompter : public Prompter {
+ public:
+  explicit ScriptedPrompter(std::deque<MsgAnswer> answers = {}, QString logFile = {});
+  MsgAnswer message(const QString& text, const QString& title, MsgIcon icon,
+                    MsgButtons buttons) override;
+
+  const std::vector<ShownMessage>& shown() const { return m_shown; }
+  void answer(MsgAnswer a) { m_answers.push_back(a); }
+
+ private:
+  std::deque<MsgAnswer> m_answers;
+  QString m_logFile;
+  std::vector<ShownMessage> m_shown;
+};
+
+// Reads a script file of answers ("Ok", "Yes", "No", "Cancel", one a line).
+std::deque<MsgAnswer> readAnswerScript(const QString& file);
+QString iconName(MsgIcon icon);
+
+}  // namespace wz

@@ -1,0 +1,32 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <exception>
+
+#include "app_dir.h"
+#include "engine.h"
+#include "main_window.h"
+#include "prompter.h"
+
+namespace wz {
+
+namespace {
+
+constexpr int StartupFailureExit = 1;
+
+}  // namespace
+
+int runProgram(const QString& appDir) {
+  eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
+  Mainform window(appDir);
+  try {
+    window.load();
+  } catch (const std::exception&) {
+    showMessage(QStringLiteral("Error in loading main form"), MsgIcon::Critical);
+    return StartupFailureExit;
+  }
+  window.showMaximized();
+  return QApplication::exec();
+}
+
+}  // namespace wz

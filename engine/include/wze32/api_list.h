@@ -1,0 +1,66 @@
+// The one list of every function that libwze32 exports.
+//
+// Each entry is WZ_FUNC(result, name, (parameters), (argument names)). The
+// library declares its exports from it and the program builds its
+// bind-by-name table from it, so the two cannot drift apart.
+//
+// Calling convention: every integer crosses as the address of the caller's
+// 16-bit signed variable; colours and surface handles as the address of a
+// 32-bit value; text in as NUL-terminated 8-bit text; text out into the
+// caller's buffer, with the used length returned.
+//
+// No include guard: this file is meant to be included once per expansion.
+
+// Stitch grid, view origin, design bounds and the undo copy.
+WZ_FUNC(int16_t, InitArray, (), ())
+WZ_FUNC(void, SetOrigin, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(void, SetBounds, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(int16_t, GetBoundsX, (), ())
+WZ_FUNC(int16_t, GetBoundsY, (), ())
+WZ_FUNC(void, SetFull, (int16_t * x, int16_t * y, int16_t * colour), (x, y, colour))
+WZ_FUNC(void, SetColor1, (int16_t * x, int16_t * y, int16_t * colour), (x, y, colour))
+WZ_FUNC(void, SetColor2, (int16_t * x, int16_t * y, int16_t * colour), (x, y, colour))
+WZ_FUNC(void, SetDirect, (int16_t * x, int16_t * y, int16_t * direction), (x, y, direction))
+WZ_FUNC(int32_t, GetColor1, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(int32_t, GetColor2, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(int32_t, GetDirect, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(int16_t, GetAll,
+        (int16_t * x, int16_t * y, int16_t * colour1, int16_t * colour2, int16_t * direction),
+        (x, y, colour1, colour2, direction))
+WZ_FUNC(int16_t, GetUsed, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(void, Copy_To_Buffer, (), ())
+WZ_FUNC(void, Restore, (), ())
+
+// Palette.
+WZ_FUNC(void, SetMaxPal, (int16_t * n), (n))
+WZ_FUNC(int16_t, GetMaxPal, (), ())
+WZ_FUNC(void, SetPalColor, (int16_t * i, int32_t * colour), (i, colour))
+WZ_FUNC(int32_t, GetPalColor, (int16_t * i), (i))
+WZ_FUNC(void, SetPalSymbolColor, (int16_t * i, int32_t * colour), (i, colour))
+WZ_FUNC(int32_t, GetPalSymbolColor, (int16_t * i), (i))
+WZ_FUNC(void, SetPalSymbol, (int16_t * i, int16_t * code), (i, code))
+WZ_FUNC(int16_t, GetPalSymbol, (int16_t * i), (i))
+WZ_FUNC(void, SetPalStrands, (int16_t * i, int16_t * n), (i, n))
+WZ_FUNC(int16_t, GetPalStrands, (int16_t * i), (i))
+WZ_FUNC(void, SetPalName, (int16_t * i, const char* text), (i, text))
+WZ_FUNC(int32_t, GetPalName, (int16_t * i, char* buffer), (i, buffer))
+WZ_FUNC(void, SetPalNumber, (int16_t * i, const char* text), (i, text))
+WZ_FUNC(int32_t, GetPalNumber, (int16_t * i, char* buffer), (i, buffer))
+WZ_FUNC(void, SetPalInfo, (int16_t * i, const char* text), (i, text))
+WZ_FUNC(int32_t, GetPalInfo, (int16_t * i, char* buffer), (i, buffer))
+WZ_FUNC(void, ClearInUse, (), ())
+WZ_FUNC(void, SetInUse, (), ())
+WZ_FUNC(void, SetInUseThis, (int16_t * i), (i))
+WZ_FUNC(int16_t, GetInUse, (int16_t * i), (i))
+WZ_FUNC(void, EraseOneColour, (int16_t * c), (c))
+WZ_FUNC(void, RemoveCurrentColour, (int16_t * c), (c))
+WZ_FUNC(int32_t, GetDiff, (int32_t * a, int32_t * b, int32_t * sum), (a, b, sum))
+
+// Chart data block.
+WZ_FUNC(int32_t, SaveData, (const char* fileName), (fileName))
+WZ_FUNC(int32_t, LoadData, (const char* fileName), (fileName))
+
+// Settings store.
+WZ_FUNC(void, GetWZSetting, (const char* name, char* buffer, int32_t* length),
+        (name, buffer, length))
+WZ_FUNC(void, SetWZSetting, (const char* name, const char* value), (name, value))

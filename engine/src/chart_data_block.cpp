@@ -1,0 +1,139 @@
+#include "chart_data_block.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine_memory.h"
+#include "grid_store.h"
+#include "le_bytes.h"
+
+namespace wz::engine {
+
+namespace {
+
+constexpr int MaxColumnsWritten = 999;
+
+// A file descriptor closed on every path.
+class File {
+ public:
+  File(const char* name, int flags) : m_fd(::open(name, flags | O_CLOEXEC, 0666)) {}
+  ~File() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  int fd() const { return m_fd; }
+  bool ok() const { return m_fd >= 0; }
+
+ private:
+  int m_fd;
+};
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+bool readAt(int fd, off_t offset, void* data, std::size_t size) {
+  auto* p = static_cast<uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, p, size, offset);
+    if (n <= 0) return false;
+    p += n;
+    offset += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+bool readI32(int fd, off_t offset, int32_t& value) {
+  uint8_t bytes[4];
+  if (!readAt(fd, offset, bytes, 4)) return false;
+  value = loadI32(bytes);
+  return true;
+}
+
+// Number of columns to write: up to the last used one, scanning from the
+// right over the design's extent; 0 when no cell is used.
+int columnsToWrite() {
+  for (int x = passLimit(memory().boundsX); x >= 0; --x) {
+    for (int y = passLimit(memory().boundsY); y >= 0; --y) {
+      if (readCell(x, y).used()) return x + 1 < MaxColumnsWritten ? x + 1 : MaxColumnsWritten;
+    }
+  }
+  return 0;
+}
+
+bool appendBlock(int fd, int columns) {
+  uint8_t length[4];
+  storeI32(length, static_cast<int32_t>(PaletteBytes));
+  if (!writeAll(fd, length, 4) || !writeAll(fd, memory().palette, PaletteBytes)) return false;
+  storeI32(length, columns * ColumnBytes);
+  return writeAll(fd, length, 4) &&
+         writeAll(fd, memory().grid, std::size_t(columns) * ColumnBytes);
+}
+
+struct Block {
+  std::vector<uint8_t> palette;
+  std::vector<uint8_t> grid;
+};
+
+// Reads a length-prefixed part at `offset`, advancing it. Lengths outside
+// 0..limit, or bytes missing from the file, reject the part.
+bool readPart(int fd, off_t& offset, std::size_t limit, std::vector<uint8_t>& out) {
+  int32_t length = 0;
+  if (!readI32(fd, offset, length) || length < 0 || std::size_t(length) > limit) return false;
+  out.resize(std::size_t(length));
+  if (!readAt(fd, offset + 4, out.data(), out.size())) return false;
+  offset += 4 + length;
+  return true;
+}
+
+}  // namespace
+
+bool saveDataBlock(const char* fileName) {
+  const int columns = columnsToWrite();
+  if (columns == 0) return true;
+  File file(fileName, O_WRONLY | O_CREAT);
+  if (!file.ok()) return false;
+  const off_t start = ::lseek(file.fd(), 0, SEEK_END);
+  if (start < 0) return false;
+  if (appendBlock(file.fd(), columns)) return true;
+  // Leave the file as the program wrote it rather than with half a block.
+  if (::ftruncate(file.fd(), start) != 0) return false;
+  return false;
+}
+
+bool loadDataBlock(const char* fileName) {
+  File file(fileName, O_RDONLY);
+  struct stat info {};
+  if (!file.ok() || ::fstat(file.fd(), &info) != 0) return false;
+  int32_t offset = 0;
+  if (!readI32(file.fd(), 0, offset) || offset < 0) return false;
+  if (offset >= info.st_size) {  // a design without stitches: nothing was appended
+    clearGrid();
+    return true;
+  }
+  Block block;
+  off_t at = offset;
+  if (!readPart(file.fd(), at, PaletteBytes, block.palette) ||
+      !readPart(file.fd(), at, GridBytes, block.grid) || block.grid.size() % ColumnBytes != 0)
+    return false;
+  clearGrid();
+  if (!block.palette.empty())
+    std::memcpy(memory().palette, block.palette.data(), block.palette.size());
+  if (!block.grid.empty()) std::memcpy(memory().grid, block.grid.data(), block.grid.size());
+  return true;
+}
+
+}  // namespace wz::engine

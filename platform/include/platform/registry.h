@@ -1,0 +1,34 @@
+// A store of named text values under named keys, standing in for the system
+// registry. Key and value names are matched in any letter case.
+//
+// The store is one text file, by default <config>/weftanza/registry, where
+// <config> is $XDG_CONFIG_HOME or else ~/.config. Each write replaces the
+// file whole (new file, then rename), so a crash never leaves it half written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Registry {
+ public:
+  // The store at the default place; empty when neither XDG_CONFIG_HOME nor
+  // HOME is set, in which case reads find nothing and writes do nothing.
+  static Registry userStore();
+  explicit Registry(std::filesystem::path file) : m_file(std::move(file)) {}
+
+  // Whether the key exists. Reading never creates anything.
+  bool keyExists(const std::string& key) const;
+  // The value, or nothing when the key or the value does not exist.
+  std::optional<std::string> read(const std::string& key, const std::string& name) const;
+  // Creates key and value as needed; returns false when the store cannot be
+  // written (the store on disk is then unchanged).
+  bool write(const std::string& key, const std::string& name, const std::string& value);
+
+ private:
+  std::filesystem::path m_file;
+};
+
+}  // namespace platform

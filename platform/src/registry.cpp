@@ -1,0 +1,100 @@
+#include "platform/registry.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "registry_file.h"
+
+namespace platform {
+
+namespace {
+
+using detail::RegistryKey;
+using detail::sameName;
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes a sibling file, flushes it to disk and renames it over the store.
+bool replaceFile(const std::filesystem::path& file, const std::string& text) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path temp = file.string() + ".new";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(temp.c_str(), file.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+// Works on const and mutable lists alike.
+template <class Keys>
+auto findKey(Keys& keys, const std::string& name) -> decltype(&keys.front()) {
+  for (auto& k : keys)
+    if (sameName(k.name, name)) return &k;
+  return nullptr;
+}
+
+std::vector<RegistryKey> loadKeys(const std::filesystem::path& file) {
+  const auto text = readWholeFile(file);
+  return text ? detail::parseRegistry(*text) : std::vector<RegistryKey>{};
+}
+
+}  // namespace
+
+Registry Registry::userStore() {
+  std::filesystem::path config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    config = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    config = std::filesystem::path(home) / ".config";
+  } else {
+    return Registry({});
+  }
+  return Registry(config / "weftanza" / "registry");
+}
+
+bool Registry::keyExists(const std::string& key) const {
+  if (m_file.empty()) return false;
+  const auto keys = loadKeys(m_file);
+  return findKey(keys, key) != nullptr;
+}
+
+std::optional<std::string> Registry::read(const std::string& key, const std::string& name) const {
+  if (m_file.empty()) return std::nullopt;
+  const auto keys = loadKeys(m_file);
+  const RegistryKey* k = findKey(keys, key);
+  if (!k) return std::nullopt;
+  for (const auto& v : k->values)
+    if (sameName(v.name, name)) return v.value;
+  return std::nullopt;
+}
+
+bool Registry::write(const std::string& key, const std::string& name, const std::string& value) {
+  if (m_file.empty()) return false;
+  auto keys = loadKeys(m_file);
+  RegistryKey* k = findKey(keys, key);
+  if (!k) k = &keys.emplace_back(RegistryKey{key, {}});
+  for (auto& v : k->values) {
+    if (sameName(v.name, name)) {
+      v.value = value;  // the name keeps the letter case it was created with
+      return replaceFile(m_file, detail::formatRegistry(keys));
+    }
+  }
+  k->values.push_back({name, value});
+  return replaceFile(m_file, detail::formatRegistry(keys));
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite. With --sanitize, builds into
+# build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer instead.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+extra=()
+if [ "${1:-}" = "--sanitize" ]; then
+  export WZ_BUILD_DIR=$root/build-asan
+  extra=(-DWZ_SANITIZE=ON -DWZ_BUILD_BENCH=OFF)
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+fi
+"$root/scripts/build.sh" "${extra[@]}"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "${WZ_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)"
