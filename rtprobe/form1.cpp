@@ -13,8 +13,8 @@ namespace {
 constexpr int TwipsPerInch = 1440;
 
 const char* const LabelText =
-    "Since you can read this message, the run-time support that Weftanza Studio "
-    "needs is already installed on this system. You can now install Weftanza Studio.";
+    "As you can see this message, the run-time support that Weftanza Studio needs "
+    "is already installed on this system. Weftanza Studio can now be installed.";
 
 }  // namespace
 
@@ -30,6 +30,10 @@ Form1::Form1() {
   auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
 
   setFixedSize(px(3165), px(1920));
+  // The window was laid out for an 8-point dialog font.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
 
   m_label = new QLabel(tr(LabelText), this);
   m_label->setObjectName("Label1");

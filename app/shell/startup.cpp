@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <exception>
 
 #include "app_dir.h"
@@ -25,6 +26,9 @@ int runProgram(const QString& appDir) {
     showMessage(QStringLiteral("Error in loading main form"), MsgIcon::Critical);
     return StartupFailureExit;
   }
+  // Without a window manager "maximised" means nothing: fill the screen anyway.
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    window.setGeometry(screen->availableGeometry());
   window.showMaximized();
   return QApplication::exec();
 }

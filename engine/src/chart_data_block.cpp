@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <vector>
 
 #include "engine_memory.h"
 #include "grid_store.h"
@@ -83,20 +82,27 @@ bool appendBlock(int fd, int columns) {
          writeAll(fd, memory().grid, std::size_t(columns) * ColumnBytes);
 }
 
-struct Block {
-  std::vector<uint8_t> palette;
-  std::vector<uint8_t> grid;
+// The lengths of a block's two parts, checked against their limits and
+// against the bytes the file holds.
+struct BlockLayout {
+  off_t palette = 0;  // where the palette bytes start
+  int32_t paletteLength = 0;
+  off_t grid = 0;
+  int32_t gridLength = 0;
 };
 
-// Reads a length-prefixed part at `offset`, advancing it. Lengths outside
-// 0..limit, or bytes missing from the file, reject the part.
-bool readPart(int fd, off_t& offset, std::size_t limit, std::vector<uint8_t>& out) {
-  int32_t length = 0;
-  if (!readI32(fd, offset, length) || length < 0 || std::size_t(length) > limit) return false;
-  out.resize(std::size_t(length));
-  if (!readAt(fd, offset + 4, out.data(), out.size())) return false;
-  offset += 4 + length;
-  return true;
+bool readLength(int fd, off_t at, off_t fileSize, std::size_t limit, int32_t& length) {
+  return readI32(fd, at, length) && length >= 0 && std::size_t(length) <= limit &&
+         at + 4 + length <= fileSize;
+}
+
+bool readLayout(int fd, off_t offset, off_t fileSize, BlockLayout& layout) {
+  layout.palette = offset + 4;
+  if (!readLength(fd, offset, fileSize, PaletteBytes, layout.paletteLength)) return false;
+  const off_t gridAt = layout.palette + layout.paletteLength;
+  layout.grid = gridAt + 4;
+  return readLength(fd, gridAt, fileSize, GridBytes, layout.gridLength) &&
+         layout.gridLength % ColumnBytes == 0;
 }
 
 }  // namespace
@@ -124,15 +130,19 @@ bool loadDataBlock(const char* fileName) {
     clearGrid();
     return true;
   }
-  Block block;
-  off_t at = offset;
-  if (!readPart(file.fd(), at, PaletteBytes, block.palette) ||
-      !readPart(file.fd(), at, GridBytes, block.grid) || block.grid.size() % ColumnBytes != 0)
+  BlockLayout layout;
+  if (!readLayout(file.fd(), offset, info.st_size, layout)) return false;
+  // The palette is read aside first, so that a failed read changes nothing.
+  uint8_t palette[PaletteBytes];
+  if (!readAt(file.fd(), layout.palette, palette, std::size_t(layout.paletteLength)))
     return false;
-  clearGrid();
-  if (!block.palette.empty())
-    std::memcpy(memory().palette, block.palette.data(), block.palette.size());
-  if (!block.grid.empty()) std::memcpy(memory().grid, block.grid.data(), block.grid.size());
+  uint8_t* grid = memory().grid;
+  if (!readAt(file.fd(), layout.grid, grid, std::size_t(layout.gridLength))) {
+    clearGrid();  // the file shrank under us: leave no half-read grid
+    return false;
+  }
+  std::memset(grid + layout.gridLength, 0, GridBytes - std::size_t(layout.gridLength));
+  std::memcpy(memory().palette, palette, std::size_t(layout.paletteLength));
   return true;
 }
 

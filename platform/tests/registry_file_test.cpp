@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/registry.h"
 
@@ -33,7 +36,7 @@ TEST(RegistryFile, DamagedLinesAreSkipped) {
 }
 
 TEST(Registry, WritesReplaceTheFileWholeAndKeepOtherKeys) {
-  const auto dir = std::filesystem::temp_directory_path() / "wz-registry-test";
+  const auto dir = std::filesystem::temp_directory_path() / ("wz-registry-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   Registry store(dir / "sub" / "registry");
   EXPECT_FALSE(store.keyExists("K"));
