@@ -37,6 +37,7 @@ TEST(Startup, AMissingEngineLibraryEndsStartUpWithItsMessage) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QFile::copy(WZSTUDIO_PATH, dir.filePath("wzstudio")));
+  ASSERT_TRUE(QFile::copy(WZPLATFORM_PATH, dir.filePath("libwzplatform.so")));
   QStringList log;
   const int code = runProgramCopy(dir.path(), log);
   EXPECT_NE(code, 0);

@@ -1,0 +1,104 @@
+// Drawing surfaces behind 32-bit handles, standing in for device contexts.
+//
+// A surface is an image: either one the platform owns (an off-screen
+// picture), or a widget's persistent image that the widget shows and that the
+// platform draws into. Drawing is aliased and colours read back exactly.
+// Every call on a handle that names no surface does nothing.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/rgb.h"
+
+namespace platform {
+
+using SurfaceHandle = int32_t;  // 0 names no surface
+
+struct Pen {
+  Rgb colour = Black;
+  int width = 1;
+  bool dashed = false;
+};
+
+struct TextFont {
+  std::string face;
+  int pointSize = 10;  // at 96 pixels per inch, as the display has
+};
+
+enum class RasterOp { Copy, Invert };  // Invert: destination XOR source
+
+class Surface {
+ public:
+  int width() const { return m_image->width(); }
+  int height() const { return m_image->height(); }
+  QImage& image() { return *m_image; }
+  const QImage& image() const { return *m_image; }
+
+  void fillRect(const QRect& r, Rgb colour);
+  void setPixel(int x, int y, Rgb colour);
+  Rgb pixel(int x, int y) const;  // InvalidColour outside
+  // Filled polygon: interior in `brush`, outline in `pen`.
+  void polygon(std::span<const QPoint> corners, Rgb brush, Rgb pen);
+  // The ellipse in the box [left, right) x [top, bottom): a one-pixel outline
+  // in `pen`, the inside in `brush` when given.
+  void ellipse(int left, int top, int right, int bottom, Rgb pen, std::optional<Rgb> brush);
+  // A width-1 line leaves out its last point; wider lines have round ends.
+  void line(QPoint from, QPoint to, const Pen& pen);
+  // Text with a transparent background; `topLeft` is the character cell's.
+  void text(QPoint topLeft, const std::string& text, const TextFont& font, Rgb colour);
+  void stretchFrom(const Surface& source, const QRect& from, const QRect& to, RasterOp op);
+  bool floodFill(int x, int y, Rgb region, Rgb fill);
+
+  // Called by the registry.
+  Surface(QImage* image, bool owned, std::function<void(const QRect&)> changed);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  // Tells the widget behind the surface which part changed since last time.
+  void flushChanges();
+
+ private:
+  void touched(const QRect& r);
+
+  QImage* m_image;
+  bool m_owned;
+  std::function<void(const QRect&)> m_changed;
+  QRect m_dirty;
+};
+
+// An off-screen picture of w x h pixels, white.
+SurfaceHandle createSurface(int width, int height);
+// Lets the platform draw into `image`, which the caller keeps alive until
+// releaseSurface; `changed` (optional) hears which part was drawn.
+SurfaceHandle attachSurface(QImage* image, std::function<void(const QRect&)> changed = {});
+void releaseSurface(SurfaceHandle handle);
+// The surface a handle names, or nullptr.
+Surface* surfaceFor(SurfaceHandle handle);
+
+// Draws on a handle for one call and tells the surface's owner what changed
+// when done; does nothing when the handle names no surface.
+class Drawing {
+ public:
+  explicit Drawing(SurfaceHandle handle) : m_surface(surfaceFor(handle)) {}
+  ~Drawing() {
+    if (m_surface) m_surface->flushChanges();
+  }
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+  explicit operator bool() const { return m_surface != nullptr; }
+  Surface* operator->() const { return m_surface; }
+  Surface& operator*() const { return *m_surface; }
+
+ private:
+  Surface* m_surface;
+};
+
+}  // namespace platform

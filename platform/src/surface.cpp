@@ -1,0 +1,140 @@
+#include "platform/surface.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <vector>
+
+#include "platform/raster.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int DisplayDotsPerInch = 96;
+constexpr int DashOn = 18, DashOff = 6;  // pixels of a dashed line
+
+QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+
+struct Span {
+  int y, x0, x1;
+};
+
+// The pixels of a span whose row above or below does not cover them.
+bool coveredBy(const std::vector<Span>& spans, int y, int x) {
+  for (const Span& s : spans)
+    if (s.y == y) return x >= s.x0 && x < s.x1;
+  return false;
+}
+
+}  // namespace
+
+Surface::Surface(QImage* image, bool owned, std::function<void(const QRect&)> changed)
+    : m_image(image), m_owned(owned), m_changed(std::move(changed)) {}
+
+Surface::~Surface() {
+  if (m_owned) delete m_image;
+}
+
+void Surface::touched(const QRect& r) {
+  if (m_changed) m_dirty |= r.intersected(m_image->rect());
+}
+
+void Surface::flushChanges() {
+  if (m_changed && !m_dirty.isEmpty()) m_changed(m_dirty);
+  m_dirty = QRect();
+}
+
+void Surface::fillRect(const QRect& r, Rgb colour) {
+  const QRect clipped = r.intersected(m_image->rect());
+  if (clipped.isEmpty()) return;
+  const QRgb c = toQRgb(colour);
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    std::fill(row(*m_image, y) + clipped.left(), row(*m_image, y) + clipped.right() + 1, c);
+  touched(clipped);
+}
+
+void Surface::setPixel(int x, int y, Rgb colour) {
+  if (!m_image->rect().contains(x, y)) return;
+  row(*m_image, y)[x] = toQRgb(colour);
+  touched(QRect(x, y, 1, 1));
+}
+
+Rgb Surface::pixel(int x, int y) const {
+  if (!m_image->rect().contains(x, y)) return InvalidColour;
+  return fromQRgb(reinterpret_cast<const QRgb*>(m_image->constScanLine(y))[x]);
+}
+
+void Surface::polygon(std::span<const QPoint> corners, Rgb brush, Rgb pen) {
+  if (corners.empty()) return;
+  const QPolygon shape(QList<QPoint>(corners.begin(), corners.end()));
+  QPainter p(m_image);
+  p.setPen(QPen(toQColor(pen), 0));
+  p.setBrush(toQColor(brush));
+  p.drawPolygon(shape);
+  touched(shape.boundingRect().adjusted(-1, -1, 1, 1));
+}
+
+void Surface::ellipse(int left, int top, int right, int bottom, Rgb pen,
+                      std::optional<Rgb> brush) {
+  std::vector<Span> spans;
+  ellipseSpans(left, top, right, bottom,
+               [&spans](int y, int x0, int x1) { spans.push_back({y, x0, x1}); });
+  for (const Span& s : spans) {
+    for (int x = s.x0; x < s.x1; ++x) {
+      const bool edge = x == s.x0 || x == s.x1 - 1 || !coveredBy(spans, s.y - 1, x) ||
+                        !coveredBy(spans, s.y + 1, x);
+      if (edge) setPixel(x, s.y, pen);
+      else if (brush) setPixel(x, s.y, *brush);
+    }
+  }
+}
+
+void Surface::line(QPoint from, QPoint to, const Pen& pen) {
+  if (pen.width <= 1) {
+    int step = 0;
+    lineDDA(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
+      if (!pen.dashed || step++ % (DashOn + DashOff) < DashOn) setPixel(x, y, pen.colour);
+    });
+    return;
+  }
+  QPainter p(m_image);
+  QPen wide(toQColor(pen.colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine,
+            Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(wide);
+  p.drawLine(from, to);
+  touched(QRect(from, to).normalized().adjusted(-pen.width, -pen.width, pen.width, pen.width));
+}
+
+void Surface::text(QPoint topLeft, const std::string& text, const TextFont& font, Rgb colour) {
+  if (text.empty() || font.pointSize <= 0) return;
+  QFont f(QString::fromStdString(font.face));
+  f.setPixelSize((font.pointSize * DisplayDotsPerInch + 36) / 72);
+  f.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(f);
+  const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
+  QPainter p(m_image);
+  p.setFont(f);
+  p.setPen(toQColor(colour));
+  p.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), s);
+  touched(QRect(topLeft, QSize(metrics.horizontalAdvance(s) + 2, metrics.height())));
+}
+
+void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect& to,
+                          RasterOp op) {
+  if (from.isEmpty() || to.isEmpty()) return;
+  QPainter p(m_image);
+  p.setCompositionMode(op == RasterOp::Copy ? QPainter::CompositionMode_Source
+                                            : QPainter::RasterOp_SourceXorDestination);
+  p.drawImage(to, source.image(), from);
+  touched(to);
+}
+
+bool Surface::floodFill(int x, int y, Rgb region, Rgb fill) {
+  if (!floodFillSurface(*m_image, x, y, region, fill)) return false;
+  touched(m_image->rect());
+  return true;
+}
+
+}  // namespace platform
