@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QScreen>
 #include <exception>
 
@@ -8,6 +9,7 @@
 #include "engine.h"
 #include "main_window.h"
 #include "prompter.h"
+#include "symbol_font.h"
 
 namespace wz {
 
@@ -18,6 +20,10 @@ constexpr int StartupFailureExit = 1;
 }  // namespace
 
 int runProgram(const QString& appDir) {
+  offerSymbolFontInstall(symbolFontInstalled(), appDir, [](const QString& program) {
+    QProcess::startDetached(program, {});  // a failure to start is ignored
+  });
+  loadSymbolFont(appDir);
   eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
   Mainform window(appDir);
   try {

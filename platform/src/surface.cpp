@@ -1,11 +1,10 @@
 #include "platform/surface.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <vector>
 
+#include "glyph_cache.h"
 #include "platform/raster.h"
 
 namespace platform {
@@ -34,7 +33,14 @@ Surface::Surface(QImage* image, bool owned, std::function<void(const QRect&)> ch
     : m_image(image), m_owned(owned), m_changed(std::move(changed)) {}
 
 Surface::~Surface() {
+  m_painter.reset();
   if (m_owned) delete m_image;
+}
+
+QPainter& Surface::painter(QPainter::CompositionMode mode) {
+  if (!m_painter) m_painter = std::make_unique<QPainter>(m_image);
+  m_painter->setCompositionMode(mode);
+  return *m_painter;
 }
 
 void Surface::touched(const QRect& r) {
@@ -42,6 +48,7 @@ void Surface::touched(const QRect& r) {
 }
 
 void Surface::flushChanges() {
+  m_painter.reset();  // the painter lives for one drawing call at most
   if (m_changed && !m_dirty.isEmpty()) m_changed(m_dirty);
   m_dirty = QRect();
 }
@@ -69,7 +76,7 @@ Rgb Surface::pixel(int x, int y) const {
 void Surface::polygon(std::span<const QPoint> corners, Rgb brush, Rgb pen) {
   if (corners.empty()) return;
   const QPolygon shape(QList<QPoint>(corners.begin(), corners.end()));
-  QPainter p(m_image);
+  QPainter& p = painter(QPainter::CompositionMode_SourceOver);
   p.setPen(QPen(toQColor(pen), 0));
   p.setBrush(toQColor(brush));
   p.drawPolygon(shape);
@@ -99,7 +106,8 @@ void Surface::line(QPoint from, QPoint to, const Pen& pen) {
     });
     return;
   }
-  QPainter p(m_image);
+  QPainter& p = painter(QPainter::CompositionMode_SourceOver);
+  p.setBrush(Qt::NoBrush);
   QPen wide(toQColor(pen.colour), pen.width, pen.dashed ? Qt::DashLine : Qt::SolidLine,
             Qt::RoundCap, Qt::RoundJoin);
   p.setPen(wide);
@@ -109,24 +117,29 @@ void Surface::line(QPoint from, QPoint to, const Pen& pen) {
 
 void Surface::text(QPoint topLeft, const std::string& text, const TextFont& font, Rgb colour) {
   if (text.empty() || font.pointSize <= 0) return;
-  QFont f(QString::fromStdString(font.face));
-  f.setPixelSize((font.pointSize * DisplayDotsPerInch + 36) / 72);
-  f.setStyleStrategy(QFont::NoAntialias);
-  const QFontMetrics metrics(f);
-  const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
-  QPainter p(m_image);
-  p.setFont(f);
-  p.setPen(toQColor(colour));
-  p.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), s);
-  touched(QRect(topLeft, QSize(metrics.horizontalAdvance(s) + 2, metrics.height())));
+  const QString face = QString::fromStdString(font.face);
+  const int pixelSize = (font.pointSize * DisplayDotsPerInch + 36) / 72;
+  const QRgb ink = toQRgb(colour);
+  int x = topLeft.x();
+  for (char ch : text) {
+    const detail::Glyph& g = detail::glyphFor(face, pixelSize, QChar::fromLatin1(ch));
+    for (const detail::GlyphRun& run : g.runs) {
+      const int y = topLeft.y() + run.y;
+      if (y < 0 || y >= height()) continue;
+      const int from = std::max(0, x + run.x), to = std::min(width(), x + run.x + run.length);
+      if (from < to) std::fill(row(*m_image, y) + from, row(*m_image, y) + to, ink);
+    }
+    touched(QRect(x - pixelSize, topLeft.y() - pixelSize, g.advance + 2 * pixelSize,
+                  g.height + 2 * pixelSize));
+    x += g.advance;
+  }
 }
 
 void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect& to,
                           RasterOp op) {
   if (from.isEmpty() || to.isEmpty()) return;
-  QPainter p(m_image);
-  p.setCompositionMode(op == RasterOp::Copy ? QPainter::CompositionMode_Source
-                                            : QPainter::RasterOp_SourceXorDestination);
+  QPainter& p = painter(op == RasterOp::Copy ? QPainter::CompositionMode_Source
+                                              : QPainter::RasterOp_SourceXorDestination);
   p.drawImage(to, source.image(), from);
   touched(to);
 }

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "engine.h"
 #include "engine_values.h"
 #include "main_window.h"
+#include "scripted_prompter.h"
+#include "symbol_font.h"
 
 namespace wz {
 namespace {
@@ -16,7 +19,10 @@ namespace {
 // the exit code and fills `log` with the messages it showed.
 int runProgramCopy(const QString& dir, QStringList& log) {
   const QString script = dir + "/answers", logFile = dir + "/shown.log";
-  QFile(script).open(QIODevice::WriteOnly);
+  QFile answers(script);
+  answers.open(QIODevice::WriteOnly);
+  answers.write("No\n");  // to the font installer's offer, should it come
+  answers.close();
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -42,8 +48,8 @@ TEST(Startup, AMissingEngineLibraryEndsStartUpWithItsMessage) {
   const int code = runProgramCopy(dir.path(), log);
   EXPECT_NE(code, 0);
   EXPECT_GT(code, 0) << "ends by itself, not by a crash or a hang";
-  ASSERT_EQ(log.size(), 1);
-  EXPECT_EQ(log[0], "critical|Weftanza 'Studio'|Error in loading main form|Ok");
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_EQ(log.last(), "critical|Weftanza 'Studio'|Error in loading main form|Ok");
 }
 
 TEST(Startup, WindowLoadStartsTheEngineOnAnEmpty200By200Design) {
@@ -55,6 +61,48 @@ TEST(Startup, WindowLoadStartsTheEngineOnAnEmpty200By200Design) {
   EXPECT_EQ(eng::GetBoundsX(), 200);
   EXPECT_EQ(eng::GetBoundsY(), 200);
   EXPECT_EQ(eng::GetUsed(eng::v16(3), eng::v16(3)), 0);
+}
+
+class ScriptedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto scripted = std::make_unique<ScriptedPrompter>();
+    m_prompter = scripted.get();
+    m_previous = setPrompter(std::move(scripted));
+  }
+  void TearDown() override { setPrompter(std::move(m_previous)); }
+  ScriptedPrompter* m_prompter = nullptr;
+
+ private:
+  std::unique_ptr<Prompter> m_previous;
+};
+
+TEST_F(ScriptedTest, AMissingSymbolFontOffersItsInstaller) {
+  QStringList started;
+  auto start = [&started](const QString& program) { started << program; };
+  offerSymbolFontInstall(true, "/app/", start);
+  EXPECT_TRUE(m_prompter->shown().empty()) << "an installed font asks nothing";
+
+  m_prompter->answer(MsgAnswer::No);
+  offerSymbolFontInstall(false, "/app/", start);
+  ASSERT_EQ(m_prompter->shown().size(), 1u);
+  const ShownMessage& asked = m_prompter->shown()[0];
+  EXPECT_EQ(asked.text,
+            "Pellinor Software font not installed.\nWould you like to try to install it now?");
+  EXPECT_EQ(asked.title, "Problem:");
+  EXPECT_EQ(asked.icon, MsgIcon::Question);
+  EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+  EXPECT_TRUE(started.empty());
+
+  m_prompter->answer(MsgAnswer::Yes);
+  offerSymbolFontInstall(false, "/app/", start);
+  EXPECT_EQ(started, QStringList{"/app/wzfont"});
+}
+
+TEST(SymbolFont, LoadsFromTheProgramsFolder) {
+  EXPECT_FALSE(loadSymbolFont("/nowhere/"));
+  ASSERT_TRUE(loadSymbolFont(QString(WZSTUDIO_PATH).section('/', 0, -2) + '/'));
+  EXPECT_TRUE(QFontDatabase::families().contains("Pellinor Software"));
 }
 
 }  // namespace

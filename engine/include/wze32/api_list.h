@@ -6,8 +6,10 @@
 //
 // Calling convention: every integer crosses as the address of the caller's
 // 16-bit signed variable; colours and surface handles as the address of a
-// 32-bit value; text in as NUL-terminated 8-bit text; text out into the
-// caller's buffer, with the used length returned.
+// 32-bit value; font sizes as the address of a double; text in as
+// NUL-terminated 8-bit text; text out into the caller's buffer, with the used
+// length returned. LineDDAProc alone takes its values directly (it is the
+// line's per-point step).
 //
 // No include guard: this file is meant to be included once per expansion.
 
@@ -55,6 +57,52 @@ WZ_FUNC(int16_t, GetInUse, (int16_t * i), (i))
 WZ_FUNC(void, EraseOneColour, (int16_t * c), (c))
 WZ_FUNC(void, RemoveCurrentColour, (int16_t * c), (c))
 WZ_FUNC(int32_t, GetDiff, (int32_t * a, int32_t * b, int32_t * sum), (a, b, sum))
+
+// Chart rendering onto surfaces (dc: a 32-bit surface handle).
+WZ_FUNC(void, DrawBlocks,
+        (int32_t * dc, int16_t* cols, int16_t* rows, int16_t* cellWidth, int16_t* cellHeight,
+         int16_t* colourMode, int16_t* fillMode),
+        (dc, cols, rows, cellWidth, cellHeight, colourMode, fillMode))
+WZ_FUNC(void, DrawBlock,
+        (int32_t * dc, int16_t* x, int16_t* y, int16_t* left, int16_t* top, int16_t* width,
+         int16_t* height, int16_t* colourMode),
+        (dc, x, y, left, top, width, height, colourMode))
+WZ_FUNC(void, DrawSymbols,
+        (int32_t * dc, int16_t* cols, int16_t* rows, int16_t* cellWidth, int16_t* cellHeight,
+         int16_t* colourMode, double* size),
+        (dc, cols, rows, cellWidth, cellHeight, colourMode, size))
+WZ_FUNC(void, DrawSymbol,
+        (int32_t * dc, int16_t* x, int16_t* y, int16_t* left, int16_t* top, int16_t* width,
+         int16_t* height, int16_t* colourMode, int16_t* clear, double* size),
+        (dc, x, y, left, top, width, height, colourMode, clear, size))
+WZ_FUNC(void, DrawStitches,
+        (int32_t * dc, int32_t* textureDc, int16_t* cols, int16_t* rows, int16_t* cellSize),
+        (dc, textureDc, cols, rows, cellSize))
+WZ_FUNC(void, DrawStitch,
+        (int32_t * dc, int32_t* textureDc, int16_t* viewCol, int16_t* viewRow,
+         int16_t* cellSize),
+        (dc, textureDc, viewCol, viewRow, cellSize))
+WZ_FUNC(void, Render, (int32_t * dc), (dc))
+
+// Drawing primitives: full stitches written many cells at a time.
+WZ_FUNC(void, DoLine, (int16_t * x1, int16_t* y1, int16_t* x2, int16_t* y2, int16_t* colour),
+        (x1, y1, x2, y2, colour))
+WZ_FUNC(void, LineDDAProc, (int32_t x, int32_t y, int32_t data), (x, y, data))
+WZ_FUNC(void, Fill_Cht_Blk,
+        (int16_t * x1, int16_t* x2, int16_t* y1, int16_t* y2, int16_t* colour, int16_t* filled),
+        (x1, x2, y1, y2, colour, filled))
+WZ_FUNC(void, AddCircle,
+        (int16_t * x1, int16_t* y1, int16_t* x2, int16_t* y2, int16_t* colour, int16_t* filled),
+        (x1, y1, x2, y2, colour, filled))
+WZ_FUNC(void, FludFillPrepare,
+        (int32_t * dc, int16_t* x, int16_t* y, int16_t* columns, int16_t* rows, int16_t* spare),
+        (dc, x, y, columns, rows, spare))
+WZ_FUNC(void, FludFillEnd,
+        (int32_t * dc, int16_t* x, int16_t* y, int16_t* columns, int16_t* rows, int16_t* colour),
+        (dc, x, y, columns, rows, colour))
+WZ_FUNC(void, Translate,
+        (int16_t * x1, int16_t* x2, int16_t* y1, int16_t* y2, int16_t* dx, int16_t* dy),
+        (x1, x2, y1, y2, dx, dy))
 
 // Chart data block.
 WZ_FUNC(int32_t, SaveData, (const char* fileName), (fileName))

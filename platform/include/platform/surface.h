@@ -7,10 +7,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -67,11 +69,14 @@ class Surface {
 
  private:
   void touched(const QRect& r);
+  // One painter per drawing call: making one per line or blit is costly.
+  QPainter& painter(QPainter::CompositionMode mode);
 
   QImage* m_image;
   bool m_owned;
   std::function<void(const QRect&)> m_changed;
   QRect m_dirty;
+  std::unique_ptr<QPainter> m_painter;
 };
 
 // An off-screen picture of w x h pixels, white.

@@ -1,0 +1,84 @@
+// Colour blocks: one pixel per cell in a small picture stretched once over the
+// view; only rows holding split cells get a second pass for their triangles.
+#include <vector>
+
+#include "chart_colours.h"
+#include "engine_memory.h"
+#include "grid_store.h"
+#include "renderers.h"
+
+namespace wz::engine {
+
+namespace {
+
+// The second half of a split cell, inside the cell only: direction 1 is the
+// upper-right triangle (x0,y0)-(x1,y1)-(x1,y0), direction 2 the lower-right
+// one (x0,y1)-(x1,y0)-(x1,y1). A pixel belongs when its centre is on the
+// triangle's side of the diagonal or on it.
+void fillHalf(platform::Surface& dc, const QRect& cell, int direction, int32_t colour) {
+  if (direction != 1 && direction != 2) return;
+  const int w = cell.width(), h = cell.height();
+  for (int r = 0; r < h; ++r) {
+    // Doubled coordinates keep pixel centres whole: centre of column c is 2c+1.
+    int first = 0;
+    if (direction == 1) {
+      while (first < w && (2 * first + 1) * h < (2 * r + 1) * w) ++first;
+    } else {
+      while (first < w && (2 * first + 1) * h + (2 * r + 1) * w < 2 * w * h) ++first;
+    }
+    if (first < w) dc.fillRect(QRect(cell.left() + first, cell.top() + r, w - first, 1), colour);
+  }
+}
+
+}  // namespace
+
+void clampViewToDesign(int16_t& cols, int16_t& rows) {
+  EngineMemory& m = memory();
+  if (cols > m.boundsX) cols = m.boundsX;
+  if (rows > m.boundsY) rows = m.boundsY;
+  if (m.boundsX - cols + 1 < m.originX) m.originX = static_cast<int16_t>(m.boundsX - cols + 1);
+  if (m.boundsY - rows + 1 < m.originY) m.originY = static_cast<int16_t>(m.boundsY - rows + 1);
+}
+
+void drawBlocks(platform::Surface& dc, int cols, int rows, int cellW, int cellH, int mode) {
+  if (cols <= 0 || rows <= 0) return;
+  const platform::SurfaceHandle cellsHandle = platform::createSurface(cols, rows);
+  platform::Surface* cells = platform::surfaceFor(cellsHandle);
+  if (!cells) return;
+  cells->fillRect(QRect(0, 0, cols, rows), clothColour());
+  std::vector<bool> splitRow(std::size_t(rows), false);
+  const int ox = memory().originX, oy = memory().originY;
+  for (int i = 0; i < cols; ++i) {
+    for (int j = 0; j < rows; ++j) {
+      const CellFields c = readCell(ox + i, oy + j);
+      if (c.color1 != 0) cells->setPixel(i, j, blockColour(c.color1, mode));
+      if (c.direction != 0) splitRow[std::size_t(j)] = true;
+    }
+  }
+  dc.stretchFrom(*cells, QRect(0, 0, cols, rows), QRect(0, 0, cols * cellW, rows * cellH),
+                 platform::RasterOp::Copy);
+  platform::releaseSurface(cellsHandle);
+  for (int j = 0; j < rows; ++j) {
+    if (!splitRow[std::size_t(j)]) continue;
+    for (int i = 0; i < cols; ++i) {
+      const CellFields c = readCell(ox + i, oy + j);
+      fillHalf(dc, QRect(i * cellW, j * cellH, cellW, cellH), c.direction,
+               blockColour(c.color2, mode));
+    }
+  }
+}
+
+void drawBlock(platform::Surface& dc, int x, int y, const QRect& cell, int mode) {
+  const CellFields c = readCell(x, y);
+  dc.fillRect(cell, blockColour(c.color1, mode));
+  if (c.direction != 0) fillHalf(dc, cell, c.direction, blockColour(c.color2, mode));
+}
+
+void renderMiniature(platform::Surface& dc) {
+  const int lastX = passLimit(memory().boundsX), lastY = passLimit(memory().boundsY);
+  for (int x = 0; x <= lastX; ++x) {
+    for (int y = 0; y <= lastY; ++y) dc.setPixel(x, y, blockColour(readCell(x, y).color1, 0));
+  }
+}
+
+}  // namespace wz::engine
