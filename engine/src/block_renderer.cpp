@@ -1,5 +1,6 @@
 // Colour blocks: one pixel per cell in a small picture stretched once over the
-// view; only rows holding split cells get a second pass for their triangles.
+// view; split cells then get their second triangle.
+#include <algorithm>
 #include <vector>
 
 #include "chart_colours.h"
@@ -45,27 +46,30 @@ void drawBlocks(platform::Surface& dc, int cols, int rows, int cellW, int cellH,
   const platform::SurfaceHandle cellsHandle = platform::createSurface(cols, rows);
   platform::Surface* cells = platform::surfaceFor(cellsHandle);
   if (!cells) return;
-  cells->fillRect(QRect(0, 0, cols, rows), clothColour());
-  std::vector<bool> splitRow(std::size_t(rows), false);
+  const BlockColourTable colours(mode);
+  std::vector<QRgb*> pixelRows(static_cast<std::size_t>(rows));
+  for (int j = 0; j < rows; ++j) pixelRows[std::size_t(j)] = cells->row(j);
+  struct Split {
+    int i, j, direction;
+    int8_t color2;
+  };
+  std::vector<Split> splits;
+  // Column by column, as the grid is stored.
   const int ox = memory().originX, oy = memory().originY;
   for (int i = 0; i < cols; ++i) {
     for (int j = 0; j < rows; ++j) {
       const CellFields c = readCell(ox + i, oy + j);
-      if (c.color1 != 0) cells->setPixel(i, j, blockColour(c.color1, mode));
-      if (c.direction != 0) splitRow[std::size_t(j)] = true;
+      pixelRows[std::size_t(j)][i] = colours[c.color1];  // cloth for an empty cell
+      if (c.direction != 0) splits.push_back({i, j, c.direction, c.color2});
     }
   }
   dc.stretchFrom(*cells, QRect(0, 0, cols, rows), QRect(0, 0, cols * cellW, rows * cellH),
                  platform::RasterOp::Copy);
   platform::releaseSurface(cellsHandle);
-  for (int j = 0; j < rows; ++j) {
-    if (!splitRow[std::size_t(j)]) continue;
-    for (int i = 0; i < cols; ++i) {
-      const CellFields c = readCell(ox + i, oy + j);
-      fillHalf(dc, QRect(i * cellW, j * cellH, cellW, cellH), c.direction,
-               blockColour(c.color2, mode));
-    }
-  }
+  // Each triangle stays inside its own cell, so the order does not matter.
+  for (const Split& s : splits)
+    fillHalf(dc, QRect(s.i * cellW, s.j * cellH, cellW, cellH), s.direction,
+             blockColour(s.color2, mode));
 }
 
 void drawBlock(platform::Surface& dc, int x, int y, const QRect& cell, int mode) {
@@ -75,10 +79,14 @@ void drawBlock(platform::Surface& dc, int x, int y, const QRect& cell, int mode)
 }
 
 void renderMiniature(platform::Surface& dc) {
-  const int lastX = passLimit(memory().boundsX), lastY = passLimit(memory().boundsY);
-  for (int x = 0; x <= lastX; ++x) {
-    for (int y = 0; y <= lastY; ++y) dc.setPixel(x, y, blockColour(readCell(x, y).color1, 0));
+  const BlockColourTable colours(0);
+  const int lastX = std::min(passLimit(memory().boundsX), dc.width() - 1);
+  const int lastY = std::min(passLimit(memory().boundsY), dc.height() - 1);
+  for (int y = 0; y <= lastY; ++y) {
+    QRgb* pixels = dc.row(y);
+    for (int x = 0; x <= lastX; ++x) pixels[x] = colours[readCell(x, y).color1];
   }
+  dc.markChanged(QRect(0, 0, lastX + 1, lastY + 1));
 }
 
 }  // namespace wz::engine

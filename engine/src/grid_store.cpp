@@ -27,12 +27,6 @@ void setBounds(int16_t x, int16_t y) {
   memory().boundsY = y;
 }
 
-CellFields readCell(int x, int y) {
-  if (!validCell(x, y)) return {};
-  const uint8_t* c = cell(x, y);
-  return {static_cast<int8_t>(c[0]), static_cast<int8_t>(c[1]), static_cast<int8_t>(c[2])};
-}
-
 void setFull(int x, int y, int16_t colour) {
   if (!validCell(x, y)) return;
   uint8_t* c = cell(x, y);

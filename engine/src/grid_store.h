@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine_memory.h"
+
 namespace wz::engine {
 
 struct CellFields {
@@ -18,7 +20,12 @@ void clearGrid();
 void setOrigin(int16_t x, int16_t y);
 void setBounds(int16_t x, int16_t y);
 
-CellFields readCell(int x, int y);
+// Inline: every renderer and pass reads cells by the million.
+inline CellFields readCell(int x, int y) {
+  if (!validCell(x, y)) return {};
+  const uint8_t* c = cellAt(memory().grid, x, y);
+  return {static_cast<int8_t>(c[0]), static_cast<int8_t>(c[1]), static_cast<int8_t>(c[2])};
+}
 void setFull(int x, int y, int16_t colour);
 void setColor1(int x, int y, int16_t colour);  // above MaxPal stores 0
 void setColor2(int x, int y, int16_t colour);

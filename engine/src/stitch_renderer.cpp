@@ -1,6 +1,9 @@
 // Drawn stitches on a cloth texture: a cross inset from the cell's edges for a
 // full stitch; for each half of a split cell the dividing diagonal and one arm
 // from the centre to its own corner.
+#include <algorithm>
+#include <map>
+
 #include "chart_colours.h"
 #include "engine_memory.h"
 #include "grid_store.h"
@@ -17,9 +20,9 @@ platform::Pen threadPen(int index, int cellSize) {
   return {color(index), strands(index) * (cellSize / 7 + 1), false};
 }
 
-void drawCellStitches(platform::Surface& dc, const CellFields& c, int i, int j, int cellSize) {
+// Draws one used cell whose square starts at pixel (x0, y0).
+void drawCellStitches(platform::Surface& dc, const CellFields& c, int x0, int y0, int cellSize) {
   const int k = static_cast<int>(cellSize * 0.85);
-  const int x0 = i * cellSize, y0 = j * cellSize;
   const int xl = x0 + cellSize - k, xr = x0 + k, yt = y0 + cellSize - k, yb = y0 + k;
   const QPoint centre(x0 + cellSize / 2, y0 + cellSize / 2);
   switch (c.direction) {
@@ -58,9 +61,38 @@ void drawCellStitches(platform::Surface& dc, const CellFields& c, int i, int j, 
   }
 }
 
+// What decides how a cell's stitches look.
+struct StitchLook {
+  int cellSize, direction;
+  int32_t colour1, colour2;
+  int width1, width2;  // 0 where that half has no stitch
+  auto operator<=>(const StitchLook&) const = default;
+};
+
+StitchLook lookOf(const CellFields& c, int cellSize) {
+  auto width = [cellSize](int index) { return index != 0 ? threadPen(index, cellSize).width : 0; };
+  const bool first = c.direction == 0 || c.color1 != 0;
+  return {cellSize, c.direction, first ? color(c.color1) : 0, c.color2 != 0 ? color(c.color2) : 0,
+          first ? std::max(1, width(c.color1)) : 0, c.direction != 0 ? width(c.color2) : 0};
+}
+
+// A view of stitches repeats a few looks thousands of times: each is drawn
+// once and then stamped, which gives the same pixels as drawing it again.
+const platform::Stamp& stampFor(const CellFields& c, int cellSize) {
+  static std::map<StitchLook, platform::Stamp> stamps;
+  const StitchLook look = lookOf(c, cellSize);
+  if (const auto it = stamps.find(look); it != stamps.end()) return it->second;
+  if (stamps.size() > 4096) stamps.clear();  // palettes change; keep the cache small
+  const int margin = std::max(look.width1, look.width2) + 2;
+  const int side = cellSize + 2 * margin;
+  platform::Stamp stamp = platform::recordStamp(side, side, {margin, margin},
+      [&](platform::Surface& scratch) { drawCellStitches(scratch, c, margin, margin, cellSize); });
+  return stamps.emplace(look, std::move(stamp)).first->second;
+}
+
 void drawViewCell(platform::Surface& dc, int i, int j, int cellSize) {
   const CellFields c = readCell(memory().originX + i, memory().originY + j);
-  if (c.used()) drawCellStitches(dc, c, i, j, cellSize);
+  if (c.used()) dc.stamp(stampFor(c, cellSize), {i * cellSize, j * cellSize});
 }
 
 }  // namespace

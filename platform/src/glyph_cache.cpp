@@ -5,13 +5,10 @@
 #include <QImage>
 #include <QPainter>
 #include <map>
-#include <tuple>
 
 namespace platform::detail {
 
 namespace {
-
-using Key = std::tuple<QString, int, char16_t>;
 
 Glyph render(const QString& face, int pixelSize, QChar c) {
   QFont font(face);
@@ -49,12 +46,23 @@ Glyph render(const QString& face, int pixelSize, QChar c) {
 
 }  // namespace
 
-const Glyph& glyphFor(const QString& face, int pixelSize, QChar c) {
-  static std::map<Key, Glyph> cache;
-  const Key key{face, pixelSize, c.unicode()};
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, render(face, pixelSize, c)).first;
-  return it->second;
+const Glyph& GlyphSet::operator[](unsigned char code) {
+  auto& slot = m_glyphs[code];
+  if (!slot)
+    slot = std::make_unique<Glyph>(
+        render(QString::fromStdString(m_face), m_pixelSize, QChar::fromLatin1(char(code))));
+  return *slot;
+}
+
+GlyphSet& glyphSet(const std::string& face, int pixelSize) {
+  // Drawing a view asks for one or two sets thousands of times in a row.
+  static std::map<std::pair<std::string, int>, GlyphSet> sets;
+  static std::pair<std::string, int> lastKey;
+  static GlyphSet* last = nullptr;
+  if (last && lastKey.second == pixelSize && lastKey.first == face) return *last;
+  lastKey = {face, pixelSize};
+  last = &sets.try_emplace(lastKey, face, pixelSize).first->second;
+  return *last;
 }
 
 }  // namespace platform::detail

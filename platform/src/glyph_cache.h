@@ -2,7 +2,9 @@
 // the same few symbols thousands of times per view.
 #pragma once
 
-#include <QString>
+#include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::detail {
@@ -17,7 +19,19 @@ struct Glyph {
   int height = 0;
 };
 
-// The aliased glyph of `c` in `face` at `pixelSize`.
-const Glyph& glyphFor(const QString& face, int pixelSize, QChar c);
+// The aliased glyphs of one face at one pixel size, by 8-bit character code,
+// each drawn at its first use.
+class GlyphSet {
+ public:
+  GlyphSet(std::string face, int pixelSize) : m_face(std::move(face)), m_pixelSize(pixelSize) {}
+  const Glyph& operator[](unsigned char code);
+
+ private:
+  std::string m_face;
+  int m_pixelSize;
+  std::array<std::unique_ptr<Glyph>, 256> m_glyphs;
+};
+
+GlyphSet& glyphSet(const std::string& face, int pixelSize);
 
 }  // namespace platform::detail

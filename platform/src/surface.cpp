@@ -14,7 +14,7 @@ namespace {
 constexpr int DisplayDotsPerInch = 96;
 constexpr int DashOn = 18, DashOff = 6;  // pixels of a dashed line
 
-QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+QRgb* rowOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 
 struct Span {
   int y, x0, x1;
@@ -58,13 +58,13 @@ void Surface::fillRect(const QRect& r, Rgb colour) {
   if (clipped.isEmpty()) return;
   const QRgb c = toQRgb(colour);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-    std::fill(row(*m_image, y) + clipped.left(), row(*m_image, y) + clipped.right() + 1, c);
+    std::fill(rowOf(*m_image, y) + clipped.left(), rowOf(*m_image, y) + clipped.right() + 1, c);
   touched(clipped);
 }
 
 void Surface::setPixel(int x, int y, Rgb colour) {
   if (!m_image->rect().contains(x, y)) return;
-  row(*m_image, y)[x] = toQRgb(colour);
+  rowOf(*m_image, y)[x] = toQRgb(colour);
   touched(QRect(x, y, 1, 1));
 }
 
@@ -117,17 +117,17 @@ void Surface::line(QPoint from, QPoint to, const Pen& pen) {
 
 void Surface::text(QPoint topLeft, const std::string& text, const TextFont& font, Rgb colour) {
   if (text.empty() || font.pointSize <= 0) return;
-  const QString face = QString::fromStdString(font.face);
   const int pixelSize = (font.pointSize * DisplayDotsPerInch + 36) / 72;
+  detail::GlyphSet& glyphs = detail::glyphSet(font.face, pixelSize);
   const QRgb ink = toQRgb(colour);
   int x = topLeft.x();
   for (char ch : text) {
-    const detail::Glyph& g = detail::glyphFor(face, pixelSize, QChar::fromLatin1(ch));
+    const detail::Glyph& g = glyphs[static_cast<unsigned char>(ch)];
     for (const detail::GlyphRun& run : g.runs) {
-      const int y = topLeft.y() + run.y;
-      if (y < 0 || y >= height()) continue;
+      QRgb* line = row(topLeft.y() + run.y);
+      if (!line) continue;
       const int from = std::max(0, x + run.x), to = std::min(width(), x + run.x + run.length);
-      if (from < to) std::fill(row(*m_image, y) + from, row(*m_image, y) + to, ink);
+      if (from < to) std::fill(line + from, line + to, ink);
     }
     touched(QRect(x - pixelSize, topLeft.y() - pixelSize, g.advance + 2 * pixelSize,
                   g.height + 2 * pixelSize));
@@ -135,13 +135,73 @@ void Surface::text(QPoint topLeft, const std::string& text, const TextFont& font
   }
 }
 
+// Copies whole source pixels into blocks when the scale is a whole number
+// both ways (the chart's cells); any other stretch goes through the painter.
+bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect& to) {
+  if (from.width() <= 0 || from.height() <= 0 || to.width() % from.width() != 0 ||
+      to.height() % from.height() != 0 || !source.image().rect().contains(from) ||
+      !m_image->rect().contains(to))
+    return false;
+  const int sx = to.width() / from.width(), sy = to.height() / from.height();
+  for (int j = 0; j < from.height(); ++j) {
+    const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(from.top() + j));
+    QRgb* first = row(to.top() + j * sy) + to.left();
+    QRgb* out = first;
+    for (int i = 0; i < from.width(); ++i, out += sx) std::fill(out, out + sx, src[from.left() + i]);
+    for (int k = 1; k < sy; ++k)
+      std::copy(first, first + to.width(), row(to.top() + j * sy + k) + to.left());
+  }
+  touched(to);
+  return true;
+}
+
 void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect& to,
                           RasterOp op) {
   if (from.isEmpty() || to.isEmpty()) return;
+  if (op == RasterOp::Copy && stretchWhole(source, from, to)) return;
   QPainter& p = painter(op == RasterOp::Copy ? QPainter::CompositionMode_Source
                                               : QPainter::RasterOp_SourceXorDestination);
   p.drawImage(to, source.image(), from);
   touched(to);
+}
+
+QRgb* Surface::row(int y) {
+  return y >= 0 && y < height() ? rowOf(*m_image, y) : nullptr;
+}
+
+void Surface::stamp(const Stamp& stamp, QPoint at) {
+  for (const StampRun& run : stamp.runs) {
+    QRgb* line = row(at.y() + run.y);
+    if (!line) continue;
+    const int from = std::max(0, at.x() + run.x), to = std::min(width(), at.x() + run.x + run.length);
+    if (from < to) std::fill(line + from, line + to, run.colour);
+  }
+  touched(stamp.bounds.translated(at));
+}
+
+Stamp recordStamp(int width, int height, QPoint origin,
+                  const std::function<void(Surface&)>& draw) {
+  QImage canvas(width, height, QImage::Format_ARGB32);
+  canvas.fill(Qt::transparent);
+  {
+    Surface scratch(&canvas, false, nullptr);
+    draw(scratch);
+  }
+  Stamp stamp;
+  for (int y = 0; y < height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    for (int x = 0; x < width;) {
+      if (qAlpha(line[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && line[x] == line[start]) ++x;
+      stamp.runs.push_back({start - origin.x(), y - origin.y(), x - start, line[start] | 0xFF000000});
+      stamp.bounds |= QRect(start - origin.x(), y - origin.y(), x - start, 1);
+    }
+  }
+  return stamp;
 }
 
 bool Surface::floodFill(int x, int y, Rgb region, Rgb fill) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/rgb.h"
 
@@ -58,6 +59,13 @@ class Surface {
   void stretchFrom(const Surface& source, const QRect& from, const QRect& to, RasterOp op);
   bool floodFill(int x, int y, Rgb region, Rgb fill);
 
+  // Fast access for writers of many pixels: the pixels of row y (nullptr
+  // outside), in Qt's 0xffRRGGBB form. Call markChanged for what was written.
+  QRgb* row(int y);
+  void markChanged(const QRect& r) { touched(r); }
+  // Draws a recorded stamp with its top-left at `at`.
+  void stamp(const struct Stamp& stamp, QPoint at);
+
   // Called by the registry.
   Surface(QImage* image, bool owned, std::function<void(const QRect&)> changed);
   ~Surface();
@@ -69,6 +77,7 @@ class Surface {
 
  private:
   void touched(const QRect& r);
+  bool stretchWhole(const Surface& source, const QRect& from, const QRect& to);
   // One painter per drawing call: making one per line or blit is costly.
   QPainter& painter(QPainter::CompositionMode mode);
 
@@ -78,6 +87,20 @@ class Surface {
   QRect m_dirty;
   std::unique_ptr<QPainter> m_painter;
 };
+
+// Pixels recorded once and drawn many times: what drawing on a transparent
+// picture inked, as runs of one colour relative to `origin`.
+struct StampRun {
+  int x, y, length;
+  QRgb colour;
+};
+struct Stamp {
+  std::vector<StampRun> runs;
+  QRect bounds;  // of all runs
+};
+
+// Records what `draw` inks on a transparent w x h picture, relative to `origin`.
+Stamp recordStamp(int width, int height, QPoint origin, const std::function<void(Surface&)>& draw);
 
 // An off-screen picture of w x h pixels, white.
 SurfaceHandle createSurface(int width, int height);
