@@ -189,3 +189,31 @@ TEST_F(DataBlockTest, BoundsBeyondTheGridStayInsideIt) {
 
 }  // namespace
 }  // namespace wz::test
+
+namespace wz::test {
+namespace {
+
+// Whatever bytes a chart holds, loading it reads inside the file and writes
+// inside the blocks (the sanitizer build checks the second half).
+TEST_F(DataBlockTest, AnyDamageToAChartIsSurvived) {
+  fillSample();
+  const auto good = readBytes(saveChart("good.chart", 8));
+  std::srand(7);
+  for (int round = 0; round < 300; ++round) {
+    auto bad = good;
+    const int edits = 1 + std::rand() % 4;
+    for (int e = 0; e < edits; ++e) {
+      // Mostly the offset and the two lengths, where damage matters most.
+      const std::size_t hot[] = {0, 1, 2, 3, 8, 9, 10, 11, 12 + 34102, 13 + 34102, 15 + 34102};
+      const std::size_t at = std::rand() % 2 ? hot[std::rand() % 11] : std::rand() % bad.size();
+      bad[at] = uint8_t(std::rand());
+    }
+    if (std::rand() % 3 == 0) bad.resize(std::rand() % bad.size());
+    writeBytes(tempFile("fuzzed.chart"), bad);
+    const int32_t result = eng::LoadData(tempFile("fuzzed.chart").c_str());
+    EXPECT_TRUE(result == 0 || result == 1);
+  }
+}
+
+}  // namespace
+}  // namespace wz::test
