@@ -1,5 +1,6 @@
 #include "prompter.h"
 
+#include <QDialog>
 #include <QMessageBox>
 
 #include "scripted_prompter.h"
@@ -60,6 +61,8 @@ std::unique_ptr<Prompter>& current() {
 }
 
 }  // namespace
+
+int Prompter::showModal(QDialog& dialog) { return dialog.exec(); }
 
 Prompter& prompter() { return *current(); }
 

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QString>
+
+class QDialog;
 #include <memory>
 
 namespace wz {
@@ -25,6 +27,9 @@ class Prompter {
   virtual ~Prompter() = default;
   virtual MsgAnswer message(const QString& text, const QString& title, MsgIcon icon,
                             MsgButtons buttons) = 0;
+  // Shows a modal dialog; returns its result code. A scripted prompter
+  // accepts it at once, as it stands.
+  virtual int showModal(QDialog& dialog);
 };
 
 Prompter& prompter();

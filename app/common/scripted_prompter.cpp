@@ -1,5 +1,6 @@
 #include "scripted_prompter.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTextStream>
 
@@ -48,16 +49,23 @@ MsgAnswer ScriptedPrompter::message(const QString& text, const QString& title, M
     a = m_answers.front();
     m_answers.pop_front();
   }
-  if (!m_logFile.isEmpty()) {
-    QFile log(m_logFile);
-    if (log.open(QIODevice::Append | QIODevice::Text)) {
-      QTextStream out(&log);
-      QString oneLine = text;
-      oneLine.replace('\n', "\\n");
-      out << iconName(icon) << '|' << title << '|' << oneLine << '|' << answerName(a) << '\n';
-    }
-  }
+  QString oneLine = text;
+  oneLine.replace('\n', "\\n");
+  log(iconName(icon) + '|' + title + '|' + oneLine + '|' + answerName(a));
   return a;
+}
+
+int ScriptedPrompter::showModal(QDialog& dialog) {
+  m_dialogs << dialog.objectName();
+  log(QStringLiteral("dialog|") + dialog.objectName());
+  dialog.accept();
+  return QDialog::Accepted;
+}
+
+void ScriptedPrompter::log(const QString& line) {
+  if (m_logFile.isEmpty()) return;
+  QFile file(m_logFile);
+  if (file.open(QIODevice::Append | QIODevice::Text)) QTextStream(&file) << line << '\n';
 }
 
 std::deque<MsgAnswer> readAnswerScript(const QString& file) {

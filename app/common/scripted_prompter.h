@@ -21,13 +21,18 @@ class ScriptedPrompter : public Prompter {
   MsgAnswer message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override;
 
+  int showModal(QDialog& dialog) override;
+
   const std::vector<ShownMessage>& shown() const { return m_shown; }
+  const QStringList& dialogs() const { return m_dialogs; }
   void answer(MsgAnswer a) { m_answers.push_back(a); }
 
  private:
   std::deque<MsgAnswer> m_answers;
   QString m_logFile;
   std::vector<ShownMessage> m_shown;
+  QStringList m_dialogs;
+  void log(const QString& line);
 };
 
 // Reads a script file of answers ("Ok", "Yes", "No", "Cancel", one a line).

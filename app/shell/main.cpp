@@ -5,5 +5,5 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  return wz::runProgram(wz::programDirectory());
+  return wz::runProgram(wz::currentEnvironment(wz::programDirectory()));
 }

@@ -1,23 +1,94 @@
-// Mainform: the program's one main window.
+// Mainform: the program's one main window, from its load to its unload.
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "app_state.h"
+#include "command_context.h"
+#include "command_dispatch.h"
+
+namespace platform {
+class ActionBar;
+class Tool;
+}
 
 namespace wz {
+
+class ColourFlash;
+class DesignView;
+class RecentFiles;
+class VantleBar;
+
+// Start-up cannot go on: the process ends with this exit code.
+struct StartupAbort {
+  int exitCode;
+};
 
 class Mainform : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Mainform(QString appDir);
+  explicit Mainform(AppState state);
+  ~Mainform() override;
 
-  // The window load: initialises the engine for an empty design. Throws
-  // when the engine cannot be reached.
+  // The window load. Throws std::exception on an error the load's handler
+  // reports, StartupAbort when start-up must end at once.
   void load();
 
- private:
-  void startupInit();
+  AppState& state() { return m_state; }
+  platform::ActionBar& bar() { return *m_bar; }
+  CommandContext& commands() { return m_context; }
+  DesignView* designView() const { return m_view; }
+  VantleBar* progressStrip() const { return m_guide; }
+  RecentFiles& recentFiles() { return *m_recent; }
+  ColourFlash& flash() { return *m_flash; }
 
-  QString m_appDir;
+  // Runs the command of a tool name, as a click on it does.
+  int dispatchTool(const QString& name);
+  void SetChartCaption(const QString& name);
+  void LayoutDesignView();
+  void RedrawDesign();
+
+  // The activation checks (also run on every activation).
+  void activate(int screenWidth);
+  // A key pressed anywhere in the window, before its controls see it;
+  // returns whether it was taken.
+  bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void connectBar();
+  void startupInit();
+  void resetNewDesign();
+  void askNewDesignSize();
+  void fillZoomList();
+  void unload();
+  void trace(const QString& point);
+  void onComboChanged(platform::Tool* tool);
+
+  AppState m_state;
+  platform::ActionBar* m_bar = nullptr;
+  DesignView* m_view = nullptr;
+  VantleBar* m_guide = nullptr;
+  std::unique_ptr<RecentFiles> m_recent;
+  std::unique_ptr<ColourFlash> m_flash;
+  CommandContext m_context;
+  std::vector<CommandHandler> m_handlers;
+  bool m_redrawing = false;
+  bool m_unloaded = false;
 };
+
+// Removes the bookmark charts an earlier run left in AppDir + "bookmarks/".
+void deleteOldBookmarks(const QString& appDir);
+
+inline const QString LayoutFileName = QStringLiteral("STUDIO.LYT");
 
 }  // namespace wz

@@ -1,14 +1,19 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
 #include <exception>
 
 #include "app_dir.h"
+#include "app_state.h"
 #include "engine.h"
 #include "main_window.h"
+#include "message_file.h"
 #include "prompter.h"
+#include "switches.h"
 #include "symbol_font.h"
 
 namespace wz {
@@ -16,18 +21,77 @@ namespace wz {
 namespace {
 
 constexpr int StartupFailureExit = 1;
+const QString SplashProgram = QStringLiteral("wzsplash");
+
+void trace(const AppState& state, const QString& point) {
+  if (state.TraceMode) showMessage(point);
+}
+
+bool supportFilesPresent(const QString& appDir) {
+  return QFileInfo(appDir + MessageFileName).isFile();
+}
+
+bool displayCheck(const EntryEnvironment& env, AppState& state) {
+  trace(state, QStringLiteral("Check Video"));
+  if (env.displayDepth <= 0) {
+    showMessage(QStringLiteral("Error code CS1"));
+    return false;
+  }
+  state.DisplayScale = static_cast<float>(env.displayDpi / 96.0);
+  return displayDepthPasses(env.displayDepth);
+}
 
 }  // namespace
 
-int runProgram(const QString& appDir) {
-  offerSymbolFontInstall(symbolFontInstalled(), appDir, [](const QString& program) {
-    QProcess::startDetached(program, {});  // a failure to start is ignored
-  });
-  loadSymbolFont(appDir);
-  eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
-  Mainform window(appDir);
+bool displayDepthPasses(int bitsPerPixel) { return bitsPerPixel >= 9; }
+
+EntryEnvironment currentEnvironment(const QString& appDir) {
+  EntryEnvironment env;
+  env.appDir = appDir;
+  env.commandLine = QCoreApplication::arguments().mid(1).join(' ');
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  env.displayDepth = screen ? screen->depth() : 0;
+  env.displayDpi = screen ? screen->logicalDotsPerInchX() : 96;
+  env.symbolFontInstalled = symbolFontInstalled();
+  env.startProgram = [](const QString& program) { QProcess::startDetached(program, {}); };
+  return env;
+}
+
+bool entryChecks(const EntryEnvironment& env, AppState& state) {
+  state.AppDir = env.appDir;
+  QDir::setCurrent(env.appDir);
+  readSwitches(env.commandLine, state);
+  if (!supportFilesPresent(env.appDir)) {
+    showMessage(QStringLiteral("Start up directory is incorrect.\nUnable to find support files"),
+                MsgIcon::Critical);
+    return false;
+  }
+  trace(state, QStringLiteral("Main"));
+  if (!displayCheck(env, state)) {
+    showMessage(QStringLiteral("Your screen is not set up for Hi_Color!\n"
+                               "Go to DISPLAY in Control Panel..\n"
+                               "Set up Hi-Color in the Settings tab."),
+                MsgIcon::Exclamation);
+    return false;
+  }
+  trace(state, QStringLiteral("Check Font"));
+  offerSymbolFontInstall(env.symbolFontInstalled, env.appDir, env.startProgram);
+  loadSymbolFont(env.appDir);  // symbols draw even before the font is installed
+  trace(state, QStringLiteral("Launch Splash"));
+  if (env.startProgram) env.startProgram(env.appDir + SplashProgram);
+  return true;
+}
+
+int runProgram(const EntryEnvironment& env) {
+  AppState state;
+  if (!entryChecks(env, state)) return StartupFailureExit;
+  eng::bindEngineLibrary((env.appDir + EngineLibraryName).toStdString());
+  Mainform window(state);
+  trace(state, QStringLiteral("Launch Main Window"));
   try {
     window.load();
+  } catch (const StartupAbort& abort) {
+    return abort.exitCode;
   } catch (const std::exception&) {
     showMessage(QStringLiteral("Error in loading main form"), MsgIcon::Critical);
     return StartupFailureExit;
@@ -36,6 +100,7 @@ int runProgram(const QString& appDir) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     window.setGeometry(screen->availableGeometry());
   window.showMaximized();
+  window.RedrawDesign();
   return QApplication::exec();
 }
 

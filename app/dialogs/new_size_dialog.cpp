@@ -1,0 +1,143 @@
+#include "new_size_dialog.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "engine_text.h"
+#include "numeric_keys.h"
+#include "settings_names.h"
+
+namespace wz {
+
+namespace {
+
+constexpr float MinHpi = 4, MaxHpi = 80, DefaultHpi = 14;
+constexpr int16_t DefaultStitches = 200;
+
+QLineEdit* numberField(int maxLength, bool allowPoint) {
+  auto* field = new QLineEdit;
+  field->setMaxLength(maxLength);
+  field->setFixedWidth(56);
+  acceptOnlyNumbers(field, allowPoint);
+  return field;
+}
+
+double storedNumber(const QString& name, double fallback) {
+  const QString text = eng::setting(name);
+  return text.isEmpty() ? fallback : settings::decimalValue(text);
+}
+
+}  // namespace
+
+int16_t clampStitches(double value) {
+  return static_cast<int16_t>(std::nearbyint(std::clamp(value, 10.0, 999.0)));
+}
+
+NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmNewSize");
+  setWindowTitle(QStringLiteral("Weftanza Studio  - New design size:"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  txtStitchX = numberField(3, false);
+  txtStitchY = numberField(3, false);
+  txtInchX = numberField(4, true);
+  txtInchY = numberField(4, true);
+  txtHPI = numberField(3, false);
+
+  auto* frame = new QGroupBox(QStringLiteral("Make a design giving a finished piece which measures : "));
+  auto* grid = new QGridLayout(frame);
+  grid->addWidget(new QLabel(QStringLiteral("Stitches:")), 0, 0);
+  grid->addWidget(txtStitchX, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("x")), 0, 2);
+  grid->addWidget(txtStitchY, 0, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Inches:")), 1, 0);
+  grid->addWidget(txtInchX, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("x")), 1, 2);
+  grid->addWidget(txtInchY, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("at")), 2, 0);
+  grid->addWidget(txtHPI, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("holes-per-inch")), 2, 2, 1, 2);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addWidget(ok, 0, Qt::AlignRight);
+
+  connect(txtStitchX, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveStitchX);
+  connect(txtStitchY, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveStitchY);
+  connect(txtInchX, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveInchX);
+  connect(txtInchY, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveInchY);
+  connect(txtHPI, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveHpi);
+  loadDefaults();
+}
+
+void NewSizeDialog::loadDefaults() {
+  m_hpi = static_cast<float>(storedNumber(settings::DefHolesPerInch, DefaultHpi));
+  txtHPI->setText(QString::number(hpi()));
+  setStitchesX(static_cast<int16_t>(
+      std::nearbyint(storedNumber(settings::DefStitchesX, DefaultStitches))));
+  setStitchesY(static_cast<int16_t>(
+      std::nearbyint(storedNumber(settings::DefStitchesY, DefaultStitches))));
+}
+
+float NewSizeDialog::hpi() {
+  m_hpi = std::clamp(m_hpi, MinHpi, MaxHpi);
+  return m_hpi;
+}
+
+void NewSizeDialog::showSize(int16_t stitches, QLineEdit* stitchField, QLineEdit* inchField) {
+  stitchField->setText(QString::number(stitches));
+  inchField->setText(QString::number(stitches / hpi(), 'f', 1));
+}
+
+void NewSizeDialog::setStitchesX(int16_t n) {
+  m_stitchesX = n;
+  showSize(n, txtStitchX, txtInchX);
+}
+
+void NewSizeDialog::setStitchesY(int16_t n) {
+  m_stitchesY = n;
+  showSize(n, txtStitchY, txtInchY);
+}
+
+void NewSizeDialog::leaveStitchX() { setStitchesX(clampStitches(settings::decimalValue(txtStitchX->text()))); }
+void NewSizeDialog::leaveStitchY() { setStitchesY(clampStitches(settings::decimalValue(txtStitchY->text()))); }
+
+int16_t NewSizeDialog::fromInches(QLineEdit* inchField) {
+  return clampStitches(settings::decimalValue(inchField->text()) * hpi());
+}
+
+void NewSizeDialog::leaveInchX() { setStitchesX(fromInches(txtInchX)); }
+void NewSizeDialog::leaveInchY() { setStitchesY(fromInches(txtInchY)); }
+
+void NewSizeDialog::leaveHpi() {
+  m_hpi = std::clamp(static_cast<float>(settings::decimalValue(txtHPI->text())), MinHpi, MaxHpi);
+  leaveInchX();  // the inch sizes stay, the stitch counts follow
+  leaveInchY();
+}
+
+void NewSizeDialog::storeDefaults() {
+  eng::setSetting(settings::DefHolesPerInch, QString::number(hpi()));
+  eng::setSetting(settings::DefStitchesX, QString::number(m_stitchesX));
+  eng::setSetting(settings::DefStitchesY, QString::number(m_stitchesY));
+}
+
+// A close from the window menu hides the dialog like OK; only the caller
+// really closes it.
+void NewSizeDialog::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  accept();
+}
+
+void NewSizeDialog::reject() { accept(); }
+
+}  // namespace wz

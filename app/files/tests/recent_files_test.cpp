@@ -1,0 +1,74 @@
+#include "recent_files.h"
+
+#include <QMainWindow>
+
+#include "action_bar.h"
+#include "app_fixture.h"
+#include "engine_text.h"
+#include "settings_names.h"
+
+namespace wz::test {
+namespace {
+
+class RecentFilesTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    platform::BandSpec file{"popFile", "File", platform::BandKind::Menu, {}};
+    for (int i = 0; i < 6; ++i) file.tools.append({QStringLiteral("mnuPrev%1").arg(i), "", "", "", {}});
+    bar_ = new platform::ActionBar(&window_, {file});
+    recent_ = std::make_unique<RecentFiles>(*bar_);
+  }
+  bool shown(int i) { return bar_->band("popFile")->tool(i)->visible(); }
+
+  QMainWindow window_;
+  platform::ActionBar* bar_ = nullptr;
+  std::unique_ptr<RecentFiles> recent_;
+};
+
+TEST_F(RecentFilesTest, SevenSavesKeepTheNewestSix) {
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) recent_->add(appDir_ + name + ".CHART");
+  EXPECT_EQ(recent_->captions(),
+            (QStringList{appDir_ + "G.CHART", appDir_ + "F.CHART", appDir_ + "E.CHART",
+                         appDir_ + "D.CHART", appDir_ + "C.CHART", appDir_ + "B.CHART"}));
+  recent_->add(appDir_ + "B.CHART");
+  EXPECT_EQ(recent_->captions().first(), appDir_ + "G.CHART") << "listed already: no change";
+  recent_->add(appDir_ + "b.CHART");
+  EXPECT_EQ(recent_->captions().first(), appDir_ + "b.CHART") << "letter case counts";
+}
+
+TEST_F(RecentFilesTest, BookmarksAndTheRedoFileNeverEnter) {
+  recent_->load();
+  recent_->add(appDir_ + "bookmarks/BMK14_05.CHART");
+  recent_->add(appDir_ + "bmk.chart");
+  recent_->add(appDir_ + "REDO.CHART");
+  EXPECT_EQ(recent_->captions(), QStringList(6, QString()));
+  EXPECT_FALSE(shown(0));
+}
+
+TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
+  writeFile("Rose.CHART", "x");
+  writeFile("Tulip.CHART", "x");
+  recent_->add(appDir_ + "Rose.CHART");
+  recent_->add(appDir_ + "Gone.CHART");
+  recent_->add(appDir_ + "Tulip.CHART");
+  recent_->save();
+  EXPECT_EQ(eng::setting(settings::prevFiles(3)), "none");
+
+  RecentFiles again(*bar_);
+  again.load();
+  EXPECT_EQ(again.captions(), (QStringList{appDir_ + "Tulip.CHART", "", appDir_ + "Rose.CHART", "", "", ""}));
+  EXPECT_TRUE(shown(0));
+  EXPECT_FALSE(shown(1)) << "Gone.CHART no longer exists";
+  again.save();
+  EXPECT_EQ(eng::setting(settings::prevFiles(1)), "none");
+}
+
+TEST(BookmarkFileName, IsTheHourAndMinute) {
+  EXPECT_EQ(bookmarkFileName("/app/", QTime(14, 5, 10)), "/app/bookmarks/BMK14_05.CHART");
+  EXPECT_EQ(bookmarkFileName("/app/", QTime(14, 5, 50)), "/app/bookmarks/BMK14_05.CHART");
+  EXPECT_EQ(bookmarkFileName("/app/", QTime(0, 0)), "/app/bookmarks/BMK00_00.CHART");
+}
+
+}  // namespace
+}  // namespace wz::test

@@ -1,0 +1,30 @@
+#include "shell_services.h"
+
+#include <QFileInfo>
+
+#include "app_state.h"
+#include "prompter.h"
+#include "recent_files.h"
+#include "vantle_bar.h"
+
+namespace wz {
+
+QString chartCaption(AppState& state, const QString& name) {
+  if (!isBookmarkOrRedo(name)) state.CurrentFileName = name;
+  return DefaultTitle + QStringLiteral(" - ") + state.CurrentFileName.trimmed();
+}
+
+void resetProgress(VantleBar* strip) {
+  if (strip) strip->setPercentage(0);
+}
+
+void showProgress(VantleBar* strip, int16_t total, int16_t done) {
+  if (strip && total > 0 && done > 0) strip->setPercentage(float(done) / float(total) * 100.0f);
+}
+
+QString fileNameOf(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() ? info.fileName() : QString();
+}
+
+}  // namespace wz

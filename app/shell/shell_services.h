@@ -1,0 +1,23 @@
+// Small services many commands use: the window caption, the progress strip,
+// a file-name look-up.
+#pragma once
+
+#include <QString>
+
+namespace wz {
+
+class VantleBar;
+struct AppState;
+
+// Makes `name` the current file name unless it is a bookmark or the redo
+// file; returns the caption the window should show in every case.
+QString chartCaption(AppState& state, const QString& name);
+
+void resetProgress(VantleBar* strip);
+// done / total x 100 when both are above 0; nothing otherwise.
+void showProgress(VantleBar* strip, int16_t total, int16_t done);
+
+// The name, without folder, of an existing file; empty when there is none.
+QString fileNameOf(const QString& path);
+
+}  // namespace wz

@@ -1,0 +1,168 @@
+#include <QApplication>
+
+#include "app_state.h"
+#include "colour_flash.h"
+#include "design_view.h"
+#include "engine.h"
+#include "engine_values.h"
+#include "message_file.h"
+#include "shell_fixture.h"
+#include "shell_services.h"
+#include "tool_selection.h"
+#include "vantle_bar.h"
+
+namespace wz::test {
+namespace {
+
+class CommandsTest : public ShellTest {};
+
+TEST_F(CommandsTest, AKnownNameReachesExactlyOneHandler) {
+  Mainform& w = loadWindow();
+  for (const char* name : {"btnFull", "mnuHollowCircles", "btnPaste", "mnuCopy", "saveas",
+                           "mnuSavePalDef", "miHContents", "mnuRefresh"})
+    EXPECT_EQ(w.dispatchTool(name), 1) << name;
+  EXPECT_EQ(w.dispatchTool("mnuFullView"), 0) << "a command of a part still to come";
+  EXPECT_EQ(w.dispatchTool("noSuchTool"), 0);
+}
+
+TEST_F(CommandsTest, AnyCommandCancelsAnArmedPasteFirst) {
+  Mainform& w = loadWindow();
+  w.state().CurrentTool = 10;
+  tool("popTools", "btnFull")->setChecked(false);
+  w.dispatchTool("mnuGrid");
+  EXPECT_EQ(w.state().CurrentTool, 0);
+  EXPECT_TRUE(tool("popTools", "btnFull")->checked());
+}
+
+TEST_F(CommandsTest, PastingWithNothingToPasteSaysSo) {
+  Mainform& w = loadWindow();
+  w.dispatchTool("btnPaste");
+  ASSERT_FALSE(prompter_->shown().empty());
+  EXPECT_EQ(prompter_->shown().back().text, messages().joined({84, 85}));
+  EXPECT_EQ(prompter_->shown().back().title, msg(35));
+  EXPECT_EQ(w.state().CurrentTool, 0);
+  w.dispatchTool("mnuRotateMot270");
+  EXPECT_EQ(prompter_->shown().back().text, msg(14));
+}
+
+TEST_F(CommandsTest, ShapeVariantsCheckTheirParentToolAndSetTheShapeMode) {
+  Mainform& w = loadWindow();
+  w.dispatchTool("mnuHollowRect");
+  EXPECT_EQ(w.state().CurrentTool, 6);
+  EXPECT_EQ(w.state().ShapeMode, 1);
+  EXPECT_TRUE(tool("popTools", "btnRect")->checked());
+  EXPECT_FALSE(tool("popTools", "btnFull")->checked());
+  EXPECT_EQ(tool("bndStatus", "status")->caption(), msg(24));
+  w.dispatchTool("btnRect");
+  EXPECT_EQ(w.state().ShapeMode, 0);
+  w.dispatchTool("mnuBackCircles");
+  EXPECT_EQ(w.state().ShapeMode, 3);
+  w.dispatchTool("btnKnots");
+  EXPECT_EQ(w.state().CurrentTool, 13);
+  EXPECT_EQ(w.state().ShapeMode, 3) << "unchanged";
+  EXPECT_EQ(tool("bndStatus", "status")->caption(), msg(22)) << "knots set no mode text";
+}
+
+TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
+  Mainform& w = loadWindow();
+  platform::Tool* zoom = tool("bndToolbar", "btnZoom");
+  const std::pair<int, int> cases[] = {{0, 3}, {5, 8}, {49, 52}};
+  for (auto [index, pixels] : cases) {
+    zoom->setComboIndex(index);
+    EXPECT_EQ(w.state().ZoomPixels, pixels) << zoom->action()->text().toStdString();
+  }
+  zoom->setEnabled(false);
+  zoom->setComboIndex(1);
+  EXPECT_EQ(w.state().ZoomPixels, 52) << "a disabled zoom list does nothing";
+}
+
+TEST_F(CommandsTest, MenuEntriesShowTheirHelpTextWhileHighlighted) {
+  Mainform& w = loadWindow();
+  emit w.bar().toolHighlighted(tool("popEdit", "mnuCrop"));
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "Reduce the chart to only the used portion");
+  emit w.bar().toolHighlighted(tool("popFile", "mnuNew"));
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "");
+}
+
+TEST_F(CommandsTest, NewAsksAboutAChangedDesignThenStartsAfresh) {
+  Mainform& w = loadWindow();
+  eng::SetFull(eng::v16(5), eng::v16(5), eng::v16(3));
+  eng::SetMaxPal(eng::v16(7));
+  w.state().ChartDirty = 1;
+  int saves = 0;
+  w.commands().saveDesign = [&saves](bool, const QString&) { ++saves; };
+  prompter_->answer(MsgAnswer::Yes);
+  w.dispatchTool("mnuNew");
+  EXPECT_EQ(prompter_->shown().back().title, "About to clear the screen!");
+  EXPECT_EQ(prompter_->shown().back().icon, MsgIcon::Critical);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(eng::GetUsed(eng::v16(5), eng::v16(5)), 0);
+  EXPECT_EQ(eng::GetMaxPal(), 50) << "the default palette again";
+  EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - Noname.Chart");
+  EXPECT_EQ(w.state().ChartDirty, 0);
+}
+
+TEST_F(CommandsTest, SaveAsksForANameWhileTheDesignIsUnnamed) {
+  Mainform& w = loadWindow();
+  QStringList calls;
+  w.commands().saveDesign = [&calls](bool useName, const QString& n) {
+    calls << (useName ? "save " + n : QStringLiteral("save as"));
+  };
+  w.dispatchTool("save");
+  w.SetChartCaption(" /home/me/Rose.CHART ");
+  w.dispatchTool("save");
+  EXPECT_EQ(calls, (QStringList{"save as", "save /home/me/Rose.CHART"}));
+}
+
+TEST_F(CommandsTest, BookmarkAndRedoNamesKeepTheCaptionsFileName) {
+  Mainform& w = loadWindow();
+  w.SetChartCaption("/charts/Rose.CHART");
+  w.SetChartCaption("/app/bookmarks/BMK10_00.CHART");
+  EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - /charts/Rose.CHART");
+  w.SetChartCaption("/app/redo.chart");
+  EXPECT_EQ(w.state().CurrentFileName, "/charts/Rose.CHART");
+}
+
+TEST_F(CommandsTest, ProgressNeedsBothCountsAboveZero) {
+  Mainform& w = loadWindow();
+  VantleBar* strip = w.progressStrip();
+  showProgress(strip, 10, 5);
+  EXPECT_EQ(strip->Percentage(), 40);
+  showProgress(strip, 0, 5);
+  showProgress(strip, 10, 0);
+  EXPECT_EQ(strip->Percentage(), 40);
+  resetProgress(strip);
+  EXPECT_EQ(strip->Percentage(), 0);
+}
+
+TEST_F(CommandsTest, ToolsLoadTheirCursorsAndAMissingOneLeavesABlankCursor) {
+  Mainform& w = loadWindow();
+  EXPECT_EQ(cursorFileOf(4), "botl.cur");
+  EXPECT_EQ(cursorFileOf(16), "eyedrop.cur");
+  SelectTool(w.state(), w.designView(), 10);
+  EXPECT_FALSE(w.designView()->cursor().pixmap().isNull());
+  SelectTool(w.state(), w.designView(), 8);  // fill.cur was not copied here
+  EXPECT_EQ(w.state().CurrentTool, 8);
+}
+
+TEST_F(CommandsTest, AFlashLeavesTheViewAsItWas) {
+  Mainform& w = loadWindow();
+  w.show();
+  w.resize(400, 300);
+  QApplication::processEvents();
+  eng::SetFull(eng::v16(1), eng::v16(1), eng::v16(4));
+  eng::SetFull(eng::v16(3), eng::v16(2), eng::v16(5));
+  w.RedrawDesign();
+  const QImage before = w.designView()->image().copy();
+  ColourFlash& flash = w.flash();
+  flash.start(4);
+  ASSERT_TRUE(flash.running());
+  flash.tick();
+  EXPECT_NE(w.designView()->image(), before) << "the first inversion shows the stitches";
+  for (int i = 1; i < ColourFlash::Inversions; ++i) flash.tick();
+  EXPECT_FALSE(flash.running());
+  EXPECT_EQ(w.designView()->image(), before);
+}
+
+}  // namespace
+}  // namespace wz::test

@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+
+#include "engine.h"
+#include "engine_values.h"
+#include "message_file.h"
+#include "shell_fixture.h"
+
+namespace wz::test {
+namespace {
+
+class MainWindowTest : public ShellTest {};
+
+TEST_F(MainWindowTest, LoadsAnEmpty200By200DesignWithTheDefaultPalette) {
+  Mainform& w = loadWindow();
+  EXPECT_EQ(eng::GetBoundsX(), 200);
+  EXPECT_EQ(eng::GetBoundsY(), 200);
+  EXPECT_EQ(eng::GetMaxPal(), 50);
+  EXPECT_EQ(w.state().CurrentColour, 50) << "the last thread loaded";
+  EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - Noname.CHART");
+  EXPECT_TRUE(w.state().WindowReady);
+  EXPECT_EQ(w.state().ChartDirty, 0);
+  EXPECT_EQ(prompter_->dialogs(), QStringList{"frmNewSize"});
+  EXPECT_EQ(tool("bndStatus", "status")->caption(), msg(19));
+  EXPECT_TRUE(tool("popTools", "btnFull")->checked());
+  EXPECT_TRUE(tool("bndView", "btnColourBlock")->checked());
+  EXPECT_TRUE(tool("popCloth", "mnu14")->checked());
+  EXPECT_TRUE(tool("popView", "mnuGrid")->checked());
+  platform::Tool* zoom = tool("bndToolbar", "btnZoom");
+  EXPECT_EQ(zoom->comboCount(), 50);
+  EXPECT_EQ(zoom->comboIndex(), 5);
+  EXPECT_FALSE(tool("popImport", "mnuScan")->enabled());
+}
+
+TEST_F(MainWindowTest, TracesTheLoadInOrder) {
+  AppState s;
+  s.TraceMode = true;
+  loadWindow(s);
+  EXPECT_EQ(shownTexts(), (QStringList{"Form Load", "startup", "Load thread box",
+                                       "form load - set view mode",
+                                       "form load - initialise undo buffer"}));
+}
+
+TEST_F(MainWindowTest, BookmarksOfAnEarlierRunAreDeletedOtherFilesKept) {
+  writeFile("bookmarks/BMK10_00.CHART", "old");
+  writeFile("bookmarks/BMK11_30.chart", "old");
+  writeFile("bookmarks/notes.txt", "keep");
+  loadWindow();
+  EXPECT_EQ(QDir(appDir_ + "bookmarks").entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+TEST_F(MainWindowTest, CloseRequestAsksOnlyAboutAChangedDesign) {
+  Mainform& w = loadWindow();
+  int saves = 0;
+  w.commands().saveDesign = [&saves](bool useName, const QString&) { saves += useName ? 100 : 1; };
+  struct Case {
+    int16_t dirty;
+    MsgAnswer answer;
+    bool closes;
+    int saves;
+  } cases[] = {{0, MsgAnswer::Yes, true, 0},
+               {1, MsgAnswer::Cancel, false, 0},
+               {1, MsgAnswer::No, true, 0},
+               {1, MsgAnswer::Yes, true, 1}};
+  for (const Case& c : cases) {
+    const std::size_t asked = prompter_->shown().size();
+    saves = 0;
+    w.state().ChartDirty = c.dirty;
+    if (c.dirty) prompter_->answer(c.answer);
+    QCloseEvent close;
+    QApplication::sendEvent(&w, &close);
+    EXPECT_EQ(close.isAccepted(), c.closes);
+    EXPECT_EQ(saves, c.saves) << "Yes runs save-as, even for a named design";
+    EXPECT_EQ(prompter_->shown().size(), asked + (c.dirty ? 1 : 0));
+  }
+  EXPECT_EQ(prompter_->shown().back().text, messages().joined({49, 50}));
+}
+
+TEST_F(MainWindowTest, TheToolbarLayoutSurvivesARestart) {
+  Mainform& w = loadWindow();
+  w.bar().band("bndView")->setVisible(false);
+  QCloseEvent close;
+  QApplication::sendEvent(&w, &close);
+  ASSERT_TRUE(QFile::exists(appDir_ + "STUDIO.LYT"));
+  Mainform& again = loadWindow();
+  EXPECT_FALSE(again.bar().band("bndView")->visible());
+}
+
+TEST_F(MainWindowTest, ADamagedLayoutFileIsIgnored) {
+  writeFile("STUDIO.LYT", "not a layout");
+  Mainform& w = loadWindow();
+  EXPECT_TRUE(w.bar().band("bndView")->visible());
+}
+
+TEST_F(MainWindowTest, NarrowScreensHideTheViewStylesAndTheZoomLabel) {
+  Mainform& w = loadWindow();
+  w.activate(800);
+  EXPECT_TRUE(w.bar().band("bndView")->visible());
+  EXPECT_TRUE(tool("bndToolbar", "lblZoom")->visible());
+  w.activate(799);
+  EXPECT_FALSE(w.bar().band("bndView")->visible());
+  EXPECT_FALSE(tool("bndToolbar", "lblZoom")->visible());
+}
+
+TEST_F(MainWindowTest, NoUndoDisablesBothUndoTools) {
+  AppState s;
+  s.NoUndo = true;
+  Mainform& w = loadWindow(s);
+  w.activate(1600);
+  EXPECT_FALSE(tool("bndToolbar", "btnUndo")->enabled());
+  EXPECT_FALSE(tool("popEdit", "btnUndo")->enabled());
+}
+
+TEST_F(MainWindowTest, F1IsNeverOfferedToTheToolbar) {
+  Mainform& w = loadWindow();
+  tool("bndToolbar", "btnSelect")->action()->setShortcut(QKeySequence(Qt::Key_F1));
+  tool("bndToolbar", "btnFill")->action()->setShortcut(QKeySequence(Qt::Key_F2));
+  int helps = 0;
+  w.commands().showHelp = [&helps] { ++helps; };
+  EXPECT_TRUE(w.handleKey(Qt::Key_F1, Qt::NoModifier));
+  EXPECT_EQ(helps, 1);
+  EXPECT_EQ(w.state().CurrentTool, 0) << "the F1 accelerator did not run";
+  EXPECT_TRUE(w.handleKey(Qt::Key_F2, Qt::NoModifier));
+  EXPECT_EQ(w.state().CurrentTool, 8) << "other keys reach the control's accelerators";
+  EXPECT_FALSE(w.handleKey(Qt::Key_A, Qt::NoModifier));
+}
+
+}  // namespace
+}  // namespace wz::test

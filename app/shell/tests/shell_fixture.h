@@ -1,0 +1,30 @@
+// A main window loaded in a test's own AppDir, with its messages scripted.
+#pragma once
+
+#include <memory>
+
+#include "action_bar.h"
+#include "app_fixture.h"
+#include "main_window.h"
+
+namespace wz::test {
+
+class ShellTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    copyData({"WZSTUDIO.TXT", "WZSTUDIO.Palette", "WZSTUDIO.HLP", "draw.cur", "paste.cur"});
+  }
+  Mainform& loadWindow(AppState state = {}) {
+    state.AppDir = appDir_;
+    window_ = std::make_unique<Mainform>(state);
+    window_->load();
+    return *window_;
+  }
+  platform::Tool* tool(const QString& band, const QString& name) {
+    return window_->bar().band(band)->tool(name);
+  }
+  std::unique_ptr<Mainform> window_;
+};
+
+}  // namespace wz::test

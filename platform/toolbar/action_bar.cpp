@@ -1,0 +1,327 @@
+#include "action_bar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDataStream>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace platform {
+
+namespace {
+
+const QByteArray LayoutMagic = "WZLYT";
+constexpr qint32 LayoutVersion = 1;
+
+BandKind bandKind(const QString& word) {
+  if (word == "toolbar") return BandKind::ToolBar;
+  if (word == "menubar") return BandKind::MenuBar;
+  if (word == "submenu") return BandKind::SubMenu;
+  if (word == "popup") return BandKind::Popup;
+  if (word == "statusbar") return BandKind::StatusBar;
+  return BandKind::Menu;
+}
+
+ToolKind toolKind(const QString& word) {
+  if (word == "combo") return ToolKind::Combo;
+  if (word == "label") return ToolKind::Label;
+  if (word == "field") return ToolKind::Field;
+  return ToolKind::Button;
+}
+
+}  // namespace
+
+QList<BandSpec> parseLayout(const QString& text) {
+  QList<BandSpec> bands;
+  for (const QString& line : text.split('\n')) {
+    if (line.startsWith('#') || line.trimmed().isEmpty()) continue;
+    QStringList f = line.split('\t');
+    while (f.size() < 6) f << QString();
+    if (f[0] == "band") {
+      bands.append({f[1], f[2], bandKind(f[3]), {}});
+    } else if (f[0] == "tool" && !bands.isEmpty()) {
+      bands.last().tools.append({f[1], f[2], f[3], f[4], toolKind(f[5].trimmed())});
+    }
+  }
+  return bands;
+}
+
+// Tools.
+
+QString Tool::caption() const {
+  if (m_label) return m_label->text();
+  return m_action ? m_action->text() : m_spec.caption;
+}
+
+void Tool::setCaption(const QString& caption) {
+  m_spec.caption = caption;
+  if (m_label) m_label->setText(caption);
+  if (m_action && !m_label) m_action->setText(caption);
+}
+
+bool Tool::enabled() const { return m_action ? m_action->isEnabled() : true; }
+void Tool::setEnabled(bool on) {
+  if (m_action) m_action->setEnabled(on);
+}
+
+bool Tool::checked() const { return m_action && m_action->isChecked(); }
+void Tool::setChecked(bool on) {
+  if (!m_action) return;
+  m_action->setCheckable(true);
+  m_action->setChecked(on);
+}
+
+bool Tool::visible() const { return m_action ? m_action->isVisible() : true; }
+void Tool::setVisible(bool on) {
+  if (m_action) m_action->setVisible(on);
+}
+
+void Tool::comboClear() {
+  if (m_combo) m_combo->clear();
+}
+void Tool::comboAdd(const QString& entry) {
+  if (m_combo) m_combo->addItem(entry);
+}
+int Tool::comboIndex() const { return m_combo ? m_combo->currentIndex() : -1; }
+void Tool::setComboIndex(int index) {
+  if (m_combo) m_combo->setCurrentIndex(index);
+}
+int Tool::comboCount() const { return m_combo ? m_combo->count() : 0; }
+
+void Tool::setDisplayStyle(int style) {
+  if (!m_label) return;
+  QFont f = m_label->font();
+  f.setBold(style == 3);
+  m_label->setFont(f);
+}
+
+// Bands.
+
+Tool* Band::tool(int position) const {
+  return position >= 0 && position < count() ? m_tools[std::size_t(position)].get() : nullptr;
+}
+
+Tool* Band::tool(const QString& name) const {
+  for (const auto& t : m_tools)
+    if (t->name() == name) return t.get();
+  return nullptr;
+}
+
+void Band::remove(int position) {
+  Tool* t = tool(position);
+  if (!t) return;
+  if (t->m_action) {
+    if (m_menu) m_menu->removeAction(t->m_action);
+    if (m_toolBar) m_toolBar->removeAction(t->m_action);
+    t->m_action->deleteLater();
+  }
+  m_tools.erase(m_tools.begin() + position);
+}
+
+Tool* Band::add(int id, const QString& name, const QString& caption) {
+  m_tools.push_back(std::unique_ptr<Tool>(new Tool({name, caption, {}, {}, ToolKind::Button}, this, id)));
+  m_bar->makeTool(*this, *m_tools.back());
+  return m_tools.back().get();
+}
+
+bool Band::visible() const {
+  if (m_toolBar) return !m_toolBar->isHidden();
+  return true;
+}
+
+void Band::setVisible(bool on) {
+  if (m_toolBar) m_toolBar->setVisible(on);
+}
+
+// The control.
+
+ActionBar::ActionBar(QMainWindow* window, const QList<BandSpec>& layout)
+    : QObject(window), m_window(window) {
+  for (const BandSpec& spec : layout) m_bands.push_back(std::unique_ptr<Band>(new Band(spec, this)));
+  for (auto& band : m_bands) build(*band);
+  attachSubBands();
+}
+
+ActionBar::~ActionBar() = default;
+
+Band* ActionBar::band(const QString& name) const {
+  for (const auto& b : m_bands)
+    if (b->name() == name) return b.get();
+  return nullptr;
+}
+
+QList<Tool*> ActionBar::tools(const QString& name) const {
+  QList<Tool*> found;
+  for (const auto& b : m_bands)
+    for (const auto& t : b->m_tools)
+      if (t->name() == name) found << t.get();
+  return found;
+}
+
+QMenu* ActionBar::menuFor(const QString& bandName) const {
+  const Band* b = band(bandName);
+  return b ? b->m_menu : nullptr;
+}
+
+void ActionBar::build(Band& band) {
+  switch (band.kind()) {
+    case BandKind::ToolBar:
+      band.m_toolBar = m_window->addToolBar(band.caption());
+      band.m_toolBar->setObjectName(band.name());
+      break;
+    case BandKind::Menu:
+    case BandKind::SubMenu:
+    case BandKind::Popup:
+      band.m_menu = new QMenu(band.caption(), m_window);
+      band.m_menu->setObjectName(band.name());
+      connect(band.m_menu, &QMenu::aboutToShow, this, [this, &band] { emit bandOpening(&band); });
+      connect(band.m_menu, &QMenu::hovered, this, [this, &band](QAction* a) {
+        for (const auto& t : band.m_tools)
+          if (t->m_action == a) emit toolHighlighted(t.get());
+      });
+      break;
+    case BandKind::MenuBar:
+    case BandKind::StatusBar:
+      break;
+  }
+  const QList<ToolSpec> specs = band.m_spec.tools;
+  for (const ToolSpec& spec : specs) {
+    band.m_tools.push_back(std::unique_ptr<Tool>(new Tool(spec, &band, 0)));
+    if (band.kind() != BandKind::MenuBar) makeTool(band, *band.m_tools.back());
+  }
+}
+
+void ActionBar::makeTool(Band& band, Tool& tool) {
+  QWidget* parent = band.m_toolBar ? static_cast<QWidget*>(band.m_toolBar)
+                    : band.m_menu  ? static_cast<QWidget*>(band.m_menu)
+                                   : m_window;
+  if (band.kind() == BandKind::StatusBar) {
+    tool.m_label = new QLabel(tool.m_spec.caption);
+    tool.m_label->setObjectName(tool.name());
+    tool.m_label->setMinimumWidth(120);
+    m_window->statusBar()->addWidget(tool.m_label, tool.name() == "infoline" ? 2 : 1);
+    return;
+  }
+  if (tool.m_spec.kind == ToolKind::Combo || tool.m_spec.kind == ToolKind::Label) {
+    auto* holder = new QWidgetAction(parent);
+    if (tool.m_spec.kind == ToolKind::Combo) {
+      tool.m_combo = new QComboBox(parent);
+      tool.m_combo->setObjectName(tool.name());
+      tool.m_combo->setToolTip(tool.m_spec.caption);
+      connect(tool.m_combo, &QComboBox::currentIndexChanged, this,
+              [this, &tool] { emit comboSelectionChanged(&tool); });
+      holder->setDefaultWidget(tool.m_combo);
+    } else {
+      tool.m_label = new QLabel(tool.m_spec.caption, parent);
+      holder->setDefaultWidget(tool.m_label);
+    }
+    tool.m_action = holder;
+  } else {
+    tool.m_action = new QAction(tool.m_spec.caption, parent);
+    tool.m_action->setStatusTip(tool.m_spec.help);
+    tool.m_action->setToolTip(tool.m_spec.help.isEmpty() ? tool.m_spec.caption : tool.m_spec.help);
+    connect(tool.m_action, &QAction::triggered, this, [this, &tool](bool) {
+      // Check marks are the program's to set: a click does not toggle them.
+      if (tool.m_action->isCheckable()) tool.m_action->setChecked(!tool.m_action->isChecked());
+      emit toolClicked(tool.name());
+    });
+  }
+  tool.m_action->setObjectName(tool.name());
+  if (band.m_toolBar) band.m_toolBar->addAction(tool.m_action);
+  if (band.m_menu) band.m_menu->addAction(tool.m_action);
+}
+
+void ActionBar::attachSubBands() {
+  for (auto& band : m_bands) {
+    for (auto& tool : band->m_tools) {
+      QMenu* sub = menuFor(tool->m_spec.subBand);
+      if (band->kind() == BandKind::MenuBar) {
+        if (!sub) continue;
+        sub->setTitle(tool->m_spec.caption);
+        m_window->menuBar()->addMenu(sub);
+        tool->m_action = sub->menuAction();
+        tool->m_action->setObjectName(tool->name());
+        continue;
+      }
+      if (!sub || !tool->m_action) continue;
+      tool->m_action->setMenu(sub);
+      if (band->m_toolBar) {
+        if (auto* button = qobject_cast<QToolButton*>(band->m_toolBar->widgetForAction(tool->m_action)))
+          button->setPopupMode(QToolButton::MenuButtonPopup);
+      }
+    }
+  }
+}
+
+void ActionBar::popUp(const QString& bandName, QPoint globalPosition) {
+  if (QMenu* menu = menuFor(bandName)) menu->popup(globalPosition);
+}
+
+void ActionBar::recalcLayout() {
+  if (m_window->layout()) m_window->layout()->invalidate();
+}
+
+void ActionBar::refresh() {
+  for (const auto& b : m_bands)
+    if (b->m_toolBar) b->m_toolBar->update();
+  m_window->statusBar()->update();
+}
+
+bool ActionBar::offerKey(int key, Qt::KeyboardModifiers modifiers) {
+  const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key)));
+  for (const auto& b : m_bands) {
+    for (const auto& t : b->m_tools) {
+      if (t->m_action && !t->m_action->shortcut().isEmpty() && t->m_action->shortcut() == pressed &&
+          t->m_action->isEnabled()) {
+        emit toolClicked(t->name());
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool ActionBar::saveLayout(const QString& file) const {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  QDataStream s(&out);
+  s << LayoutMagic << LayoutVersion << m_window->saveState(LayoutVersion);
+  s << qint32(m_bands.size());
+  for (const auto& b : m_bands) s << b->name() << b->visible();
+  return s.status() == QDataStream::Ok && out.commit();
+}
+
+bool ActionBar::loadLayout(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QDataStream s(&in);
+  QByteArray magic, state;
+  qint32 version = 0, bands = 0;
+  s >> magic >> version >> state >> bands;
+  if (s.status() != QDataStream::Ok || magic != LayoutMagic || version != LayoutVersion ||
+      bands < 0 || bands > 1000)
+    return false;
+  QList<QPair<QString, bool>> visibility;
+  for (qint32 i = 0; i < bands; ++i) {
+    QString name;
+    bool visible = true;
+    s >> name >> visible;
+    visibility.append({name, visible});
+  }
+  if (s.status() != QDataStream::Ok) return false;  // damaged: keep the built-in layout
+  m_window->restoreState(state, LayoutVersion);
+  for (const auto& [name, visible] : visibility)
+    if (Band* b = band(name)) b->setVisible(visible);
+  return true;
+}
+
+}  // namespace platform
