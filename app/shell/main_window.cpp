@@ -22,6 +22,7 @@
 #include "recent_files.h"
 #include "shell_services.h"
 #include "startup_settings.h"
+#include "tool_icons.h"
 #include "tool_selection.h"
 #include "vantle_bar.h"
 
@@ -96,6 +97,8 @@ void Mainform::buildControls() {
 }
 
 void Mainform::connectBar() {
+  for (const auto& band : m_bar->bands())
+    for (int i = 0; i < band->count(); ++i) band->tool(i)->setPicture(toolIcon(band->tool(i)->name()));
   connect(m_bar, &platform::ActionBar::toolClicked, this, [this](const QString& n) { dispatchTool(n); });
   connect(m_bar, &platform::ActionBar::comboSelectionChanged, this, &Mainform::onComboChanged);
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });

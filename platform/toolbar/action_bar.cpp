@@ -97,6 +97,10 @@ void Tool::setComboIndex(int index) {
 }
 int Tool::comboCount() const { return m_combo ? m_combo->count() : 0; }
 
+void Tool::setPicture(const QIcon& icon) {
+  if (m_action && !m_combo && !m_label) m_action->setIcon(icon);
+}
+
 void Tool::setDisplayStyle(int style) {
   if (!m_label) return;
   QFont f = m_label->font();

@@ -17,6 +17,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMainWindow;
+class QIcon;
 class QMenu;
 class QToolBar;
 
@@ -65,6 +66,8 @@ class Tool {
   // 1 plain, 3 emphasised: how a status field shows its text.
   void setDisplayStyle(int style);
   QAction* action() const { return m_action; }
+  // The tool's picture; a tool bar then shows the picture, not the caption.
+  void setPicture(const QIcon& icon);
 
  private:
   friend class ActionBar;

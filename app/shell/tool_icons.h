@@ -1,0 +1,12 @@
+// Pictures of the tool-bar tools, drawn rather than shipped.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace wz {
+
+// The picture of a tool, or a null icon for tools shown by caption.
+QIcon toolIcon(const QString& name);
+
+}  // namespace wz
