@@ -1,6 +1,7 @@
 #include "prompter.h"
 
 #include <QDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "scripted_prompter.h"
@@ -63,6 +64,12 @@ std::unique_ptr<Prompter>& current() {
 }  // namespace
 
 int Prompter::showModal(QDialog& dialog) { return dialog.exec(); }
+
+std::optional<QString> Prompter::input(const QString& prompt, const QString& title) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, {}, &ok);
+  return ok ? std::optional<QString>(text) : std::nullopt;
+}
 
 Prompter& prompter() { return *current(); }
 

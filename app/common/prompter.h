@@ -12,6 +12,7 @@
 
 class QDialog;
 #include <memory>
+#include <optional>
 
 namespace wz {
 
@@ -30,6 +31,8 @@ class Prompter {
   // Shows a modal dialog; returns its result code. A scripted prompter
   // accepts it at once, as it stands.
   virtual int showModal(QDialog& dialog);
+  // An input box; nothing when cancelled.
+  virtual std::optional<QString> input(const QString& prompt, const QString& title);
 };
 
 Prompter& prompter();

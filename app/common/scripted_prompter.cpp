@@ -62,6 +62,15 @@ int ScriptedPrompter::showModal(QDialog& dialog) {
   return QDialog::Accepted;
 }
 
+std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QString& title) {
+  m_prompts << prompt;
+  log(QStringLiteral("input|") + title);
+  if (m_typed.empty()) return std::nullopt;
+  QString text = m_typed.front();
+  m_typed.pop_front();
+  return text;
+}
+
 void ScriptedPrompter::log(const QString& line) {
   if (m_logFile.isEmpty()) return;
   QFile file(m_logFile);

@@ -22,6 +22,10 @@ class ScriptedPrompter : public Prompter {
                     MsgButtons buttons) override;
 
   int showModal(QDialog& dialog) override;
+  // Answers input boxes from typed(); nothing (cancel) when none is left.
+  std::optional<QString> input(const QString& prompt, const QString& title) override;
+  void type(const QString& text) { m_typed.push_back(text); }
+  const QStringList& prompts() const { return m_prompts; }
 
   const std::vector<ShownMessage>& shown() const { return m_shown; }
   const QStringList& dialogs() const { return m_dialogs; }
@@ -32,6 +36,8 @@ class ScriptedPrompter : public Prompter {
   QString m_logFile;
   std::vector<ShownMessage> m_shown;
   QStringList m_dialogs;
+  QStringList m_prompts;
+  std::deque<QString> m_typed;
   void log(const QString& line);
 };
 

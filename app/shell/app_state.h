@@ -30,7 +30,12 @@ struct AppState {
   bool bShowGrid = true;
   bool ReminderOn = false;
   bool bSomething_To_Paste = false;
+  // The design view.
   int16_t ScrollCol = 0, ScrollRow = 0;  // the design cell in the view's top-left corner
+  int16_t ViewCols = 0, ViewRows = 0;    // whole cells the view shows
+  bool CellPaintReady = false;           // cells are painted only after a full redraw
+  float KnotRadius = 0.2f;
+  bool GhostStale = true;
 
   void setDefaultFooters() {
     FooterCredit = QStringLiteral("Created using Weftanza Studio");

@@ -19,7 +19,7 @@ ColourFlash::ColourFlash(AppState& state, DesignView& view, VantleBar* progress)
 void ColourFlash::start(int colour) {
   resetProgress(m_progress);
   const int zoom = m_state.ZoomPixels;
-  const int cols = m_view.viewCols(zoom), rows = m_view.viewRows(zoom);
+  const int cols = m_state.ViewCols, rows = m_state.ViewRows;
   m_picture = QImage(m_view.image().size(), QImage::Format_RGB32);
   m_picture.fill(Qt::black);
   QPainter p(&m_picture);

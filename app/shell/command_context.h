@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -37,6 +38,10 @@ struct CommandContext {
   std::function<void()> newDesignSize{};  // frmNewSize and the new bounds
   std::function<void()> showHelp{};
   std::function<void()> closeWindow{};
+  std::function<void()> drawRulers{};
+  std::function<void(int32_t colour, int style)> changeCloth{};  // change_cloth1
+  std::function<void()> storeUndo{};
+  std::function<void()> home{};  // scroll to the top-left corner
 
   static void run(const std::function<void()>& f) {
     if (f) f();

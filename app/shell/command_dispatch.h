@@ -36,4 +36,9 @@ bool helpCommands(CommandContext& c, const QString& name);
 // ClearDesign: an empty design named "Noname.Chart".
 void clearDesign(CommandContext& c);
 
+// Checks `tool` alone among the view styles; redraws when `draw`.
+void Do_Views(CommandContext& c, const QString& tool, bool draw);
+// Checks `tool` alone among the cloth counts.
+void do_sizes(platform::ActionBar& bar, const QString& tool);
+
 }  // namespace wz

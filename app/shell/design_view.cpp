@@ -1,13 +1,22 @@
 #include "design_view.h"
 
-#include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 
-#include "engine.h"
-#include "engine_values.h"
 #include "platform/surface.h"
 
 namespace wz {
+
+namespace {
+
+int buttonOf(Qt::MouseButtons buttons) {
+  if (buttons & Qt::LeftButton) return 1;
+  if (buttons & Qt::RightButton) return 2;
+  return 0;
+}
+
+}  // namespace
 
 DesignView::DesignView(QWidget* parent) : QWidget(parent) {
   setObjectName("maingrid");
@@ -24,27 +33,32 @@ void DesignView::attach() {
   m_surface = platform::attachSurface(&m_image, [this](const QRect& r) { update(r); });
 }
 
-void DesignView::resizeEvent(QResizeEvent*) {
+void DesignView::fitImage() {
   if (m_image.size() == size() || width() <= 0 || height() <= 0) return;
-  QImage grown(size(), QImage::Format_RGB32);
-  grown.fill(Qt::white);
-  QPainter(&grown).drawImage(0, 0, m_image);
-  m_image = grown;
+  QImage resized(size(), QImage::Format_RGB32);
+  resized.fill(Qt::white);
+  QPainter(&resized).drawImage(0, 0, m_image);
+  m_image = resized;
   attach();
 }
+
+void DesignView::resizeEvent(QResizeEvent*) { fitImage(); }
 
 void DesignView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.drawImage(event->rect(), m_image, event->rect());
 }
 
-void DesignView::redrawBlocks(int zoom) {
-  int16_t cols = static_cast<int16_t>(viewCols(zoom)), rows = static_cast<int16_t>(viewRows(zoom));
-  int16_t fill = 0;
-  int32_t dc = m_surface;
-  m_image.fill(Qt::white);
-  eng::DrawBlocks(&dc, &cols, &rows, eng::v16(zoom), eng::v16(zoom), eng::v16(0), &fill);
-  update();
+void DesignView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (const int button = buttonOf(event->buttons()); button && cellSize > 0)
+    emit cellPressed(button, at.x() / cellSize, at.y() / cellSize);
+}
+
+void DesignView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (const int button = buttonOf(event->buttons()); button && cellSize > 0 && rect().contains(at))
+    emit cellDragged(button, at.x() / cellSize, at.y() / cellSize);
 }
 
 }  // namespace wz

@@ -1,5 +1,6 @@
 // maingrid: the design view. Keeps a persistent image that the engine draws
-// into through a surface handle; painting only shows that image.
+// into through a surface handle; painting only shows that image. Mouse
+// presses and drags are reported in view cells.
 #pragma once
 
 #include <QImage>
@@ -17,17 +18,21 @@ class DesignView : public QWidget {
   // The surface handle of the persistent image (a device context).
   int32_t surface() const { return m_surface; }
   QImage& image() { return m_image; }
+  // Gives the image the view's size (keeping what it shows) and a new handle.
+  void fitImage();
 
-  // Whole cells that fit the view at `zoom` pixels per cell.
-  int viewCols(int zoom) const { return zoom > 0 ? width() / zoom : 0; }
-  int viewRows(int zoom) const { return zoom > 0 ? height() / zoom : 0; }
+  int cellSize = 8;  // pixels per cell, for turning mouse positions into cells
 
-  // Redraws the whole view as colour blocks at `zoom` pixels per cell.
-  void redrawBlocks(int zoom);
+ signals:
+  // button: 1 left, 2 right; column and row in view cells.
+  void cellPressed(int button, int column, int row);
+  void cellDragged(int button, int column, int row);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void attach();

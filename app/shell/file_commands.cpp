@@ -63,7 +63,7 @@ void clearDesign(CommandContext& c) {
   eng::InitArray();
   eng::ClearInUse();
   if (c.setChartCaption) c.setChartCaption(QStringLiteral("Noname.Chart"));
-  eng::SetOrigin(eng::v16(0), eng::v16(0));  // the view back to the top-left corner
+  CommandContext::run(c.home);  // the view back to the top-left corner
   c.state.ChartDirty = 0;
 }
 

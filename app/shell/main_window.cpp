@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "action_bar.h"
 #include "colour_flash.h"
+#include "design_area.h"
+#include "design_pipeline.h"
 #include "design_view.h"
 #include "engine.h"
 #include "engine_values.h"
@@ -62,8 +65,10 @@ void deleteOldBookmarks(const QString& appDir) {
 Mainform::Mainform(AppState state)
     : m_state(std::move(state)),
       m_bar(new platform::ActionBar(this, commandLayout())),
-      m_view(new DesignView),
-      m_guide(new VantleBar),
+      m_area(new DesignArea(this)),
+      m_view(m_area->view),
+      m_guide(m_area->strip),
+      m_pipeline(std::make_unique<DesignPipeline>(m_state, *m_area, this)),
       m_recent(std::make_unique<RecentFiles>(*m_bar)),
       m_flash(std::make_unique<ColourFlash>(m_state, *m_view, m_guide)),
       m_context{m_state, *m_bar, m_view, m_guide, m_recent.get(), this} {
@@ -75,24 +80,20 @@ Mainform::Mainform(AppState state)
 Mainform::~Mainform() = default;
 
 void Mainform::buildControls() {
-  auto* centre = new QWidget(this);
-  auto* layout = new QVBoxLayout(centre);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  m_guide->setObjectName("guide1");
-  m_guide->setFixedHeight(10);
-  m_guide->hide();  // shown by the first layout of the design view
-  layout->addWidget(m_view, 1);
-  layout->addWidget(m_guide);
-  setCentralWidget(centre);
+  setCentralWidget(m_area);
   m_context.layoutDesignView = [this] { LayoutDesignView(); };
   m_context.redrawDesign = [this] { RedrawDesign(); };
   m_context.setChartCaption = [this](const QString& n) { SetChartCaption(n); };
   m_context.newDesignSize = [this] { askNewDesignSize(); };
   m_context.showHelp = [this] { showHelpWindow(this, messages().helpFile()); };
   m_context.closeWindow = [this] { close(); };
+  m_context.drawRulers = [this] { m_pipeline->DrawRulers(); };
+  m_context.changeCloth = [this](int32_t colour, int style) { m_pipeline->changeCloth(colour, style); };
+  m_context.storeUndo = [this] { storeUndo(); };
+  m_context.home = [this] { goHome(); };
   m_handlers = commandHandlers();
   connectBar();
+  connectArea();
   qApp->installEventFilter(this);
 }
 
@@ -121,16 +122,76 @@ void Mainform::trace(const QString& point) {
 
 void Mainform::SetChartCaption(const QString& name) { setWindowTitle(chartCaption(m_state, name)); }
 
-void Mainform::LayoutDesignView() {
-  m_guide->show();
-  eng::SetOrigin(eng::v16(0), eng::v16(0));
+void Mainform::connectArea() {
+  connect(m_area->hScroll, &QScrollBar::valueChanged, this,
+          [this](int v) { scrollChanged(Qt::Horizontal, v); });
+  connect(m_area->vScroll, &QScrollBar::valueChanged, this,
+          [this](int v) { scrollChanged(Qt::Vertical, v); });
+  connect(m_area->hScroll, &QScrollBar::sliderMoved, this,
+          [this](int v) { scrollDragged(Qt::Horizontal, v); });
+  connect(m_area->vScroll, &QScrollBar::sliderMoved, this,
+          [this](int v) { scrollDragged(Qt::Vertical, v); });
+  connect(m_area->home, &QToolButton::clicked, this, [this] {
+    goHome();
+    RedrawDesign();
+  });
+  connect(m_area, &DesignArea::resized, this, &Mainform::areaResized);
+  connect(m_area, &DesignArea::splitterMoved, this, [this] {
+    LayoutDesignView();
+    RedrawDesign();
+  });
+  connect(m_view, &DesignView::cellPressed, this,
+          [this](int b, int c, int r) { paintWithTool(b, c, r, true); });
+  connect(m_view, &DesignView::cellDragged, this,
+          [this](int b, int c, int r) { paintWithTool(b, c, r, false); });
 }
+
+void Mainform::LayoutDesignView() { m_pipeline->LayoutDesignView(); }
 
 void Mainform::RedrawDesign() {
   if (m_redrawing) return;  // a resize during a redraw waits for the next one
   m_redrawing = true;
-  m_view->redrawBlocks(m_state.ZoomPixels);
+  m_pipeline->RedrawDesign();
   m_redrawing = false;
+}
+
+// The undo snapshot before a change: the engine's undo copy, and the design
+// counts as changed.
+void Mainform::storeUndo() {
+  if (!m_state.NoUndo) eng::Copy_To_Buffer();
+  m_state.ChartDirty = 1;
+}
+
+// The stitch tools paint cell by cell while a button is held.
+void Mainform::paintWithTool(int button, int column, int row, bool pressed) {
+  if (m_state.CurrentTool > 4) return;
+  if (pressed) storeUndo();
+  m_pipeline->PaintCell(button, column, row);
+}
+
+void Mainform::scrollChanged(Qt::Orientation orientation, int value) {
+  int16_t& scroll = orientation == Qt::Horizontal ? m_state.ScrollCol : m_state.ScrollRow;
+  if (value == scroll) return;
+  scroll = static_cast<int16_t>(value);
+  eng::SetOrigin(eng::v16(m_state.ScrollCol), eng::v16(m_state.ScrollRow));
+  QScrollBar* bar = orientation == Qt::Horizontal ? m_area->hScroll : m_area->vScroll;
+  bar->setEnabled(false);
+  if (m_state.CurrentTool == 10) {
+    SelectTool(m_state, m_view, 0);
+    do_tools(*m_bar, QStringLiteral("btnFull"));
+  }
+  RedrawDesign();
+  bar->setEnabled(true);
+}
+
+void Mainform::scrollDragged(Qt::Orientation orientation, int value) {
+  const int span = orientation == Qt::Horizontal ? m_state.ViewCols : m_state.ViewRows;
+  ShowInfoText(*m_bar, QStringLiteral("  %1 - %2").arg(value).arg(value + span - 1));
+}
+
+void Mainform::goHome() {
+  m_state.GhostStale = true;
+  m_pipeline->scrollTo(0, 0);
 }
 
 void Mainform::load() {
@@ -160,7 +221,7 @@ void Mainform::load() {
   LayoutDesignView();
   m_state.WindowReady = true;
   m_state.ChartDirty = 0;
-  checkOnly(*m_bar, "popCloth", "mnu" + QString::number(int(m_state.HolesPerInch)));
+  do_sizes(*m_bar, "mnu" + QString::number(int(m_state.HolesPerInch)));
   setTool(*m_bar, "popView", "mnuGrid", [this](platform::Tool& t) { t.setChecked(m_state.bShowGrid); });
   deleteOldBookmarks(m_state.AppDir);
 }
@@ -171,7 +232,7 @@ void Mainform::askNewDesignSize() {
   eng::SetOrigin(eng::v16(0), eng::v16(0));
   eng::SetBounds(eng::v16(dialog.StitchesX()), eng::v16(dialog.StitchesY()));
   m_state.HolesPerInch = dialog.hpi();
-  checkOnly(*m_bar, "popCloth", "mnu" + QString::number(int(m_state.HolesPerInch)));
+  do_sizes(*m_bar, "mnu" + QString::number(int(m_state.HolesPerInch)));
   dialog.storeDefaults();
 }
 
@@ -260,8 +321,10 @@ bool Mainform::event(QEvent* e) {
   return QMainWindow::event(e);
 }
 
-void Mainform::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
+void Mainform::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
+
+// The inner area follows every resize of the window.
+void Mainform::areaResized() {
   if (isMinimized() || !m_state.WindowReady) return;
   LayoutDesignView();
   RedrawDesign();

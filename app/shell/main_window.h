@@ -18,6 +18,8 @@ class Tool;
 namespace wz {
 
 class ColourFlash;
+class DesignArea;
+class DesignPipeline;
 class DesignView;
 class RecentFiles;
 class VantleBar;
@@ -41,6 +43,8 @@ class Mainform : public QMainWindow {
   platform::ActionBar& bar() { return *m_bar; }
   CommandContext& commands() { return m_context; }
   DesignView* designView() const { return m_view; }
+  DesignArea* designArea() const { return m_area; }
+  DesignPipeline& pipeline() { return *m_pipeline; }
   VantleBar* progressStrip() const { return m_guide; }
   RecentFiles& recentFiles() { return *m_recent; }
   ColourFlash& flash() { return *m_flash; }
@@ -50,6 +54,12 @@ class Mainform : public QMainWindow {
   void SetChartCaption(const QString& name);
   void LayoutDesignView();
   void RedrawDesign();
+  // A scroll bar's change: the view moves and is redrawn (an armed paste
+  // tool is dropped first).
+  void scrollChanged(Qt::Orientation orientation, int value);
+  // The scroll box being dragged: the range of cells the view will show.
+  void scrollDragged(Qt::Orientation orientation, int value);
+  void goHome();
 
   // The activation checks (also run on every activation).
   void activate(int screenWidth);
@@ -73,11 +83,17 @@ class Mainform : public QMainWindow {
   void unload();
   void trace(const QString& point);
   void onComboChanged(platform::Tool* tool);
+  void connectArea();
+  void areaResized();
+  void storeUndo();
+  void paintWithTool(int button, int column, int row, bool pressed);
 
   AppState m_state;
   platform::ActionBar* m_bar = nullptr;
+  DesignArea* m_area = nullptr;
   DesignView* m_view = nullptr;
   VantleBar* m_guide = nullptr;
+  std::unique_ptr<DesignPipeline> m_pipeline;
   std::unique_ptr<RecentFiles> m_recent;
   std::unique_ptr<ColourFlash> m_flash;
   CommandContext m_context;

@@ -1,17 +1,9 @@
-// The view, palette and help commands that need no part still to come.
+// The palette and help commands that need no part still to come.
 #include "app_state.h"
 #include "command_dispatch.h"
 #include "palette_file.h"
 
 namespace wz {
-
-bool viewCommands(CommandContext& c, const QString& name) {
-  if (name == "mnuRefresh") {
-    CommandContext::run(c.redrawDesign);
-    return true;
-  }
-  return false;
-}
 
 bool paletteCommands(CommandContext& c, const QString& name) {
   if (name == "mnuSavePalDef") {

@@ -1,0 +1,151 @@
+#include "colour_chooser.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "cloth_weave.h"
+#include "platform/rgb.h"
+
+namespace wz {
+
+namespace {
+
+struct NamedColour {
+  const char* name;
+  int r, g, b;
+};
+
+const NamedColour ListColours[] = {
+    {"Black", 0, 0, 0},          {"Charcoal", 40, 36, 40},      {"Graphite", 88, 84, 88},
+    {"Ash", 160, 156, 160},      {"Mid Grey", 214, 204, 208},   {"Light Grey", 248, 244, 248},
+    {"White", 255, 255, 255},    {"Ecru", 248, 236, 224},       {"Beige", 248, 220, 184},
+    {"Salmon", 248, 132, 144},   {"Rust", 255, 116, 53},        {"Pale Green", 208, 244, 176},
+    {"Grass", 6, 148, 64},       {"Pale Blue", 216, 244, 248},  {"Ice Blue", 56, 220, 255},
+    {"Oxford Blue", 0, 100, 152}, {"Lavender", 230, 188, 248},  {"Purple", 152, 0, 232},
+    {"Wine", 176, 0, 120},
+};
+
+constexpr int PictureW = 100, PictureH = 95;
+
+QPixmap filled(const QColor& colour) {
+  QPixmap p(16, 16);
+  p.fill(colour);
+  return p;
+}
+
+}  // namespace
+
+// Hues across, from white at the top through the full colour to black at the
+// bottom.
+QImage ColourChooser::colourPicture() {
+  QImage image(PictureW, PictureH, QImage::Format_RGB32);
+  for (int y = 0; y < PictureH; ++y) {
+    for (int x = 0; x < PictureW; ++x) {
+      const int hue = x * 359 / (PictureW - 1);
+      const double t = double(y) / (PictureH - 1);
+      const QColor full = QColor::fromHsv(hue, 255, 255);
+      const QColor c = t < 0.5 ? QColor::fromRgbF(1 - (1 - full.redF()) * t * 2,
+                                                 1 - (1 - full.greenF()) * t * 2,
+                                                 1 - (1 - full.blueF()) * t * 2)
+                               : QColor::fromRgbF(full.redF() * (1 - t) * 2,
+                                                  full.greenF() * (1 - t) * 2,
+                                                  full.blueF() * (1 - t) * 2);
+      image.setPixelColor(x, y, c);
+    }
+  }
+  return image;
+}
+
+ColourChooser::ColourChooser(QWidget* parent) : QDialog(parent) {
+  setObjectName("culchoose");
+  setWindowTitle(QStringLiteral("Choose a Colour"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(205, 190);
+  m_picture = new QLabel(this);
+  m_picture->setObjectName("Picture1");
+  m_picture->setPixmap(QPixmap::fromImage(colourPicture()));
+  m_picture->setGeometry(12, 20, PictureW, PictureH);
+  m_picture->setCursor(Qt::CrossCursor);
+  m_picture->installEventFilter(this);
+  m_preview = new QLabel(this);
+  m_preview->setObjectName("picView");
+  m_preview->setGeometry(128, 20, 65, 66);
+  m_swatchLabel = new QLabel(this);
+  m_swatchLabel->setObjectName("picview2");
+  m_swatchLabel->setAutoFillBackground(true);
+  m_list = new QComboBox(this);
+  m_list->setObjectName("ColorCombo1");
+  m_list->setGeometry(12, 124, 181, 24);
+  for (const NamedColour& c : ListColours) m_list->addItem(filled(QColor(c.r, c.g, c.b)), c.name, QColor(c.r, c.g, c.b));
+  m_list->setCurrentIndex(-1);
+  connect(m_list, &QComboBox::activated, this, &ColourChooser::choose);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setGeometry(12, 156, 85, 26);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setGeometry(108, 156, 85, 26);
+  connect(ok, &QPushButton::clicked, this, &ColourChooser::accept);
+  connect(cancel, &QPushButton::clicked, this, &ColourChooser::reject);
+  setColor(0);
+}
+
+void ColourChooser::showEvent(QShowEvent* event) {
+  m_preview->setVisible(ShowCloth);
+  m_swatchLabel->setGeometry(ShowCloth ? QRect(128, 92, 65, 22) : QRect(128, 20, 65, 94));
+  m_swatchLabel->raise();
+  setSwatch(m_swatch);
+  QDialog::showEvent(event);
+}
+
+void ColourChooser::setColor(int32_t colour) {
+  m_color = colour;
+  setSwatch(platform::toQColor(colour));
+}
+
+void ColourChooser::setSwatch(const QColor& colour) {
+  m_swatch = colour;
+  QPalette p = m_swatchLabel->palette();
+  p.setColor(QPalette::Window, colour);
+  m_swatchLabel->setPalette(p);
+  if (ShowCloth) m_preview->setPixmap(QPixmap::fromImage(chooserClothPreview(colour)));
+}
+
+void ColourChooser::pressPicture(QPoint at) {
+  m_list->setCurrentIndex(-1);
+  const QImage image = m_picture->pixmap().toImage();
+  if (image.rect().contains(at)) setSwatch(image.pixelColor(at));
+}
+
+void ColourChooser::dragPicture(QPoint at) {
+  m_list->setCurrentIndex(-1);
+  const QImage image = m_picture->pixmap().toImage();
+  const bool strictlyInside = at.x() > 0 && at.x() < image.width() && at.y() > 0 && at.y() < image.height();
+  if (strictlyInside) setSwatch(image.pixelColor(at));
+}
+
+void ColourChooser::choose(int listPosition) {
+  if (listPosition < 0 || listPosition >= m_list->count()) return;
+  m_list->setCurrentIndex(listPosition);
+  setSwatch(m_list->itemData(listPosition).value<QColor>());
+}
+
+bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_picture) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress) pressPicture(mouse->position().toPoint());
+    if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton)
+      dragPicture(mouse->position().toPoint());
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ColourChooser::accept() {
+  m_color = platform::fromQRgb(m_swatch.rgb());
+  Result = true;
+  QDialog::accept();
+}
+
+}  // namespace wz

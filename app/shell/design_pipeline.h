@@ -1,0 +1,54 @@
+// How the design view is laid out and drawn: the layout of the view and its
+// controls, the full redraw in every view style with grid lines and rulers,
+// and the repaint of one cell while drawing.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+class QWidget;
+
+namespace platform {
+class ActionBar;
+}
+
+namespace wz {
+
+struct AppState;
+class DesignArea;
+
+class DesignPipeline {
+ public:
+  DesignPipeline(AppState& state, DesignArea& area, QWidget* window);
+  ~DesignPipeline();
+  DesignPipeline(const DesignPipeline&) = delete;
+  DesignPipeline& operator=(const DesignPipeline&) = delete;
+
+  void LayoutDesignView();
+  void RedrawDesign();
+  void DrawGridLines();
+  void DrawRulers();
+  void DrawOverlays() {}  // backstitches and knots, once they exist
+  // button 1 left, 2 right; column and row in view cells, clamped in place.
+  void PaintCell(int button, int& column, int& row);
+  // change_cloth1: the stitched view's cloth texture for a colour and style.
+  void changeCloth(int32_t colour, int style);
+  // Scrolls to a design cell, keeping the scroll bars and the engine in step.
+  void scrollTo(int column, int row);
+
+  int32_t clothSurface() const { return m_cloth; }
+  int redraws() const { return m_redraws; }
+  // The symbol size in points for the current zoom: 0.6 points per pixel.
+  double symbolSize() const;
+
+ private:
+  void setScrollBars(int hMaximum, int vMaximum);
+
+  AppState& m_state;
+  DesignArea& m_area;
+  QWidget* m_window;
+  int32_t m_cloth = 0;
+  int m_redraws = 0;
+};
+
+}  // namespace wz

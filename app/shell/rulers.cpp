@@ -1,0 +1,55 @@
+#include "rulers.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace wz {
+
+std::vector<RulerMark> rulerMarks(int length, int zoom, int scroll, float holesPerInch) {
+  std::vector<RulerMark> marks;
+  if (zoom <= 0) return marks;
+  // Whole-number arithmetic, as the count is used for whole inches of cells.
+  const int holes = std::max(1, static_cast<int>(std::nearbyint(holesPerInch)));
+  for (int p = 0; p <= length; p += zoom) {
+    const int n = scroll + p / zoom;
+    marks.push_back({p, n % holes == 0 ? n / holes : -1});
+  }
+  return marks;
+}
+
+Ruler::Ruler(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent), m_orientation(orientation) {
+  setObjectName(orientation == Qt::Horizontal ? "horiz_ruler" : "Vert_ruler");
+  setToolTip(QStringLiteral("Scale"));
+}
+
+void Ruler::draw(int zoom, int scroll, float holesPerInch, int offset) {
+  m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  m_image.fill(palette().color(QPalette::Button));
+  QPainter p(&m_image);
+  QFont f = font();
+  f.setPointSizeF(8.25);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  const bool across = m_orientation == Qt::Horizontal;
+  const int length = across ? width() : height();
+  for (const RulerMark& m : rulerMarks(length, zoom, scroll, holesPerInch)) {
+    if (across) {
+      p.drawLine(m.position, height(), m.position, height() / 2);
+      if (m.inch >= 0) p.drawText(m.position - 3, p.fontMetrics().ascent(), QString::number(m.inch));
+    } else {
+      const int y = m.position + offset;
+      p.drawLine(width() / 2, y, width(), y);
+      if (m.inch >= 0) p.drawText(0, y - 5 + p.fontMetrics().ascent(), QString::number(m.inch));
+    }
+  }
+  update();
+}
+
+void Ruler::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Button));
+  p.drawImage(0, 0, m_image);
+}
+
+}  // namespace wz

@@ -1,0 +1,37 @@
+// The rulers above and left of the design view: a tick per cell and the inch
+// number at every whole inch of the cloth count.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+namespace wz {
+
+struct RulerMark {
+  int position;  // pixels along the ruler
+  int inch;      // the number printed there, or -1 for a plain tick
+};
+
+// Ticks every `zoom` pixels over `length`; cell n = scroll + position / zoom
+// gets the inch number n / holes when n is a whole number of inches.
+std::vector<RulerMark> rulerMarks(int length, int zoom, int scroll, float holesPerInch);
+
+class Ruler : public QWidget {
+  Q_OBJECT
+ public:
+  Ruler(Qt::Orientation orientation, QWidget* parent);
+  // Redraws the ruler; `offset` shifts the vertical ruler's ticks down so
+  // that they line up with the view under the horizontal ruler.
+  void draw(int zoom, int scroll, float holesPerInch, int offset = 0);
+  const QImage& image() const { return m_image; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Qt::Orientation m_orientation;
+  QImage m_image;
+};
+
+}  // namespace wz

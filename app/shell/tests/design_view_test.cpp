@@ -1,0 +1,355 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "app_state.h"
+#include "cloth_weave.h"
+#include "colour_chooser.h"
+#include "design_area.h"
+#include "design_pipeline.h"
+#include "design_view.h"
+#include "engine.h"
+#include "engine_text.h"
+#include "engine_values.h"
+#include "message_file.h"
+#include "platform/rgb.h"
+#include "rulers.h"
+#include "settings_names.h"
+#include "shell_fixture.h"
+#include "view_layout.h"
+
+namespace wz::test {
+namespace {
+
+using eng::v16;
+using eng::v32;
+
+ViewLayoutInput inputFor(int viewWidth, int boundsX, int boundsY) {
+  // W - ruler - 1.3 x scroll bar - splitter's left = the view's width.
+  return {viewWidth + 30 + 26 + 244, 800, 244, 6, 30, 20, 20, 17, 17, 10, 8, boundsX, boundsY};
+}
+
+TEST(ViewLayout, CellsAndScrollRangesFollowTheViewAndTheDesign) {
+  ViewLayout l = layoutDesignView(inputFor(700, 200, 200));
+  ASSERT_TRUE(l.placed);
+  EXPECT_EQ(l.viewCols, 87);
+  EXPECT_EQ(l.hMaximum, 113);
+  EXPECT_EQ(l.view.width(), 87 * 8);
+  l = layoutDesignView(inputFor(700, 50, 50));
+  EXPECT_EQ(l.viewCols, 50);
+  EXPECT_EQ(l.hMaximum, 0);
+  EXPECT_EQ(l.vMaximum, 0);
+  ViewLayoutInput tiny = inputFor(700, 200, 200);
+  tiny.height = 140;
+  EXPECT_FALSE(layoutDesignView(tiny).placed) << "too small a window moves nothing";
+}
+
+TEST(Rulers, InchNumbersFallOnWholeInchesOfCells) {
+  const auto marks = rulerMarks(200, 8, 10, 14);
+  EXPECT_EQ(marks[0].position, 0);
+  EXPECT_EQ(marks[0].inch, -1);
+  const auto first = std::find_if(marks.begin(), marks.end(), [](const RulerMark& m) { return m.inch >= 0; });
+  ASSERT_NE(first, marks.end());
+  EXPECT_EQ(first->inch, 1);
+  EXPECT_EQ(first->position, 4 * 8) << "the tick of view column 4";
+}
+
+TEST(Splitter, StaysSixtyPixelsFromTheEdgesAndAtMostSevenTenths) {
+  EXPECT_EQ(splitterBarLeft(10, 3, 1000), 57);
+  EXPECT_EQ(splitterBarLeft(995, 3, 1000), 937);
+  EXPECT_EQ(splitterBarLeft(400, 3, 1000), 397);
+  EXPECT_EQ(splitterReleaseLeft(900, 1000), 700);
+  EXPECT_EQ(splitterReleaseLeft(300, 1000), 300);
+}
+
+TEST(ClothWeave, ShadesComeFromTheClothColour) {
+  const QImage white = clothTexture(Qt::white, ClothWeave::Aida);
+  EXPECT_EQ(white.size(), QSize(64, 64));
+  EXPECT_EQ(white.pixelColor(0, 0), QColor(145, 145, 145)) << "a hole";
+  EXPECT_EQ(white.pixelColor(3, 3), QColor(255, 255, 255)) << "thread";
+  EXPECT_EQ(white.pixelColor(1, 1), QColor(225, 225, 225)) << "shade 1";
+  EXPECT_EQ(white.pixelColor(1, 0), QColor(195, 195, 195)) << "shade 2";
+  EXPECT_EQ(white.pixelColor(16 + 3, 32 + 3), white.pixelColor(3, 3)) << "tiled";
+  for (ClothWeave weave : {ClothWeave::Aida, ClothWeave::EvenWeave, ClothWeave::OpenWeave}) {
+    const QImage black = clothTexture(Qt::black, weave);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_EQ(black.pixelColor(x, y), QColor(Qt::black));
+  }
+}
+
+class DesignViewTest : public ShellTest {
+ protected:
+  Mainform& openWindow(int designW = 200, int designH = 200) {
+    Mainform& w = loadWindow();
+    eng::SetBounds(v16(designW), v16(designH));
+    w.show();
+    w.resize(1000, 700);
+    QApplication::processEvents();
+    w.LayoutDesignView();
+    w.RedrawDesign();
+    return w;
+  }
+  QRgb viewPixel(int x, int y) { return window_->designView()->image().pixel(x, y); }
+  static void setThread(int i, QRgb colour, QRgb alternative) {
+    eng::SetPalColor(v16(i), v32(platform::fromQRgb(colour)));
+    eng::SetPalSymbolColor(v16(i), v32(platform::fromQRgb(alternative)));
+  }
+};
+
+TEST_F(DesignViewTest, AViewThatGrowsPastTheOriginPullsItBack) {
+  Mainform& w = openWindow();
+  w.resize(700, 700);
+  QApplication::processEvents();
+  w.LayoutDesignView();
+  const int maximum = eng::GetBoundsX() - w.state().ViewCols;
+  w.pipeline().scrollTo(maximum, 0);
+  w.resize(1000, 700);
+  QApplication::processEvents();
+  w.LayoutDesignView();
+  EXPECT_EQ(w.state().ScrollCol, eng::GetBoundsX() - w.state().ViewCols);
+  EXPECT_LT(w.state().ScrollCol, maximum);
+  EXPECT_EQ(w.designArea()->hScroll->value(), w.state().ScrollCol);
+}
+
+TEST_F(DesignViewTest, HalfStitchToolsSplitCellsAsTheirCornersSay) {
+  Mainform& w = openWindow();
+  AppState& s = w.state();
+  eng::SetFull(v16(2), v16(2), v16(5));
+  s.CurrentTool = 3;
+  s.CurrentColour = 7;
+  int col = 2, row = 2;
+  w.pipeline().PaintCell(1, col, row);
+  EXPECT_EQ(eng::GetDirect(v16(2), v16(2)), 2);
+  EXPECT_EQ(eng::GetColor1(v16(2), v16(2)), 7);
+  EXPECT_EQ(eng::GetColor2(v16(2), v16(2)), 5);
+  s.CurrentColour = 9;
+  w.pipeline().PaintCell(1, col, row);
+  EXPECT_EQ(eng::GetColor1(v16(2), v16(2)), 9);
+  EXPECT_EQ(eng::GetColor2(v16(2), v16(2)), 5) << "the second half stays";
+
+  eng::SetFull(v16(3), v16(3), v16(5));
+  s.CurrentTool = 4;
+  col = row = 3;
+  w.pipeline().PaintCell(1, col, row);
+  EXPECT_EQ(eng::GetDirect(v16(3), v16(3)), 1);
+  EXPECT_EQ(eng::GetColor2(v16(3), v16(3)), 5);
+  s.CurrentTool = 1;
+  w.pipeline().PaintCell(1, col, row);
+  EXPECT_EQ(eng::GetDirect(v16(3), v16(3)), 1);
+  EXPECT_EQ(eng::GetColor2(v16(3), v16(3)), 9) << "the upper-right half";
+}
+
+TEST_F(DesignViewTest, TheRightButtonErasesAndSymbolViewsKeepTheNextGridLines) {
+  Mainform& w = openWindow();
+  w.state().ViewMode = 1;
+  w.state().GridColour = platform::rgb(0, 0, 255);
+  eng::SetFull(v16(4), v16(4), v16(3));
+  w.RedrawDesign();
+  for (int tool = 0; tool <= 4; ++tool) {
+    eng::SetFull(v16(4), v16(4), v16(3));
+    w.state().CurrentTool = static_cast<int16_t>(tool);
+    int col = 4, row = 4;
+    w.pipeline().PaintCell(2, col, row);
+    EXPECT_EQ(eng::GetUsed(v16(4), v16(4)), 0) << "tool " << tool;
+  }
+  const int z = w.state().ZoomPixels;
+  EXPECT_EQ(viewPixel(4 * z + 3, 4 * z + 3), qRgb(255, 255, 255));
+  EXPECT_EQ(viewPixel(5 * z, 4 * z + 3), qRgb(0, 0, 255)) << "the grid line at its right";
+  EXPECT_EQ(viewPixel(4 * z + 3, 5 * z), qRgb(0, 0, 255)) << "the grid line below it";
+}
+
+TEST_F(DesignViewTest, CentreLinesFallOnTheMiddleColumnOfTheDesign) {
+  for (int width : {100, 101}) {
+    Mainform& w = openWindow(width, 60);
+    const int z = w.state().ZoomPixels;
+    EXPECT_EQ(viewPixel(50 * z, 1), qRgb(255, 0, 0)) << width << " columns";
+    EXPECT_NE(viewPixel(49 * z, 1), qRgb(255, 0, 0));
+  }
+  AppState quiet;
+  quiet.NoCentreLines = true;
+  quiet.AppDir = appDir_;
+  window_ = std::make_unique<Mainform>(quiet);
+  window_->load();
+  eng::SetBounds(v16(100), v16(60));
+  window_->show();
+  window_->resize(1000, 700);
+  QApplication::processEvents();
+  window_->LayoutDesignView();
+  window_->RedrawDesign();
+  EXPECT_NE(viewPixel(50 * window_->state().ZoomPixels, 1), qRgb(255, 0, 0)) << "-NOLINE";
+}
+
+TEST_F(DesignViewTest, EachViewStyleDrawsTheCellsItsOwnWay) {
+  Mainform& w = openWindow(20, 20);
+  setThread(1, qRgb(200, 0, 0), qRgb(0, 200, 0));
+  eng::SetPalSymbol(v16(1), v16(33));
+  eng::SetPalColor(v16(0), v32(platform::rgb(250, 250, 240)));
+  eng::SetFull(v16(1), v16(1), v16(1));
+  const int z = w.state().ZoomPixels * 3;
+  w.dispatchTool("btnZoom");
+  w.state().ZoomPixels = 24;
+  w.LayoutDesignView();
+  auto countIn = [&](int cx, int cy, QRgb colour) {
+    int n = 0;
+    for (int y = cy * z + 1; y < (cy + 1) * z; ++y)
+      for (int x = cx * z + 1; x < (cx + 1) * z; ++x) n += viewPixel(x, y) == colour;
+    return n;
+  };
+  struct Case {
+    const char* tool;
+    QRgb stitched, empty;
+  } cases[] = {{"btnColourBlock", qRgb(200, 0, 0), qRgb(250, 250, 240)},
+               {"btnBlackSymbols", qRgb(0, 0, 0), qRgb(255, 255, 255)},
+               {"btnColourSymbols", qRgb(0, 200, 0), qRgb(255, 255, 255)},
+               {"btnSymbolsOnColour", qRgb(0, 200, 0), qRgb(250, 250, 240)}};
+  for (const Case& c : cases) {
+    w.dispatchTool(c.tool);
+    EXPECT_GT(countIn(1, 1, c.stitched), 10) << c.tool;
+    EXPECT_EQ(viewPixel(3 * z + z / 2, 3 * z + z / 2), c.empty) << c.tool;
+  }
+  EXPECT_GT(countIn(1, 1, qRgb(0, 0, 0)), 10) << "black symbols on the alternative colour";
+  w.dispatchTool("mnuAida");
+  EXPECT_EQ(w.state().ViewMode, 4);
+  EXPECT_EQ(viewPixel(1 * z + z / 2, 1 * z + z / 2), qRgb(200, 0, 0)) << "the crossing";
+  EXPECT_EQ(viewPixel(3 * z + 3, 3 * z + 3), clothTexture(QColor(250, 250, 240), ClothWeave::Aida).pixel(3, 3));
+}
+
+TEST_F(DesignViewTest, ClothStylesSwitchToTheStitchedView) {
+  Mainform& w = openWindow();
+  w.dispatchTool("btnBlackSymbols");
+  w.dispatchTool("mnuEvenWeave");
+  EXPECT_EQ(w.state().ViewMode, 4);
+  EXPECT_EQ(w.state().ClothStyle, 1);
+  EXPECT_TRUE(tool("bndView", "btnStitchedView")->checked());
+  EXPECT_FALSE(tool("bndView", "btnBlackSymbols")->checked());
+}
+
+TEST_F(DesignViewTest, AnyClothCountTakesNumbersFromAboveZeroToBelow200) {
+  Mainform& w = openWindow();
+  prompter_->type("18.5");
+  w.dispatchTool("mnuAny");
+  EXPECT_EQ(w.state().HolesPerInch, 18.5f);
+  EXPECT_TRUE(tool("popCloth", "mnuAny")->checked());
+  EXPECT_EQ(prompter_->prompts().last(), msg(29) + "\n\n" + msg(115));
+  for (const char* bad : {"0", "200", "lots"}) {
+    const std::size_t shown = prompter_->shown().size();
+    prompter_->type(bad);
+    w.dispatchTool("mnuAny");
+    EXPECT_EQ(w.state().HolesPerInch, 18.5f) << bad;
+    ASSERT_EQ(prompter_->shown().size(), shown + 1) << bad;
+    EXPECT_EQ(prompter_->shown().back().text, messages().joined({32, 33, 34}));
+    EXPECT_EQ(prompter_->shown().back().title, msg(35));
+  }
+  w.dispatchTool("mnu13");
+  EXPECT_EQ(w.state().HolesPerInch, 13.5f);
+  EXPECT_TRUE(tool("popCloth", "mnu13")->checked());
+}
+
+TEST_F(DesignViewTest, GridCommandsToggleAndRecolourTheGrid) {
+  Mainform& w = openWindow();
+  w.dispatchTool("mnuGrid");
+  EXPECT_FALSE(w.state().bShowGrid);
+  EXPECT_FALSE(tool("popView", "mnuGrid")->checked());
+  EXPECT_EQ(viewPixel(0, 5), qRgb(255, 255, 255)) << "no grid line";
+  w.dispatchTool("mnuGrid");
+  EXPECT_TRUE(w.state().bShowGrid);
+}
+
+// Answers the colour chooser with one of its named colours.
+class ChoosingPrompter : public ScriptedPrompter {
+ public:
+  explicit ChoosingPrompter(int position) : m_position(position) {}
+  int showModal(QDialog& dialog) override {
+    auto* chooser = dynamic_cast<ColourChooser*>(&dialog);
+    if (!chooser) return ScriptedPrompter::showModal(dialog);
+    if (m_position < 0) {
+      chooser->reject();
+      return QDialog::Rejected;
+    }
+    shownCloth = chooser->ShowCloth;
+    chooser->choose(m_position);
+    chooser->accept();
+    return QDialog::Accepted;
+  }
+  bool shownCloth = false;
+
+ private:
+  int m_position;
+};
+
+TEST_F(DesignViewTest, ClothAndGridColoursComeFromTheChooser) {
+  Mainform& w = openWindow();
+  auto chooser = std::make_unique<ChoosingPrompter>(10);  // "Rust"
+  ChoosingPrompter* answers = chooser.get();
+  auto previous = setPrompter(std::move(chooser));
+  w.dispatchTool("mnuColour");
+  EXPECT_TRUE(answers->shownCloth);
+  EXPECT_EQ(eng::GetPalColor(v16(0)), platform::rgb(255, 116, 53));
+  EXPECT_EQ(w.state().ChartDirty, 1) << "an undo snapshot was taken";
+  w.dispatchTool("mnuGridColour");
+  EXPECT_FALSE(answers->shownCloth);
+  EXPECT_EQ(w.state().GridColour, platform::rgb(255, 116, 53));
+  EXPECT_EQ(eng::setting(settings::GridColour), QString::number(platform::rgb(255, 116, 53)));
+  setPrompter(std::make_unique<ChoosingPrompter>(-1));
+  w.dispatchTool("mnuColour");
+  EXPECT_EQ(eng::GetPalColor(v16(0)), platform::rgb(255, 116, 53)) << "cancel keeps the colour";
+  setPrompter(std::move(previous));
+}
+
+TEST_F(DesignViewTest, HomeShowsTheTopLeftCellAndRedrawsOnce) {
+  Mainform& w = openWindow();
+  w.pipeline().scrollTo(120, 45);
+  const int before = w.pipeline().redraws();
+  w.designArea()->home->click();
+  EXPECT_EQ(w.state().ScrollCol, 0);
+  EXPECT_EQ(w.state().ScrollRow, 0);
+  EXPECT_EQ(w.pipeline().redraws(), before + 1);
+  EXPECT_EQ(w.designArea()->hScroll->value(), 0);
+}
+
+TEST_F(DesignViewTest, ScrollingMovesTheViewAndCancelsAnArmedPaste) {
+  Mainform& w = openWindow();
+  eng::SetFull(v16(15), v16(0), v16(1));
+  w.state().CurrentTool = 10;
+  w.designArea()->hScroll->setValue(15);
+  EXPECT_EQ(w.state().ScrollCol, 15);
+  EXPECT_EQ(w.state().CurrentTool, 0);
+  EXPECT_EQ(viewPixel(3, 3), platform::toQRgb(eng::GetPalColor(v16(1)))) << "column 15 at the left";
+  w.scrollDragged(Qt::Horizontal, 10);
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(),
+            QStringLiteral("  10 - %1").arg(10 + w.state().ViewCols - 1));
+}
+
+TEST(ColourChooser, CancelKeepsTheColourAndBlackClothIsBlack) {
+  ColourChooser chooser;
+  chooser.setColor(platform::rgb(1, 2, 3));
+  chooser.ShowCloth = true;
+  chooser.show();
+  EXPECT_EQ(chooser.list()->count(), 19);
+  chooser.choose(0);  // Black
+  const QImage preview = chooser.preview()->pixmap().toImage();
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(preview.pixelColor(x, y), QColor(Qt::black));
+  chooser.reject();
+  EXPECT_FALSE(chooser.Result);
+  EXPECT_EQ(chooser.Color(), platform::rgb(1, 2, 3));
+}
+
+TEST(ColourChooser, ADragOutsideThePictureStopsChangingTheColour) {
+  ColourChooser chooser;
+  chooser.pressPicture({50, 40});
+  const QColor picked = chooser.swatchColour();
+  chooser.dragPicture({150, 40});
+  chooser.dragPicture({0, 40});
+  EXPECT_EQ(chooser.swatchColour(), picked);
+  chooser.dragPicture({10, 10});
+  EXPECT_EQ(chooser.swatchColour(), ColourChooser::colourPicture().pixelColor(10, 10));
+  chooser.accept();
+  EXPECT_TRUE(chooser.Result);
+  EXPECT_EQ(chooser.Color(), platform::fromQRgb(chooser.swatchColour().rgb()));
+}
+
+}  // namespace
+}  // namespace wz::test
