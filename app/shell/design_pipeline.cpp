@@ -69,8 +69,9 @@ void DesignPipeline::LayoutDesignView() {
 void DesignPipeline::RedrawDesign() {
   if (!m_state.WindowReady) return;
   ++m_redraws;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (m_window) m_window->setEnabled(false);
+  // The redraw never yields to the event loop, so no input can come in
+  // between: the window is not disabled for it, which would cost more than
+  // the drawing at most zooms.
   resetProgress(m_area.strip);
   int32_t view = m_area.view->surface();
   int16_t cols = m_state.ViewCols, rows = m_state.ViewRows, zoom = m_state.ZoomPixels, fill = 0;
@@ -92,8 +93,6 @@ void DesignPipeline::RedrawDesign() {
   m_area.view->update();
   m_state.CellPaintReady = true;
   DrawRulers();
-  QApplication::restoreOverrideCursor();
-  if (m_window) m_window->setEnabled(true);
 }
 
 void DesignPipeline::DrawGridLines() {
@@ -172,7 +171,8 @@ void DesignPipeline::PaintCell(int button, int& column, int& row) {
     int32_t cloth = m_cloth;
     eng::DrawStitch(&view, &cloth, v16(column), v16(row), &side);
   }
-  m_area.view->update();
+  // Each drawing call above told the view which cell changed; nothing else
+  // is repainted.
 }
 
 void DesignPipeline::changeCloth(int32_t colour, int style) {

@@ -100,10 +100,7 @@ void Surface::ellipse(int left, int top, int right, int bottom, Rgb pen,
 
 void Surface::line(QPoint from, QPoint to, const Pen& pen) {
   if (pen.width <= 1) {
-    int step = 0;
-    lineDDA(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
-      if (!pen.dashed || step++ % (DashOn + DashOff) < DashOn) setPixel(x, y, pen.colour);
-    });
+    thinLine(from, to, pen);
     return;
   }
   QPainter& p = painter(QPainter::CompositionMode_SourceOver);
@@ -163,6 +160,26 @@ void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect&
                                               : QPainter::RasterOp_SourceXorDestination);
   p.drawImage(to, source.image(), from);
   touched(to);
+}
+
+// One pixel wide, the last point left out. Grid lines are straight and many:
+// those are filled as rectangles.
+void Surface::thinLine(QPoint from, QPoint to, const Pen& pen) {
+  if (!pen.dashed && (from.x() == to.x() || from.y() == to.y())) {
+    if (from == to) return;
+    const QPoint last = from.x() == to.x() ? QPoint(to.x(), to.y() + (to.y() > from.y() ? -1 : 1))
+                                           : QPoint(to.x() + (to.x() > from.x() ? -1 : 1), to.y());
+    fillRect(QRect(from, last).normalized(), pen.colour);
+    return;
+  }
+  const QRgb ink = toQRgb(pen.colour);
+  int step = 0;
+  lineDDA(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
+    const bool inked = !pen.dashed || step++ % (DashOn + DashOff) < DashOn;
+    QRgb* line = row(y);
+    if (inked && line && x >= 0 && x < width()) line[x] = ink;
+  });
+  touched(QRect(from, to).normalized());
 }
 
 QRgb* Surface::row(int y) {

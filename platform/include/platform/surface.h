@@ -78,6 +78,7 @@ class Surface {
  private:
   void touched(const QRect& r);
   bool stretchWhole(const Surface& source, const QRect& from, const QRect& to);
+  void thinLine(QPoint from, QPoint to, const Pen& pen);
   // One painter per drawing call: making one per line or blit is costly.
   QPainter& painter(QPainter::CompositionMode mode);
 

@@ -1,0 +1,93 @@
+// RedrawDesign of a maximised window (a view of about 1600 x 1000 pixels) on a
+// full 999 x 999 design, in every view style at 3, 8 and 20 pixels per cell,
+// beside the engine's drawing call alone and a plain fill of the view.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+
+#include "app_state.h"
+#include "design_pipeline.h"
+#include "design_view.h"
+#include "engine.h"
+#include "engine_values.h"
+#include "main_window.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+using wz::eng::v16;
+
+wz::Mainform* window = nullptr;
+
+void fullDesign() {
+  wz::eng::SetBounds(v16(999), v16(999));
+  for (int x = 0; x < 999; ++x)
+    for (int y = 0; y < 999; ++y) wz::eng::SetFull(v16(x), v16(y), v16(1 + (x / 3 + y / 5) % 50));
+}
+
+void setZoom(int zoom) {
+  window->state().ZoomPixels = static_cast<int16_t>(zoom);
+  window->LayoutDesignView();
+}
+
+void BM_RedrawDesign(benchmark::State& state) {
+  window->state().ViewMode = static_cast<int32_t>(state.range(0));
+  setZoom(static_cast<int>(state.range(1)));
+  for (auto _ : state) window->RedrawDesign();
+}
+
+void BM_EngineCallAlone(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));
+  setZoom(static_cast<int>(state.range(1)));
+  wz::AppState& s = window->state();
+  int32_t view = window->designView()->surface(), cloth = window->pipeline().clothSurface();
+  for (auto _ : state) {
+    int16_t cols = s.ViewCols, rows = s.ViewRows, zoom = s.ZoomPixels, fill = 0;
+    double size = zoom * 0.6;
+    if (mode == 0 || mode == 3) wz::eng::DrawBlocks(&view, &cols, &rows, &zoom, &zoom, v16(mode == 3), &fill);
+    if (mode >= 1 && mode <= 3) wz::eng::DrawSymbols(&view, &cols, &rows, &zoom, &zoom, v16(mode == 2), &size);
+    if (mode == 4) wz::eng::DrawStitches(&view, &cloth, &cols, &rows, &zoom);
+  }
+}
+
+void BM_PlainFillOfTheView(benchmark::State& state) {
+  QImage& image = window->designView()->image();
+  for (auto _ : state) image.fill(Qt::white);
+  state.counters["pixels"] = image.width() * image.height();
+}
+
+void modesAndZooms(benchmark::internal::Benchmark* b) {
+  for (int mode = 0; mode <= 4; ++mode)
+    for (int zoom : {3, 8, 20}) b->Args({mode, zoom});
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PlainFillOfTheView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawDesign)->Apply(modesAndZooms);
+BENCHMARK(BM_EngineCallAlone)->Apply(modesAndZooms);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString appDir = QCoreApplication::applicationDirPath() + '/';
+  wz::setPrompter(std::make_unique<wz::ScriptedPrompter>());
+  wz::eng::bindEngineLibrary((appDir + "libwze32.so").toStdString());
+  QFontDatabase::addApplicationFont(appDir + "PellinorSymbols.ttf");
+  wz::AppState state;
+  state.AppDir = appDir;
+  wz::Mainform form(state);
+  window = &form;
+  form.load();
+  fullDesign();
+  form.show();
+  form.resize(1860, 1130);  // leaves a view of about 1600 x 1000 pixels
+  QApplication::processEvents();
+  form.LayoutDesignView();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
