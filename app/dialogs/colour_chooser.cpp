@@ -133,11 +133,11 @@ void ColourChooser::choose(int listPosition) {
 }
 
 bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_picture) {
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  if (watched == m_picture && (press || event->type() == QEvent::MouseMove)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress) pressPicture(mouse->position().toPoint());
-    if (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton)
-      dragPicture(mouse->position().toPoint());
+    if (press) pressPicture(mouse->position().toPoint());
+    else if (mouse->buttons() != Qt::NoButton) dragPicture(mouse->position().toPoint());
   }
   return QDialog::eventFilter(watched, event);
 }
