@@ -42,6 +42,8 @@ struct CommandContext {
   std::function<void(int32_t colour, int style)> changeCloth{};  // change_cloth1
   std::function<void()> storeUndo{};
   std::function<void()> home{};  // scroll to the top-left corner
+  // Run whenever a band opens (the bookmark menu is rebuilt there).
+  std::function<void()> bandOpening{};
 
   static void run(const std::function<void()>& f) {
     if (f) f();

@@ -1,9 +1,7 @@
 #include "design_pipeline.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <cmath>
 
 #include "app_state.h"

@@ -103,6 +103,8 @@ void Mainform::connectBar() {
   connect(m_bar, &platform::ActionBar::toolClicked, this, [this](const QString& n) { dispatchTool(n); });
   connect(m_bar, &platform::ActionBar::comboSelectionChanged, this, &Mainform::onComboChanged);
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
+  connect(m_bar, &platform::ActionBar::bandOpening, this,
+          [this] { CommandContext::run(m_context.bandOpening); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
           [this](platform::Tool* t) { ShowInfoText(*m_bar, t->helpText()); });
 }
@@ -320,8 +322,6 @@ bool Mainform::event(QEvent* e) {
     activate(screen()->geometry().width());
   return QMainWindow::event(e);
 }
-
-void Mainform::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
 
 // The inner area follows every resize of the window.
 void Mainform::areaResized() {
