@@ -33,6 +33,10 @@ bool fileCommands(CommandContext& c, const QString& name);
 bool paletteCommands(CommandContext& c, const QString& name);
 bool helpCommands(CommandContext& c, const QString& name);
 
+// The stored grid colour, cloth colour and reminder switch, into the state,
+// the engine and the reminder's check mark.
+void applyStartupSettings(AppState& state, platform::ActionBar& bar);
+
 // ClearDesign: an empty design named "Noname.Chart".
 void clearDesign(CommandContext& c);
 

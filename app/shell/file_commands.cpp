@@ -23,9 +23,7 @@ void newDesign(CommandContext& c) {
     if (a == MsgAnswer::Yes && c.saveDesign) c.saveDesign(false, {});
   }
   CommandContext::run(c.newDesignSize);
-  const StartupSettings s = readStartupSettings();
-  c.state.GridColour = s.gridColour;
-  c.state.ReminderOn = s.reminderOn;
+  applyStartupSettings(c.state, c.bar);
   loadPaletteFile(c.state.AppDir + DefaultPaletteFile);
   if (c.window) c.window->setEnabled(false);
   clearDesign(c);
@@ -53,6 +51,14 @@ bool recentChart(CommandContext& c, const QString& name) {
 }
 
 }  // namespace
+
+void applyStartupSettings(AppState& state, platform::ActionBar& bar) {
+  const StartupSettings s = readStartupSettings();
+  state.GridColour = s.gridColour;
+  state.ReminderOn = s.reminderOn;
+  if (platform::Band* edit = bar.band("popEdit"))
+    if (platform::Tool* remind = edit->tool("btnRemind")) remind->setChecked(s.reminderOn);
+}
 
 void clearDesign(CommandContext& c) {
   SelectTool(c.state, c.view, 0);

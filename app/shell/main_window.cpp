@@ -250,10 +250,7 @@ void Mainform::fillZoomList() {
 void Mainform::startupInit() {
   trace(QStringLiteral("startup"));
   m_state.ZoomPixels = 8;
-  const StartupSettings s = readStartupSettings();
-  m_state.GridColour = s.gridColour;
-  m_state.ReminderOn = s.reminderOn;
-  setTool(*m_bar, "popEdit", "btnRemind", [&s](platform::Tool& t) { t.setChecked(s.reminderOn); });
+  applyStartupSettings(m_state, *m_bar);
   int16_t palette = StartPaletteSize, zero = 0, side = StartDesignSide;
   eng::SetMaxPal(&palette);
   eng::InitArray();
