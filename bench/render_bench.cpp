@@ -112,7 +112,8 @@ BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() + "/PellinorSymbols.ttf");
+  QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() +
+                                    "/PellinorSymbols.ttf");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

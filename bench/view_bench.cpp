@@ -45,8 +45,10 @@ void BM_EngineCallAlone(benchmark::State& state) {
   for (auto _ : state) {
     int16_t cols = s.ViewCols, rows = s.ViewRows, zoom = s.ZoomPixels, fill = 0;
     double size = zoom * 0.6;
-    if (mode == 0 || mode == 3) wz::eng::DrawBlocks(&view, &cols, &rows, &zoom, &zoom, v16(mode == 3), &fill);
-    if (mode >= 1 && mode <= 3) wz::eng::DrawSymbols(&view, &cols, &rows, &zoom, &zoom, v16(mode == 2), &size);
+    if (mode == 0 || mode == 3)
+      wz::eng::DrawBlocks(&view, &cols, &rows, &zoom, &zoom, v16(mode == 3), &fill);
+    if (mode >= 1 && mode <= 3)
+      wz::eng::DrawSymbols(&view, &cols, &rows, &zoom, &zoom, v16(mode == 2), &size);
     if (mode == 4) wz::eng::DrawStitches(&view, &cloth, &cols, &rows, &zoom);
   }
 }

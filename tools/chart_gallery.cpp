@@ -15,20 +15,10 @@ namespace {
 constexpr int Cols = 20, Rows = 14, Cell = 16;
 
 const char* const Design[Rows] = {
-    "....................",
-    "...11.....11........",
-    "..1111...1111.......",
-    ".111111.111111......",
-    ".11111111111111..3..",
-    ".22111111111122.333.",
-    "..221111111122...3..",
-    "...2211111122.......",
-    "....22111122...4444.",
-    ".....221122....4554.",
-    "......2222.....4554.",
-    ".......22......4444.",
-    "....................",
-    "....................",
+    "....................", "...11.....11........", "..1111...1111.......", ".111111.111111......",
+    ".11111111111111..3..", ".22111111111122.333.", "..221111111122...3..", "...2211111122.......",
+    "....22111122...4444.", ".....221122....4554.", "......2222.....4554.", ".......22......4444.",
+    "....................", "....................",
 };
 
 void setPalette() {
@@ -127,8 +117,8 @@ int main(int argc, char* argv[]) {
   auto* miniature = new QLabel;
   int32_t mini = platform::createSurface(Cols + 1, Rows + 1);
   Render(&mini);
-  miniature->setPixmap(QPixmap::fromImage(platform::surfaceFor(mini)->image()).scaled(
-      (Cols + 1) * 4, (Rows + 1) * 4));
+  miniature->setPixmap(QPixmap::fromImage(platform::surfaceFor(mini)->image())
+                           .scaled((Cols + 1) * 4, (Rows + 1) * 4));
   grid->addWidget(new QLabel("Miniature (x4)"), 2, 2);
   grid->addWidget(miniature, 3, 2);
   window.show();

@@ -17,10 +17,14 @@ MsgAnswer defaultAnswer(MsgButtons buttons) {
 
 QString answerName(MsgAnswer a) {
   switch (a) {
-    case MsgAnswer::Yes: return "Yes";
-    case MsgAnswer::No: return "No";
-    case MsgAnswer::Cancel: return "Cancel";
-    case MsgAnswer::Ok: break;
+    case MsgAnswer::Yes:
+      return "Yes";
+    case MsgAnswer::No:
+      return "No";
+    case MsgAnswer::Cancel:
+      return "Cancel";
+    case MsgAnswer::Ok:
+      break;
   }
   return "Ok";
 }
@@ -29,11 +33,16 @@ QString answerName(MsgAnswer a) {
 
 QString iconName(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Critical: return "critical";
-    case MsgIcon::Question: return "question";
-    case MsgIcon::Exclamation: return "exclamation";
-    case MsgIcon::Information: return "information";
-    case MsgIcon::None: break;
+    case MsgIcon::Critical:
+      return "critical";
+    case MsgIcon::Question:
+      return "question";
+    case MsgIcon::Exclamation:
+      return "exclamation";
+    case MsgIcon::Information:
+      return "information";
+    case MsgIcon::None:
+      break;
   }
   return "none";
 }
@@ -83,10 +92,14 @@ std::deque<MsgAnswer> readAnswerScript(const QString& file) {
   if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return answers;
   for (const QString& raw : QString::fromUtf8(in.readAll()).split('\n')) {
     const QString w = raw.trimmed().toLower();
-    if (w == "yes") answers.push_back(MsgAnswer::Yes);
-    else if (w == "no") answers.push_back(MsgAnswer::No);
-    else if (w == "cancel") answers.push_back(MsgAnswer::Cancel);
-    else if (w == "ok") answers.push_back(MsgAnswer::Ok);
+    if (w == "yes")
+      answers.push_back(MsgAnswer::Yes);
+    else if (w == "no")
+      answers.push_back(MsgAnswer::No);
+    else if (w == "cancel")
+      answers.push_back(MsgAnswer::Cancel);
+    else if (w == "ok")
+      answers.push_back(MsgAnswer::Ok);
   }
   return answers;
 }

@@ -19,11 +19,11 @@ struct NamedColour {
 };
 
 const NamedColour ListColours[] = {
-    {"Black", 0, 0, 0},          {"Charcoal", 40, 36, 40},      {"Graphite", 88, 84, 88},
-    {"Ash", 160, 156, 160},      {"Mid Grey", 214, 204, 208},   {"Light Grey", 248, 244, 248},
-    {"White", 255, 255, 255},    {"Ecru", 248, 236, 224},       {"Beige", 248, 220, 184},
-    {"Salmon", 248, 132, 144},   {"Rust", 255, 116, 53},        {"Pale Green", 208, 244, 176},
-    {"Grass", 6, 148, 64},       {"Pale Blue", 216, 244, 248},  {"Ice Blue", 56, 220, 255},
+    {"Black", 0, 0, 0},           {"Charcoal", 40, 36, 40},     {"Graphite", 88, 84, 88},
+    {"Ash", 160, 156, 160},       {"Mid Grey", 214, 204, 208},  {"Light Grey", 248, 244, 248},
+    {"White", 255, 255, 255},     {"Ecru", 248, 236, 224},      {"Beige", 248, 220, 184},
+    {"Salmon", 248, 132, 144},    {"Rust", 255, 116, 53},       {"Pale Green", 208, 244, 176},
+    {"Grass", 6, 148, 64},        {"Pale Blue", 216, 244, 248}, {"Ice Blue", 56, 220, 255},
     {"Oxford Blue", 0, 100, 152}, {"Lavender", 230, 188, 248},  {"Purple", 152, 0, 232},
     {"Wine", 176, 0, 120},
 };
@@ -47,12 +47,11 @@ QImage ColourChooser::colourPicture() {
       const int hue = x * 359 / (PictureW - 1);
       const double t = double(y) / (PictureH - 1);
       const QColor full = QColor::fromHsv(hue, 255, 255);
-      const QColor c = t < 0.5 ? QColor::fromRgbF(1 - (1 - full.redF()) * t * 2,
-                                                 1 - (1 - full.greenF()) * t * 2,
-                                                 1 - (1 - full.blueF()) * t * 2)
-                               : QColor::fromRgbF(full.redF() * (1 - t) * 2,
-                                                  full.greenF() * (1 - t) * 2,
-                                                  full.blueF() * (1 - t) * 2);
+      const QColor c =
+          t < 0.5 ? QColor::fromRgbF(1 - (1 - full.redF()) * t * 2, 1 - (1 - full.greenF()) * t * 2,
+                                     1 - (1 - full.blueF()) * t * 2)
+                  : QColor::fromRgbF(full.redF() * (1 - t) * 2, full.greenF() * (1 - t) * 2,
+                                     full.blueF() * (1 - t) * 2);
       image.setPixelColor(x, y, c);
     }
   }
@@ -79,7 +78,8 @@ ColourChooser::ColourChooser(QWidget* parent) : QDialog(parent) {
   m_list = new QComboBox(this);
   m_list->setObjectName("ColorCombo1");
   m_list->setGeometry(12, 124, 181, 24);
-  for (const NamedColour& c : ListColours) m_list->addItem(filled(QColor(c.r, c.g, c.b)), c.name, QColor(c.r, c.g, c.b));
+  for (const NamedColour& c : ListColours)
+    m_list->addItem(filled(QColor(c.r, c.g, c.b)), c.name, QColor(c.r, c.g, c.b));
   m_list->setCurrentIndex(-1);
   connect(m_list, &QComboBox::activated, this, &ColourChooser::choose);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -122,7 +122,8 @@ void ColourChooser::pressPicture(QPoint at) {
 void ColourChooser::dragPicture(QPoint at) {
   m_list->setCurrentIndex(-1);
   const QImage image = m_picture->pixmap().toImage();
-  const bool strictlyInside = at.x() > 0 && at.x() < image.width() && at.y() > 0 && at.y() < image.height();
+  const bool strictlyInside =
+      at.x() > 0 && at.x() < image.width() && at.y() > 0 && at.y() < image.height();
   if (strictlyInside) setSwatch(image.pixelColor(at));
 }
 
@@ -136,8 +137,10 @@ bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::MouseButtonPress;
   if (watched == m_picture && (press || event->type() == QEvent::MouseMove)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (press) pressPicture(mouse->position().toPoint());
-    else if (mouse->buttons() != Qt::NoButton) dragPicture(mouse->position().toPoint());
+    if (press)
+      pressPicture(mouse->position().toPoint());
+    else if (mouse->buttons() != Qt::NoButton)
+      dragPicture(mouse->position().toPoint());
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -38,6 +38,7 @@ double storedNumber(const QString& name, double fallback) {
 }  // namespace
 
 int16_t clampStitches(double value) {
+  if (std::isnan(value)) value = 10;
   return static_cast<int16_t>(std::nearbyint(std::clamp(value, 10.0, 999.0)));
 }
 
@@ -51,7 +52,8 @@ NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
   txtInchY = numberField(4, true);
   txtHPI = numberField(3, false);
 
-  auto* frame = new QGroupBox(QStringLiteral("Make a design giving a finished piece which measures : "));
+  auto* frame =
+      new QGroupBox(QStringLiteral("Make a design giving a finished piece which measures : "));
   auto* grid = new QGridLayout(frame);
   grid->addWidget(new QLabel(QStringLiteral("Stitches:")), 0, 0);
   grid->addWidget(txtStitchX, 0, 1);
@@ -81,12 +83,12 @@ NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void NewSizeDialog::loadDefaults() {
-  m_hpi = static_cast<float>(storedNumber(settings::DefHolesPerInch, DefaultHpi));
+  m_hpi = static_cast<float>(
+      std::clamp(storedNumber(settings::DefHolesPerInch, DefaultHpi), 0.0, 1000.0));
   txtHPI->setText(QString::number(hpi()));
-  setStitchesX(static_cast<int16_t>(
-      std::nearbyint(storedNumber(settings::DefStitchesX, DefaultStitches))));
-  setStitchesY(static_cast<int16_t>(
-      std::nearbyint(storedNumber(settings::DefStitchesY, DefaultStitches))));
+  // A damaged setting still gives a size a design can have.
+  setStitchesX(clampStitches(storedNumber(settings::DefStitchesX, DefaultStitches)));
+  setStitchesY(clampStitches(storedNumber(settings::DefStitchesY, DefaultStitches)));
 }
 
 float NewSizeDialog::hpi() {
@@ -109,8 +111,12 @@ void NewSizeDialog::setStitchesY(int16_t n) {
   showSize(n, txtStitchY, txtInchY);
 }
 
-void NewSizeDialog::leaveStitchX() { setStitchesX(clampStitches(settings::decimalValue(txtStitchX->text()))); }
-void NewSizeDialog::leaveStitchY() { setStitchesY(clampStitches(settings::decimalValue(txtStitchY->text()))); }
+void NewSizeDialog::leaveStitchX() {
+  setStitchesX(clampStitches(settings::decimalValue(txtStitchX->text())));
+}
+void NewSizeDialog::leaveStitchY() {
+  setStitchesY(clampStitches(settings::decimalValue(txtStitchY->text())));
+}
 
 int16_t NewSizeDialog::fromInches(QLineEdit* inchField) {
   return clampStitches(settings::decimalValue(inchField->text()) * hpi());
@@ -120,7 +126,8 @@ void NewSizeDialog::leaveInchX() { setStitchesX(fromInches(txtInchX)); }
 void NewSizeDialog::leaveInchY() { setStitchesY(fromInches(txtInchY)); }
 
 void NewSizeDialog::leaveHpi() {
-  m_hpi = std::clamp(static_cast<float>(settings::decimalValue(txtHPI->text())), MinHpi, MaxHpi);
+  m_hpi = static_cast<float>(
+      std::clamp(settings::decimalValue(txtHPI->text()), double(MinHpi), double(MaxHpi)));
   leaveInchX();  // the inch sizes stay, the stitch counts follow
   leaveInchY();
 }

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-
 namespace wz::eng {
 
 namespace {
@@ -44,11 +43,11 @@ bool engineHas(const char* name) {
 
 // Each function looks its address up once; a failed look-up throws and is
 // tried again at the next call.
-#define WZ_FUNC(result, name, params, args)                               \
-  result name params {                                                    \
-    using Fn = result(*) params;                                          \
-    static const Fn fn = reinterpret_cast<Fn>(resolve(#name));            \
-    return fn args;                                                       \
+#define WZ_FUNC(result, name, params, args)                    \
+  result name params {                                         \
+    using Fn = result(*) params;                               \
+    static const Fn fn = reinterpret_cast<Fn>(resolve(#name)); \
+    return fn args;                                            \
   }
 #include "wze32/api_list.h"
 #undef WZ_FUNC

@@ -20,11 +20,15 @@ QString palName(int index) { return readText<50>(index, GetPalName); }
 QString palNumber(int index) { return readText<50>(index, GetPalNumber); }
 QString palInfo(int index) { return readText<256>(index, GetPalInfo); }
 
-void setPalName(int index, const QString& text) { SetPalName(v16(index), text.toLatin1().constData()); }
+void setPalName(int index, const QString& text) {
+  SetPalName(v16(index), text.toLatin1().constData());
+}
 void setPalNumber(int index, const QString& text) {
   SetPalNumber(v16(index), text.toLatin1().constData());
 }
-void setPalInfo(int index, const QString& text) { SetPalInfo(v16(index), text.toLatin1().constData()); }
+void setPalInfo(int index, const QString& text) {
+  SetPalInfo(v16(index), text.toLatin1().constData());
+}
 
 QString setting(const QString& name) {
   char buffer[260] = {};

@@ -8,6 +8,7 @@
 #include "engine_text.h"
 #include "engine_values.h"
 #include "prompter.h"
+#include "settings_names.h"
 
 namespace wz {
 
@@ -19,7 +20,7 @@ using eng::v32;
 constexpr int FirstSymbol = 33, LastSymbol = 123;
 const QString Stop = QStringLiteral("STOP");
 
-int32_t number(const QStringList& f, int i) { return static_cast<int32_t>(f.value(i).toDouble()); }
+int32_t number(const QStringList& f, int i) { return settings::toInt32(f.value(i).toDouble()); }
 
 // What a text field can hold: no double quotes, no line breaks.
 QString fieldText(QString text) {

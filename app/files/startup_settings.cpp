@@ -11,7 +11,7 @@ namespace {
 
 int32_t colourSetting(const QString& name, int32_t fallback) {
   const QString text = eng::setting(name);
-  return text.isEmpty() ? fallback : static_cast<int32_t>(settings::decimalValue(text));
+  return text.isEmpty() ? fallback : settings::toInt32(settings::decimalValue(text));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ void cancelArmedPaste(CommandContext& c) {
 }  // namespace
 
 std::vector<CommandHandler> commandHandlers() {
-  return {viewCommands,  drawingToolCommands, pasteCommands, editCommands,
-          fileCommands,  paletteCommands,     helpCommands};
+  return {viewCommands, drawingToolCommands, pasteCommands, editCommands,
+          fileCommands, paletteCommands,     helpCommands};
 }
 
 int dispatch(CommandContext& context, const std::vector<CommandHandler>& handlers,

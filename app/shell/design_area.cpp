@@ -111,17 +111,22 @@ void DesignArea::resizeEvent(QResizeEvent*) { emit resized(); }
 bool DesignArea::eventFilter(QObject* watched, QEvent* event) {
   if (watched == splitter) {
     switch (event->type()) {
-      case QEvent::MouseButtonPress: pressSplitter(); return true;
+      case QEvent::MouseButtonPress:
+        pressSplitter();
+        return true;
       case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         dragSplitter(splitter->mapToParent(mouse->position().toPoint()).x());
         return true;
       }
-      case QEvent::MouseButtonRelease: releaseSplitter(); return true;
+      case QEvent::MouseButtonRelease:
+        releaseSplitter();
+        return true;
       case QEvent::Resize:
         splitterBar->setGeometry(0, splitter->y(), splitterBar->width(), splitter->height());
         return false;
-      default: break;
+      default:
+        break;
     }
   }
   return QWidget::eventFilter(watched, event);

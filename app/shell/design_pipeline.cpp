@@ -45,10 +45,19 @@ void DesignPipeline::setScrollBars(int hMaximum, int vMaximum) {
 }
 
 void DesignPipeline::LayoutDesignView() {
-  const ViewLayoutInput in{m_area.width(), m_area.height(), m_area.splitter->x(),
-                           m_area.splitter->width(), 30, 20,
-                           m_area.vScroll->sizeHint().width(), m_area.hScroll->sizeHint().height(),
-                           17, 10, m_state.ZoomPixels, eng::GetBoundsX(), eng::GetBoundsY()};
+  const ViewLayoutInput in{m_area.width(),
+                           m_area.height(),
+                           m_area.splitter->x(),
+                           m_area.splitter->width(),
+                           30,
+                           20,
+                           m_area.vScroll->sizeHint().width(),
+                           m_area.hScroll->sizeHint().height(),
+                           17,
+                           10,
+                           m_state.ZoomPixels,
+                           eng::GetBoundsX(),
+                           eng::GetBoundsY()};
   const ViewLayout layout = layoutDesignView(in);
   m_area.place(layout);
   if (!layout.placed) return;
@@ -57,8 +66,10 @@ void DesignPipeline::LayoutDesignView() {
   m_area.view->cellSize = m_state.ZoomPixels;
   DrawRulers();
   m_state.GhostStale = true;
-  m_state.ScrollCol = static_cast<int16_t>(std::min<int>(m_state.ScrollCol, std::max(0, layout.hMaximum)));
-  m_state.ScrollRow = static_cast<int16_t>(std::min<int>(m_state.ScrollRow, std::max(0, layout.vMaximum)));
+  m_state.ScrollCol =
+      static_cast<int16_t>(std::min<int>(m_state.ScrollCol, std::max(0, layout.hMaximum)));
+  m_state.ScrollRow =
+      static_cast<int16_t>(std::min<int>(m_state.ScrollRow, std::max(0, layout.vMaximum)));
   setScrollBars(layout.hMaximum, layout.vMaximum);
   eng::SetOrigin(v16(m_state.ScrollCol), v16(m_state.ScrollRow));
   m_state.KnotRadius = 0.2f;
@@ -127,7 +138,9 @@ void DesignPipeline::PaintCell(int button, int& column, int& row) {
   int16_t cx = x, cy = y, colour = m_state.CurrentColour, zero = 0;
   if ((button & 1) && m_state.CellPaintReady) {
     switch (m_state.CurrentTool) {
-      case 0: eng::SetFull(&cx, &cy, &colour); break;
+      case 0:
+        eng::SetFull(&cx, &cy, &colour);
+        break;
       case 1:
       case 2:
         eng::SetDirect(&cx, &cy, v16(m_state.CurrentTool));
@@ -143,7 +156,8 @@ void DesignPipeline::PaintCell(int button, int& column, int& row) {
         eng::SetColor1(&cx, &cy, &colour);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   if ((button & 2) && m_state.CurrentTool < 5) eng::SetFull(&cx, &cy, &zero);
@@ -174,10 +188,12 @@ void DesignPipeline::PaintCell(int button, int& column, int& row) {
 }
 
 void DesignPipeline::changeCloth(int32_t colour, int style) {
-  const QImage texture = clothTexture(platform::toQColor(colour), static_cast<ClothWeave>(std::clamp(style, 0, 2)));
+  const QImage texture =
+      clothTexture(platform::toQColor(colour), static_cast<ClothWeave>(std::clamp(style, 0, 2)));
   if (platform::Surface* s = platform::surfaceFor(m_cloth)) {
     for (int y = 0; y < TexturePixels; ++y)
-      for (int x = 0; x < TexturePixels; ++x) s->setPixel(x, y, platform::fromQRgb(texture.pixel(x, y)));
+      for (int x = 0; x < TexturePixels; ++x)
+        s->setPixel(x, y, platform::fromQRgb(texture.pixel(x, y)));
   }
 }
 

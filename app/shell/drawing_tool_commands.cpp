@@ -17,8 +17,8 @@ constexpr int Unchanged = -1, NoText = -1;
 
 struct DrawingTool {
   int tool;
-  int shapeMode;    // Unchanged, or the new ShapeMode
-  int modeMessage;  // NoText, or the message shown as the mode text
+  int shapeMode;       // Unchanged, or the new ShapeMode
+  int modeMessage;     // NoText, or the message shown as the mode text
   const char* checks;  // the entry of the tools menu that gets the check mark
 };
 

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "action_bar.h"
 #include "colour_flash.h"
@@ -88,7 +88,9 @@ void Mainform::buildControls() {
   m_context.showHelp = [this] { showHelpWindow(this, messages().helpFile()); };
   m_context.closeWindow = [this] { close(); };
   m_context.drawRulers = [this] { m_pipeline->DrawRulers(); };
-  m_context.changeCloth = [this](int32_t colour, int style) { m_pipeline->changeCloth(colour, style); };
+  m_context.changeCloth = [this](int32_t colour, int style) {
+    m_pipeline->changeCloth(colour, style);
+  };
   m_context.storeUndo = [this] { storeUndo(); };
   m_context.home = [this] { goHome(); };
   m_handlers = commandHandlers();
@@ -99,8 +101,10 @@ void Mainform::buildControls() {
 
 void Mainform::connectBar() {
   for (const auto& band : m_bar->bands())
-    for (int i = 0; i < band->count(); ++i) band->tool(i)->setPicture(toolIcon(band->tool(i)->name()));
-  connect(m_bar, &platform::ActionBar::toolClicked, this, [this](const QString& n) { dispatchTool(n); });
+    for (int i = 0; i < band->count(); ++i)
+      band->tool(i)->setPicture(toolIcon(band->tool(i)->name()));
+  connect(m_bar, &platform::ActionBar::toolClicked, this,
+          [this](const QString& n) { dispatchTool(n); });
   connect(m_bar, &platform::ActionBar::comboSelectionChanged, this, &Mainform::onComboChanged);
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
   connect(m_bar, &platform::ActionBar::bandOpening, this,
@@ -112,7 +116,8 @@ void Mainform::connectBar() {
 int Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_handlers, name); }
 
 void Mainform::onComboChanged(platform::Tool* tool) {
-  if (tool->name() != QStringLiteral("btnZoom") || !tool->enabled() || tool->comboIndex() < 0) return;
+  if (tool->name() != QStringLiteral("btnZoom") || !tool->enabled() || tool->comboIndex() < 0)
+    return;
   m_state.ZoomPixels = static_cast<int16_t>(tool->comboIndex() + ZoomIndexToPixels);
   LayoutDesignView();
   RedrawDesign();
@@ -224,7 +229,8 @@ void Mainform::load() {
   m_state.WindowReady = true;
   m_state.ChartDirty = 0;
   do_sizes(*m_bar, "mnu" + QString::number(int(m_state.HolesPerInch)));
-  setTool(*m_bar, "popView", "mnuGrid", [this](platform::Tool& t) { t.setChecked(m_state.bShowGrid); });
+  setTool(*m_bar, "popView", "mnuGrid",
+          [this](platform::Tool& t) { t.setChecked(m_state.bShowGrid); });
   deleteOldBookmarks(m_state.AppDir);
 }
 
@@ -270,8 +276,8 @@ void Mainform::startupInit() {
     resetProgress(m_guide);
     SelectTool(m_state, m_view, 0);
     do_tools(*m_bar, QStringLiteral("btnFull"));
-    m_state.CurrentColour = static_cast<int16_t>(
-        std::max(1, loadPaletteFile(m_state.AppDir + DefaultPaletteFile)));
+    m_state.CurrentColour =
+        static_cast<int16_t>(std::max(1, loadPaletteFile(m_state.AppDir + DefaultPaletteFile)));
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     m_view->setEnabled(true);
@@ -315,8 +321,7 @@ void Mainform::activate(int screenWidth) {
 }
 
 bool Mainform::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && screen())
-    activate(screen()->geometry().width());
+  if (e->type() == QEvent::WindowActivate && screen()) activate(screen()->geometry().width());
   return QMainWindow::event(e);
 }
 
@@ -330,7 +335,8 @@ void Mainform::areaResized() {
 // Keys reach the main window first: F1 opens the help, any other key is
 // offered to the toolbar control, which may take it as an accelerator.
 bool Mainform::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() != QEvent::KeyPress || !isActiveWindow()) return QMainWindow::eventFilter(watched, e);
+  if (e->type() != QEvent::KeyPress || !isActiveWindow())
+    return QMainWindow::eventFilter(watched, e);
   auto* key = static_cast<QKeyEvent*>(e);
   return handleKey(key->key(), key->modifiers());
 }

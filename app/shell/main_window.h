@@ -13,7 +13,7 @@
 namespace platform {
 class ActionBar;
 class Tool;
-}
+}  // namespace platform
 
 namespace wz {
 

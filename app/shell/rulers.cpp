@@ -36,7 +36,8 @@ void Ruler::draw(int zoom, int scroll, float holesPerInch, int offset) {
   for (const RulerMark& m : rulerMarks(length, zoom, scroll, holesPerInch)) {
     if (across) {
       p.drawLine(m.position, height(), m.position, height() / 2);
-      if (m.inch >= 0) p.drawText(m.position - 3, p.fontMetrics().ascent(), QString::number(m.inch));
+      if (m.inch >= 0)
+        p.drawText(m.position - 3, p.fontMetrics().ascent(), QString::number(m.inch));
     } else {
       const int y = m.position + offset;
       p.drawLine(width() / 2, y, width(), y);

@@ -9,7 +9,7 @@ namespace wz {
 struct EntryEnvironment {
   QString appDir;
   QString commandLine;
-  int displayDepth = 32;        // bits per pixel of the screen; 0 when unknown
+  int displayDepth = 32;  // bits per pixel of the screen; 0 when unknown
   double displayDpi = 96;
   bool symbolFontInstalled = true;
   // Starts a program without waiting for it; a failure is ignored.

@@ -17,7 +17,8 @@ void offerSymbolFontInstall(bool installed, const QString& appDir,
                             const std::function<void(const QString&)>& start) {
   if (installed) return;
   const MsgAnswer answer = prompter().message(
-      SymbolFontName + QStringLiteral(" font not installed.\nWould you like to try to install it now?"),
+      SymbolFontName +
+          QStringLiteral(" font not installed.\nWould you like to try to install it now?"),
       QStringLiteral("Problem:"), MsgIcon::Question, MsgButtons::YesNo);
   if (answer == MsgAnswer::Yes) start(appDir + FontInstallerProgram);
 }

@@ -48,52 +48,161 @@ void cross(QPainter& p, QColor colour, int width) {
 
 const QHash<QString, Painter>& painters() {
   static const QHash<QString, Painter> table = {
-      {"btnFull", [](QPainter& p) { cell(p); cross(p, Thread, 3); }},
+      {"btnFull",
+       [](QPainter& p) {
+         cell(p);
+         cross(p, Thread, 3);
+       }},
       {"btnHalf1", half(QPolygon({{4, 4}, {4, 20}, {20, 20}}))},
       {"btnHalfTR", half(QPolygon({{4, 4}, {20, 4}, {20, 20}}))},
       {"btnHalfLR", half(QPolygon({{20, 4}, {20, 20}, {4, 20}}))},
       {"btnHalfTL", half(QPolygon({{4, 4}, {20, 4}, {4, 20}}))},
-      {"btnKnots", [](QPainter& p) { p.setPen(QPen(Ink, 2)); p.setBrush(Thread); p.drawEllipse(6, 6, 12, 12); }},
-      {"btnBeads", [](QPainter& p) { p.setPen(QPen(Ink, 1)); p.setBrush(Second); p.drawEllipse(7, 4, 10, 16); }},
-      {"btnBack", [](QPainter& p) { p.setPen(QPen(Thread, 3, Qt::SolidLine, Qt::RoundCap)); p.drawPolyline(QPolygon({{3, 19}, {10, 8}, {15, 15}, {21, 4}})); }},
-      {"btnAuto", [](QPainter& p) {
-         p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap)); p.drawLine(4, 20, 14, 10);
-         p.setPen(QPen(QColor(230, 170, 0), 2)); p.drawLine(17, 3, 17, 11); p.drawLine(13, 7, 21, 7); }},
-      {"btnRect", [](QPainter& p) { p.setPen(QPen(Thread, 3)); p.setBrush(Qt::NoBrush); p.drawRect(4, 6, 16, 12); }},
-      {"btnCirc", [](QPainter& p) { p.setPen(QPen(Thread, 3)); p.setBrush(Qt::NoBrush); p.drawEllipse(4, 4, 16, 16); }},
-      {"btnLines", [](QPainter& p) { p.setPen(QPen(Thread, 3, Qt::SolidLine, Qt::RoundCap)); p.drawLine(4, 20, 20, 4); }},
-      {"btnFill", [](QPainter& p) {
-         p.setPen(QPen(Ink, 1)); p.setBrush(Cloth); p.drawPolygon(QPolygon({{4, 10}, {12, 3}, {20, 11}, {12, 19}}));
-         p.setPen(Qt::NoPen); p.setBrush(Second); p.drawEllipse(16, 14, 6, 8); }},
-      {"mnuEyeDrop", [](QPainter& p) {
-         p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap)); p.drawLine(5, 19, 15, 9);
-         p.setBrush(Ink); p.drawEllipse(15, 3, 6, 6); }},
-      {"btnSelect", [](QPainter& p) { p.setPen(QPen(Ink, 1.5, Qt::DashLine)); p.setBrush(Qt::NoBrush); p.drawRect(4, 5, 16, 14); }},
-      {"btnPaste", [](QPainter& p) {
-         p.setPen(QPen(Ink, 1)); p.setBrush(QColor(210, 170, 110)); p.drawRect(5, 4, 14, 17);
-         p.setBrush(Cloth); p.drawRect(8, 8, 8, 10); }},
-      {"btnText", [](QPainter& p) { QFont f; f.setBold(true); f.setPixelSize(18); p.setFont(f); p.setPen(Thread); p.drawText(QRect(0, 0, Side, Side), Qt::AlignCenter, "A"); }},
-      {"btnPrint", [](QPainter& p) {
-         p.setPen(QPen(Ink, 1)); p.setBrush(Cloth); p.drawRect(7, 3, 10, 8);
-         p.setBrush(QColor(150, 150, 150)); p.drawRect(3, 10, 18, 8); p.setBrush(Cloth); p.drawRect(7, 15, 10, 6); }},
-      {"btnUndo", [](QPainter& p) {
-         QPainterPath path; path.moveTo(18, 18); path.cubicTo(22, 8, 12, 4, 6, 10);
-         p.setPen(QPen(Ink, 2.5, Qt::SolidLine, Qt::RoundCap)); p.setBrush(Qt::NoBrush); p.drawPath(path);
-         p.setBrush(Ink); p.drawPolygon(QPolygon({{3, 6}, {9, 6}, {4, 13}})); }},
-      {"btnColourBlock", [](QPainter& p) {
-         p.setPen(Qt::NoPen); p.setBrush(Thread); p.drawRect(3, 3, 9, 9); p.drawRect(12, 12, 9, 9);
-         p.setBrush(Second); p.drawRect(12, 3, 9, 9); p.drawRect(3, 12, 9, 9); }},
-      {"btnBlackSymbols", [](QPainter& p) {
-         p.setPen(Qt::NoPen); p.setBrush(Ink); p.drawPolygon(QPolygon({{4, 11}, {7, 4}, {10, 11}})); p.drawEllipse(13, 4, 7, 7);
-         p.drawRect(4, 14, 6, 6); p.drawPolygon(QPolygon({{16, 13}, {20, 17}, {16, 21}, {12, 17}})); }},
-      {"btnColourSymbols", [](QPainter& p) {
-         p.setPen(Qt::NoPen); p.setBrush(Thread); p.drawPolygon(QPolygon({{4, 11}, {7, 4}, {10, 11}})); p.drawRect(4, 14, 6, 6);
-         p.setBrush(Second); p.drawEllipse(13, 4, 7, 7); p.drawPolygon(QPolygon({{16, 13}, {20, 17}, {16, 21}, {12, 17}})); }},
-      {"btnSymbolsOnColour", [](QPainter& p) {
-         p.setPen(Qt::NoPen); p.setBrush(QColor(240, 150, 160)); p.drawRect(3, 3, 18, 18);
-         p.setBrush(Ink); p.drawPolygon(QPolygon({{6, 17}, {12, 6}, {18, 17}})); }},
-      {"btnStitchedView", [](QPainter& p) {
-         p.setPen(Qt::NoPen); p.setBrush(Cloth); p.drawRect(3, 3, 18, 18); cross(p, Thread, 4); }},
+      {"btnKnots",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 2));
+         p.setBrush(Thread);
+         p.drawEllipse(6, 6, 12, 12);
+       }},
+      {"btnBeads",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 1));
+         p.setBrush(Second);
+         p.drawEllipse(7, 4, 10, 16);
+       }},
+      {"btnBack",
+       [](QPainter& p) {
+         p.setPen(QPen(Thread, 3, Qt::SolidLine, Qt::RoundCap));
+         p.drawPolyline(QPolygon({{3, 19}, {10, 8}, {15, 15}, {21, 4}}));
+       }},
+      {"btnAuto",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(4, 20, 14, 10);
+         p.setPen(QPen(QColor(230, 170, 0), 2));
+         p.drawLine(17, 3, 17, 11);
+         p.drawLine(13, 7, 21, 7);
+       }},
+      {"btnRect",
+       [](QPainter& p) {
+         p.setPen(QPen(Thread, 3));
+         p.setBrush(Qt::NoBrush);
+         p.drawRect(4, 6, 16, 12);
+       }},
+      {"btnCirc",
+       [](QPainter& p) {
+         p.setPen(QPen(Thread, 3));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(4, 4, 16, 16);
+       }},
+      {"btnLines",
+       [](QPainter& p) {
+         p.setPen(QPen(Thread, 3, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(4, 20, 20, 4);
+       }},
+      {"btnFill",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 1));
+         p.setBrush(Cloth);
+         p.drawPolygon(QPolygon({{4, 10}, {12, 3}, {20, 11}, {12, 19}}));
+         p.setPen(Qt::NoPen);
+         p.setBrush(Second);
+         p.drawEllipse(16, 14, 6, 8);
+       }},
+      {"mnuEyeDrop",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(5, 19, 15, 9);
+         p.setBrush(Ink);
+         p.drawEllipse(15, 3, 6, 6);
+       }},
+      {"btnSelect",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 1.5, Qt::DashLine));
+         p.setBrush(Qt::NoBrush);
+         p.drawRect(4, 5, 16, 14);
+       }},
+      {"btnPaste",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 1));
+         p.setBrush(QColor(210, 170, 110));
+         p.drawRect(5, 4, 14, 17);
+         p.setBrush(Cloth);
+         p.drawRect(8, 8, 8, 10);
+       }},
+      {"btnText",
+       [](QPainter& p) {
+         QFont f;
+         f.setBold(true);
+         f.setPixelSize(18);
+         p.setFont(f);
+         p.setPen(Thread);
+         p.drawText(QRect(0, 0, Side, Side), Qt::AlignCenter, "A");
+       }},
+      {"btnPrint",
+       [](QPainter& p) {
+         p.setPen(QPen(Ink, 1));
+         p.setBrush(Cloth);
+         p.drawRect(7, 3, 10, 8);
+         p.setBrush(QColor(150, 150, 150));
+         p.drawRect(3, 10, 18, 8);
+         p.setBrush(Cloth);
+         p.drawRect(7, 15, 10, 6);
+       }},
+      {"btnUndo",
+       [](QPainter& p) {
+         QPainterPath path;
+         path.moveTo(18, 18);
+         path.cubicTo(22, 8, 12, 4, 6, 10);
+         p.setPen(QPen(Ink, 2.5, Qt::SolidLine, Qt::RoundCap));
+         p.setBrush(Qt::NoBrush);
+         p.drawPath(path);
+         p.setBrush(Ink);
+         p.drawPolygon(QPolygon({{3, 6}, {9, 6}, {4, 13}}));
+       }},
+      {"btnColourBlock",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(Thread);
+         p.drawRect(3, 3, 9, 9);
+         p.drawRect(12, 12, 9, 9);
+         p.setBrush(Second);
+         p.drawRect(12, 3, 9, 9);
+         p.drawRect(3, 12, 9, 9);
+       }},
+      {"btnBlackSymbols",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(Ink);
+         p.drawPolygon(QPolygon({{4, 11}, {7, 4}, {10, 11}}));
+         p.drawEllipse(13, 4, 7, 7);
+         p.drawRect(4, 14, 6, 6);
+         p.drawPolygon(QPolygon({{16, 13}, {20, 17}, {16, 21}, {12, 17}}));
+       }},
+      {"btnColourSymbols",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(Thread);
+         p.drawPolygon(QPolygon({{4, 11}, {7, 4}, {10, 11}}));
+         p.drawRect(4, 14, 6, 6);
+         p.setBrush(Second);
+         p.drawEllipse(13, 4, 7, 7);
+         p.drawPolygon(QPolygon({{16, 13}, {20, 17}, {16, 21}, {12, 17}}));
+       }},
+      {"btnSymbolsOnColour",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(240, 150, 160));
+         p.drawRect(3, 3, 18, 18);
+         p.setBrush(Ink);
+         p.drawPolygon(QPolygon({{6, 17}, {12, 6}, {18, 17}}));
+       }},
+      {"btnStitchedView",
+       [](QPainter& p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(Cloth);
+         p.drawRect(3, 3, 18, 18);
+         cross(p, Thread, 4);
+       }},
   };
   return table;
 }

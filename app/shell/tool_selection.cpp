@@ -14,20 +14,37 @@ namespace wz {
 
 QString cursorFileOf(int tool) {
   switch (tool) {
-    case 0: case 5: case 12: case 17: return QStringLiteral("draw.cur");
-    case 1: return QStringLiteral("topr.cur");
-    case 2: return QStringLiteral("botr.cur");
-    case 3: return QStringLiteral("topl.cur");
-    case 4: return QStringLiteral("botl.cur");
-    case 6: return QStringLiteral("rect.cur");
-    case 7: return QStringLiteral("circ.cur");
-    case 8: return QStringLiteral("fill.cur");
-    case 9: return QStringLiteral("select.cur");
-    case 10: return QStringLiteral("paste.cur");
-    case 13: return QStringLiteral("knot.cur");
-    case 14: return QStringLiteral("magic.cur");
-    case 16: return QStringLiteral("eyedrop.cur");
-    default: return {};
+    case 0:
+    case 5:
+    case 12:
+    case 17:
+      return QStringLiteral("draw.cur");
+    case 1:
+      return QStringLiteral("topr.cur");
+    case 2:
+      return QStringLiteral("botr.cur");
+    case 3:
+      return QStringLiteral("topl.cur");
+    case 4:
+      return QStringLiteral("botl.cur");
+    case 6:
+      return QStringLiteral("rect.cur");
+    case 7:
+      return QStringLiteral("circ.cur");
+    case 8:
+      return QStringLiteral("fill.cur");
+    case 9:
+      return QStringLiteral("select.cur");
+    case 10:
+      return QStringLiteral("paste.cur");
+    case 13:
+      return QStringLiteral("knot.cur");
+    case 14:
+      return QStringLiteral("magic.cur");
+    case 16:
+      return QStringLiteral("eyedrop.cur");
+    default:
+      return {};
   }
 }
 

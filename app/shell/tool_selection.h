@@ -23,7 +23,9 @@ void SelectTool(AppState& state, QWidget* designView, int tool);
 
 // Unchecks every tool of `band`, then checks the tools named `name` there.
 void checkOnly(platform::ActionBar& bar, const QString& band, const QString& name);
-inline void do_tools(platform::ActionBar& bar, const QString& name) { checkOnly(bar, "popTools", name); }
+inline void do_tools(platform::ActionBar& bar, const QString& name) {
+  checkOnly(bar, "popTools", name);
+}
 
 void ShowModeText(platform::ActionBar& bar, const QString& text);
 void ShowInfoText(platform::ActionBar& bar, const QString& text);

@@ -19,9 +19,9 @@ namespace {
 
 const QHash<QString, float>& clothCounts() {
   static const QHash<QString, float> counts = {
-      {"mnu5", 5},   {"mnu6", 6},   {"mnu8", 8},   {"mnu10", 10}, {"mnu11", 11}, {"mnu12", 12},
+      {"mnu5", 5},      {"mnu6", 6},   {"mnu8", 8},   {"mnu10", 10}, {"mnu11", 11}, {"mnu12", 12},
       {"mnu13", 13.5f}, {"mnu14", 14}, {"mnu16", 16}, {"mnu18", 18}, {"mnu20", 20}, {"mnu22", 22},
-      {"mnu24", 24}, {"mnu26", 26}, {"mnu28", 28}, {"mnu40", 40}, {"mnu60", 60}};
+      {"mnu24", 24},    {"mnu26", 26}, {"mnu28", 28}, {"mnu40", 40}, {"mnu60", 60}};
   return counts;
 }
 

@@ -18,14 +18,16 @@ ViewLayout layoutDesignView(const ViewLayoutInput& in) {
   out.placed = true;
   const int viewLeft = rulerLeft + in.rulerWidth, viewTop = in.rulerHeight;
   const int hScrollTop = in.height - in.scrollBarHeight - in.stripHeight;
-  out.hScroll = QRect(viewLeft, hScrollTop,
-                      in.width - (rulerLeft + in.rulerWidth) - in.homeWidth, in.scrollBarHeight);
-  out.vScroll = QRect(in.width - in.scrollBarWidth, viewTop, in.scrollBarWidth, hScrollTop - viewTop);
+  out.hScroll = QRect(viewLeft, hScrollTop, in.width - (rulerLeft + in.rulerWidth) - in.homeWidth,
+                      in.scrollBarHeight);
+  out.vScroll =
+      QRect(in.width - in.scrollBarWidth, viewTop, in.scrollBarWidth, hScrollTop - viewTop);
   out.home = QRect(out.hScroll.right() + 1, hScrollTop, in.homeWidth, in.scrollBarHeight);
-  const int viewWidth = static_cast<int>(in.width - in.rulerWidth - 1.3 * in.scrollBarWidth - in.splitterLeft);
+  const int viewWidth =
+      static_cast<int>(in.width - in.rulerWidth - 1.3 * in.scrollBarWidth - in.splitterLeft);
   out.viewCols = cellsThatFit(viewWidth, in.zoom, in.boundsX);
-  out.viewRows = cellsThatFit(in.height - in.rulerHeight - in.scrollBarHeight - in.stripHeight, in.zoom,
-                              in.boundsY);
+  out.viewRows = cellsThatFit(in.height - in.rulerHeight - in.scrollBarHeight - in.stripHeight,
+                              in.zoom, in.boundsY);
   out.view = QRect(viewLeft, viewTop, out.viewCols * in.zoom, out.viewRows * in.zoom);
   out.hRuler = QRect(viewLeft, 0, out.view.width(), in.rulerHeight);
   out.vRuler = QRect(rulerLeft, 0, in.rulerWidth, hScrollTop);

@@ -7,15 +7,15 @@
 namespace wz {
 
 struct ViewLayoutInput {
-  int width, height;            // the window's inner size W x H
-  int splitterLeft;             // left of the splitter handle (the palette panel's width)
+  int width, height;  // the window's inner size W x H
+  int splitterLeft;   // left of the splitter handle (the palette panel's width)
   int splitterWidth;
   int rulerWidth, rulerHeight;  // Vert_ruler's width, horiz_ruler's height
   int scrollBarWidth;           // VScroll1's width
   int scrollBarHeight;          // HScroll1's height
   int homeWidth;
-  int stripHeight;              // the progress strip's
-  int zoom;                     // ZoomPixels
+  int stripHeight;  // the progress strip's
+  int zoom;         // ZoomPixels
   int boundsX, boundsY;
 };
 

@@ -24,7 +24,8 @@ inline int32_t symbolInk(int index, int mode) { return mode == 1 ? symbolColor(i
 // looked up once per drawing instead of once per cell.
 struct BlockColourTable {
   explicit BlockColourTable(int mode) {
-    for (int i = 0; i < 256; ++i) qrgb[i] = platform::toQRgb(blockColour(static_cast<int8_t>(i), mode));
+    for (int i = 0; i < 256; ++i)
+      qrgb[i] = platform::toQRgb(blockColour(static_cast<int8_t>(i), mode));
   }
   QRgb operator[](int8_t index) const { return qrgb[static_cast<uint8_t>(index)]; }
   QRgb qrgb[256];

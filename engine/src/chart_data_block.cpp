@@ -78,8 +78,7 @@ bool appendBlock(int fd, int columns) {
   storeI32(length, static_cast<int32_t>(PaletteBytes));
   if (!writeAll(fd, length, 4) || !writeAll(fd, memory().palette, PaletteBytes)) return false;
   storeI32(length, columns * ColumnBytes);
-  return writeAll(fd, length, 4) &&
-         writeAll(fd, memory().grid, std::size_t(columns) * ColumnBytes);
+  return writeAll(fd, length, 4) && writeAll(fd, memory().grid, std::size_t(columns) * ColumnBytes);
 }
 
 // The lengths of a block's two parts, checked against their limits and
@@ -134,8 +133,7 @@ bool loadDataBlock(const char* fileName) {
   if (!readLayout(file.fd(), offset, info.st_size, layout)) return false;
   // The palette is read aside first, so that a failed read changes nothing.
   uint8_t palette[PaletteBytes];
-  if (!readAt(file.fd(), layout.palette, palette, std::size_t(layout.paletteLength)))
-    return false;
+  if (!readAt(file.fd(), layout.palette, palette, std::size_t(layout.paletteLength))) return false;
   uint8_t* grid = memory().grid;
   if (!readAt(file.fd(), layout.grid, grid, std::size_t(layout.gridLength))) {
     clearGrid();  // the file shrank under us: leave no half-read grid

@@ -10,12 +10,12 @@
 
 namespace wz::engine {
 
-constexpr int GridSide = 1000;               // columns and rows, 0..999
-constexpr int CellBytes = 3;                 // Color1, Color2, Direction
+constexpr int GridSide = 1000;  // columns and rows, 0..999
+constexpr int CellBytes = 3;    // Color1, Color2, Direction
 constexpr int ColumnBytes = GridSide * CellBytes;
 constexpr std::size_t GridBytes = std::size_t(GridSide) * ColumnBytes;  // 3,000,000
 
-constexpr int PaletteRecords = 100;          // index 0 is the cloth
+constexpr int PaletteRecords = 100;  // index 0 is the cloth
 constexpr int PaletteEntryBytes = 341;
 constexpr std::size_t PaletteBytes = 2 + PaletteRecords * PaletteEntryBytes;  // 34,102
 

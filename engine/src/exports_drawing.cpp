@@ -16,8 +16,8 @@ QRect cellRect(int16_t* left, int16_t* top, int16_t* width, int16_t* height) {
 
 }  // namespace
 
-void DrawBlocks(int32_t* dc, int16_t* cols, int16_t* rows, int16_t* cellWidth,
-                int16_t* cellHeight, int16_t* colourMode, int16_t* /*fillMode*/) {
+void DrawBlocks(int32_t* dc, int16_t* cols, int16_t* rows, int16_t* cellWidth, int16_t* cellHeight,
+                int16_t* colourMode, int16_t* /*fillMode*/) {
   Drawing d(*dc);
   if (!d) return;
   clampViewToDesign(*cols, *rows);
@@ -29,17 +29,16 @@ void DrawBlock(int32_t* dc, int16_t* x, int16_t* y, int16_t* left, int16_t* top,
   if (Drawing d(*dc); d) drawBlock(*d, *x, *y, cellRect(left, top, width, height), *colourMode);
 }
 
-void DrawSymbols(int32_t* dc, int16_t* cols, int16_t* rows, int16_t* cellWidth,
-                 int16_t* cellHeight, int16_t* colourMode, double* size) {
+void DrawSymbols(int32_t* dc, int16_t* cols, int16_t* rows, int16_t* cellWidth, int16_t* cellHeight,
+                 int16_t* colourMode, double* size) {
   Drawing d(*dc);
   if (!d) return;
   clampViewToDesign(*cols, *rows);
   drawSymbols(*d, *cols, *rows, *cellWidth, *cellHeight, *colourMode, *size);
 }
 
-void DrawSymbol(int32_t* dc, int16_t* x, int16_t* y, int16_t* left, int16_t* top,
-                int16_t* width, int16_t* height, int16_t* colourMode, int16_t* clear,
-                double* size) {
+void DrawSymbol(int32_t* dc, int16_t* x, int16_t* y, int16_t* left, int16_t* top, int16_t* width,
+                int16_t* height, int16_t* colourMode, int16_t* clear, double* size) {
   if (Drawing d(*dc); d)
     drawSymbol(*d, *x, *y, cellRect(left, top, width, height), *colourMode, *clear == 1, *size);
 }

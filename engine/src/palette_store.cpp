@@ -52,9 +52,7 @@ void setColor(int i, int32_t colour) {
   if (i == 0) storeI32(record(0) + entry::SymbolColor, colour);
 }
 
-int32_t symbolColor(int i) {
-  return validIndex(i) ? loadI32(record(i) + entry::SymbolColor) : 0;
-}
+int32_t symbolColor(int i) { return validIndex(i) ? loadI32(record(i) + entry::SymbolColor) : 0; }
 
 void setSymbolColor(int i, int32_t colour) {
   if (validIndex(i)) storeI32(record(i) + entry::SymbolColor, colour);

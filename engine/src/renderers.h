@@ -24,8 +24,8 @@ void drawSymbol(platform::Surface& dc, int x, int y, const QRect& cell, int mode
                 double size);
 void drawStitches(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
                   int cellSize);
-void drawStitch(platform::Surface& dc, const platform::Surface& texture, int viewCol,
-                int viewRow, int cellSize);
+void drawStitch(platform::Surface& dc, const platform::Surface& texture, int viewCol, int viewRow,
+                int cellSize);
 void renderMiniature(platform::Surface& dc);
 
 }  // namespace wz::engine

@@ -72,8 +72,12 @@ struct StitchLook {
 StitchLook lookOf(const CellFields& c, int cellSize) {
   auto width = [cellSize](int index) { return index != 0 ? threadPen(index, cellSize).width : 0; };
   const bool first = c.direction == 0 || c.color1 != 0;
-  return {cellSize, c.direction, first ? color(c.color1) : 0, c.color2 != 0 ? color(c.color2) : 0,
-          first ? std::max(1, width(c.color1)) : 0, c.direction != 0 ? width(c.color2) : 0};
+  return {cellSize,
+          c.direction,
+          first ? color(c.color1) : 0,
+          c.color2 != 0 ? color(c.color2) : 0,
+          first ? std::max(1, width(c.color1)) : 0,
+          c.direction != 0 ? width(c.color2) : 0};
 }
 
 // A view of stitches repeats a few looks thousands of times: each is drawn
@@ -85,7 +89,8 @@ const platform::Stamp& stampFor(const CellFields& c, int cellSize) {
   if (stamps.size() > 4096) stamps.clear();  // palettes change; keep the cache small
   const int margin = std::max(look.width1, look.width2) + 2;
   const int side = cellSize + 2 * margin;
-  platform::Stamp stamp = platform::recordStamp(side, side, {margin, margin},
+  platform::Stamp stamp = platform::recordStamp(
+      side, side, {margin, margin},
       [&](platform::Surface& scratch) { drawCellStitches(scratch, c, margin, margin, cellSize); });
   return stamps.emplace(look, std::move(stamp)).first->second;
 }
@@ -111,8 +116,8 @@ void drawStitches(platform::Surface& dc, const platform::Surface& texture, int c
   }
 }
 
-void drawStitch(platform::Surface& dc, const platform::Surface& texture, int viewCol,
-                int viewRow, int cellSize) {
+void drawStitch(platform::Surface& dc, const platform::Surface& texture, int viewCol, int viewRow,
+                int cellSize) {
   const QRect piece((viewCol % 2) * TexturePixels, (viewRow % 2) * TexturePixels, TexturePixels,
                     TexturePixels);
   dc.stretchFrom(texture, piece, QRect(viewCol * cellSize, viewRow * cellSize, cellSize, cellSize),

@@ -99,8 +99,7 @@ TEST_F(PrimitivesTest, EllipsesAreSymmetricAboutTheirCentreCell) {
 TEST_F(PrimitivesTest, FloodFillFromAnEmptyCellTakesOnlyConnectedEmptyCells) {
   rectangle(0, 5, 2, 2, 4, 1);  // a wall across the view
   floodFill(1, 0, 9, 5, 4);
-  EXPECT_EQ(grid(0, 0, 7, 5),
-            (Picture{"999999.", "999999.", "444444.", ".......", "......."}))
+  EXPECT_EQ(grid(0, 0, 7, 5), (Picture{"999999.", "999999.", "444444.", ".......", "......."}))
       << "the wall stops it; column 6 lies outside the view";
 }
 

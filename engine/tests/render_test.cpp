@@ -81,7 +81,8 @@ TEST_F(RenderTest, OneCellBlockMatchesTheWholeViewDrawing) {
   drawBlocks(whole, cols, rows, 8);
   eng::DrawBlock(&single, v16(4), v16(5), v16(32), v16(40), v16(8), v16(8), v16(0));
   for (int y = 40; y < 48; ++y)
-    for (int x = 32; x < 40; ++x) ASSERT_EQ(pixel(single, x, y), pixel(whole, x, y)) << x << "," << y;
+    for (int x = 32; x < 40; ++x)
+      ASSERT_EQ(pixel(single, x, y), pixel(whole, x, y)) << x << "," << y;
 }
 
 // The pixels of a text drawn alone, to compare a symbol with.
@@ -122,7 +123,8 @@ TEST_F(RenderTest, SymbolsOfSplitCellsGoToTheQuartersOfTheirTriangles) {
   setCell(0, 0, {0, 3, 1});  // only Color2: upper-right quarter
   int32_t dc = surface(60, 60);
   drawSymbols(dc, 1, 1, 20, 10.8, 1);
-  EXPECT_EQ(inkIn(dc, altColour(3)), inkOf(36, 5, {12, 2})) << "coloured symbols use the alternative colour";
+  EXPECT_EQ(inkIn(dc, altColour(3)), inkOf(36, 5, {12, 2}))
+      << "coloured symbols use the alternative colour";
 
   setCell(0, 0, {6, 2, 3});  // direction 3: no symbol
   int32_t none = surface(60, 60);
@@ -136,8 +138,7 @@ TEST_F(RenderTest, OneCellSymbolKeepsTheBackgroundUnlessAskedToClear) {
   for (int16_t clear : {0, 1}) {
     int32_t dc = surface(60, 60, green);
     double size = 20;
-    eng::DrawSymbol(&dc, v16(7), v16(7), v16(0), v16(0), v16(30), v16(30),
-                    v16(0), &clear, &size);
+    eng::DrawSymbol(&dc, v16(7), v16(7), v16(0), v16(0), v16(30), v16(30), v16(0), &clear, &size);
     EXPECT_FALSE(inkIn(dc, platform::Black).empty());
     EXPECT_EQ(pixel(dc, 29, 29), clear ? platform::White : green) << "clear " << clear;
   }
@@ -147,8 +148,7 @@ TEST_F(RenderTest, StitchesAreInsetCrossesWithPensScaledByStrands) {
   setCell(0, 0, {1, 0, 0});
   int32_t texture = surface(64, 64, platform::rgb(200, 200, 255));
   int32_t dc = surface(16, 16);
-  eng::DrawStitches(&dc, &texture, v16(1), v16(1),
-                    v16(8));
+  eng::DrawStitches(&dc, &texture, v16(1), v16(1), v16(8));
   EXPECT_EQ(pixel(dc, 4, 4), threadColour(1)) << "the crossing";
   EXPECT_EQ(pixel(dc, 2, 2), threadColour(1));
   EXPECT_EQ(pixel(dc, 6, 2), threadColour(1));
@@ -159,8 +159,7 @@ TEST_F(RenderTest, StitchesAreInsetCrossesWithPensScaledByStrands) {
     int16_t n = int16_t(strands);
     eng::SetPalStrands(v16(1), &n);
     int32_t s = surface(8, 8);
-    eng::DrawStitch(&s, &texture, v16(0), v16(0),
-                    v16(8));
+    eng::DrawStitch(&s, &texture, v16(0), v16(0), v16(8));
     int count = 0;
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) count += pixel(s, x, y) == threadColour(1);
@@ -175,8 +174,7 @@ TEST_F(RenderTest, HalfStitchesDrawTheirDiagonalAndTheirOwnArm) {
   int32_t dc = surface(21, 21);
   int16_t one = 1;
   eng::SetPalStrands(v16(1), &one);
-  eng::DrawStitch(&dc, &texture, v16(0), v16(0),
-                  v16(21));
+  eng::DrawStitch(&dc, &texture, v16(0), v16(0), v16(21));
   // Cell 21: k = 17, arms run from the centre (10, 10) to the corner (4, 17).
   EXPECT_EQ(pixel(dc, 7, 13), threadColour(1)) << "its arm";
   EXPECT_EQ(pixel(dc, 14, 7), platform::White) << "no arm to the other corner";

@@ -10,12 +10,23 @@ std::string escape(const std::string& text, bool isName) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '=': out += isName ? "\\=" : "="; break;
-      case '[': out += isName ? "\\[" : "["; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '=':
+        out += isName ? "\\=" : "=";
+        break;
+      case '[':
+        out += isName ? "\\[" : "[";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -23,9 +34,12 @@ std::string escape(const std::string& text, bool isName) {
 
 char unescaped(char c) {
   switch (c) {
-    case 'n': return '\n';
-    case 'r': return '\r';
-    default: return c;
+    case 'n':
+      return '\n';
+    case 'r':
+      return '\r';
+    default:
+      return c;
   }
 }
 

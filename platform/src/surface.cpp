@@ -83,17 +83,19 @@ void Surface::polygon(std::span<const QPoint> corners, Rgb brush, Rgb pen) {
   touched(shape.boundingRect().adjusted(-1, -1, 1, 1));
 }
 
-void Surface::ellipse(int left, int top, int right, int bottom, Rgb pen,
-                      std::optional<Rgb> brush) {
+void Surface::ellipse(int left, int top, int right, int bottom, Rgb pen, std::optional<Rgb> brush) {
   std::vector<Span> spans;
-  ellipseSpans(left, top, right, bottom,
-               [&spans](int y, int x0, int x1) { spans.push_back({y, x0, x1}); });
+  ellipseSpans(left, top, right, bottom, [&spans](int y, int x0, int x1) {
+    spans.push_back({y, x0, x1});
+  });
   for (const Span& s : spans) {
     for (int x = s.x0; x < s.x1; ++x) {
       const bool edge = x == s.x0 || x == s.x1 - 1 || !coveredBy(spans, s.y - 1, x) ||
                         !coveredBy(spans, s.y + 1, x);
-      if (edge) setPixel(x, s.y, pen);
-      else if (brush) setPixel(x, s.y, *brush);
+      if (edge)
+        setPixel(x, s.y, pen);
+      else if (brush)
+        setPixel(x, s.y, *brush);
     }
   }
 }
@@ -144,7 +146,8 @@ bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect
     const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(from.top() + j));
     QRgb* first = row(to.top() + j * sy) + to.left();
     QRgb* out = first;
-    for (int i = 0; i < from.width(); ++i, out += sx) std::fill(out, out + sx, src[from.left() + i]);
+    for (int i = 0; i < from.width(); ++i, out += sx)
+      std::fill(out, out + sx, src[from.left() + i]);
     for (int k = 1; k < sy; ++k)
       std::copy(first, first + to.width(), row(to.top() + j * sy + k) + to.left());
   }
@@ -152,12 +155,11 @@ bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect
   return true;
 }
 
-void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect& to,
-                          RasterOp op) {
+void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect& to, RasterOp op) {
   if (from.isEmpty() || to.isEmpty()) return;
   if (op == RasterOp::Copy && stretchWhole(source, from, to)) return;
   QPainter& p = painter(op == RasterOp::Copy ? QPainter::CompositionMode_Source
-                                              : QPainter::RasterOp_SourceXorDestination);
+                                             : QPainter::RasterOp_SourceXorDestination);
   p.drawImage(to, source.image(), from);
   touched(to);
 }
@@ -182,22 +184,20 @@ void Surface::thinLine(QPoint from, QPoint to, const Pen& pen) {
   touched(QRect(from, to).normalized());
 }
 
-QRgb* Surface::row(int y) {
-  return y >= 0 && y < height() ? rowOf(*m_image, y) : nullptr;
-}
+QRgb* Surface::row(int y) { return y >= 0 && y < height() ? rowOf(*m_image, y) : nullptr; }
 
 void Surface::stamp(const Stamp& stamp, QPoint at) {
   for (const StampRun& run : stamp.runs) {
     QRgb* line = row(at.y() + run.y);
     if (!line) continue;
-    const int from = std::max(0, at.x() + run.x), to = std::min(width(), at.x() + run.x + run.length);
+    const int from = std::max(0, at.x() + run.x),
+              to = std::min(width(), at.x() + run.x + run.length);
     if (from < to) std::fill(line + from, line + to, run.colour);
   }
   touched(stamp.bounds.translated(at));
 }
 
-Stamp recordStamp(int width, int height, QPoint origin,
-                  const std::function<void(Surface&)>& draw) {
+Stamp recordStamp(int width, int height, QPoint origin, const std::function<void(Surface&)>& draw) {
   QImage canvas(width, height, QImage::Format_ARGB32);
   canvas.fill(Qt::transparent);
   {
@@ -214,7 +214,8 @@ Stamp recordStamp(int width, int height, QPoint origin,
       }
       const int start = x;
       while (x < width && line[x] == line[start]) ++x;
-      stamp.runs.push_back({start - origin.x(), y - origin.y(), x - start, line[start] | 0xFF000000});
+      stamp.runs.push_back(
+          {start - origin.x(), y - origin.y(), x - start, line[start] | 0xFF000000});
       stamp.bounds |= QRect(start - origin.x(), y - origin.y(), x - start, 1);
     }
   }

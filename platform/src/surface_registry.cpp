@@ -41,7 +41,8 @@ SurfaceHandle createSurface(int width, int height) {
 
 SurfaceHandle attachSurface(QImage* image, std::function<void(const QRect&)> changed) {
   if (!image || image->isNull()) return 0;
-  if (image->format() != QImage::Format_RGB32) *image = image->convertToFormat(QImage::Format_RGB32);
+  if (image->format() != QImage::Format_RGB32)
+    *image = image->convertToFormat(QImage::Format_RGB32);
   return add(std::make_unique<Surface>(image, false, std::move(changed)));
 }
 

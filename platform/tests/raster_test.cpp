@@ -67,13 +67,8 @@ TEST(EllipseSpans, AreSymmetricAndStayInTheBox) {
 
 TEST(EllipseSpans, DrawARoundShape) {
   const std::vector<std::string> expected = {
-      "...#####...",
-      ".#########.",
-      "###########",
-      "###########",
-      "###########",
-      ".#########.",
-      "...#####...",
+      "...#####...", ".#########.", "###########", "###########",
+      "###########", ".#########.", "...#####...",
   };
   EXPECT_EQ(ellipsePicture(11, 7), expected);
 }
@@ -83,7 +78,10 @@ QImage picture(const std::vector<std::string>& rows) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const char c = rows[std::size_t(y)][std::size_t(x)];
-      image.setPixel(x, y, c == 'r' ? qRgb(255, 0, 0) : c == 'g' ? qRgb(0, 255, 0) : qRgb(255, 255, 255));
+      image.setPixel(x, y,
+                     c == 'r'   ? qRgb(255, 0, 0)
+                     : c == 'g' ? qRgb(0, 255, 0)
+                                : qRgb(255, 255, 255));
     }
   return image;
 }

@@ -1,12 +1,11 @@
 #include "registry_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/registry.h"
 
@@ -36,7 +35,8 @@ TEST(RegistryFile, DamagedLinesAreSkipped) {
 }
 
 TEST(Registry, WritesReplaceTheFileWholeAndKeepOtherKeys) {
-  const auto dir = std::filesystem::temp_directory_path() / ("wz-registry-test-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("wz-registry-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   Registry store(dir / "sub" / "registry");
   EXPECT_FALSE(store.keyExists("K"));

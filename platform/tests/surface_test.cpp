@@ -106,8 +106,10 @@ TEST_F(SurfaceTest, TextDrawsWithATransparentBackground) {
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x) {
       const Rgb p = s.pixel(x, y);
-      if (p == Black) ++black;
-      else if (p != rgb(0, 255, 0)) ++other;
+      if (p == Black)
+        ++black;
+      else if (p != rgb(0, 255, 0))
+        ++other;
     }
   EXPECT_GT(black, 10);
   EXPECT_EQ(other, 0) << "aliased text: only ink or background";

@@ -132,7 +132,8 @@ void Band::remove(int position) {
 }
 
 Tool* Band::add(int id, const QString& name, const QString& caption) {
-  m_tools.push_back(std::unique_ptr<Tool>(new Tool({name, caption, {}, {}, ToolKind::Button}, this, id)));
+  m_tools.push_back(
+      std::unique_ptr<Tool>(new Tool({name, caption, {}, {}, ToolKind::Button}, this, id)));
   m_bar->makeTool(*this, *m_tools.back());
   return m_tools.back().get();
 }
@@ -150,7 +151,8 @@ void Band::setVisible(bool on) {
 
 ActionBar::ActionBar(QMainWindow* window, const QList<BandSpec>& layout)
     : QObject(window), m_window(window) {
-  for (const BandSpec& spec : layout) m_bands.push_back(std::unique_ptr<Band>(new Band(spec, this)));
+  for (const BandSpec& spec : layout)
+    m_bands.push_back(std::unique_ptr<Band>(new Band(spec, this)));
   for (auto& band : m_bands) build(*band);
   attachSubBands();
 }
@@ -259,7 +261,8 @@ void ActionBar::attachSubBands() {
       if (!sub || !tool->m_action) continue;
       tool->m_action->setMenu(sub);
       if (band->m_toolBar) {
-        if (auto* button = qobject_cast<QToolButton*>(band->m_toolBar->widgetForAction(tool->m_action)))
+        if (auto* button =
+                qobject_cast<QToolButton*>(band->m_toolBar->widgetForAction(tool->m_action)))
           button->setPopupMode(QToolButton::MenuButtonPopup);
       }
     }

@@ -1,3 +1,5 @@
+#include "form1.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,8 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include "form1.h"
 
 namespace {
 

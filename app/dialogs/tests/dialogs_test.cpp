@@ -15,7 +15,8 @@ class NewSizeDialogTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    for (const QString& n : {settings::DefHolesPerInch, settings::DefStitchesX, settings::DefStitchesY})
+    for (const QString& n :
+         {settings::DefHolesPerInch, settings::DefStitchesX, settings::DefStitchesY})
       eng::setSetting(n, "");
   }
   static void type(QLineEdit* field, const QString& text, void (NewSizeDialog::*leave)(),
@@ -96,7 +97,7 @@ TEST_F(NewSizeDialogTest, ClosingFromTheWindowMenuOnlyHides) {
 TEST(VantleBar, ShowsTwentyPercentSteps) {
   VantleBar bar;
   bar.resize(200, 10);
-  const std::pair<double, float> cases[] = {{39, 20},  {40, 40},   {99.4, 80},
+  const std::pair<double, float> cases[] = {{39, 20},    {40, 40},   {99.4, 80},
                                             {99.6, 100}, {150, 100}, {-5, 0}};
   for (auto [assigned, shown] : cases) {
     bar.setPercentage(assigned);

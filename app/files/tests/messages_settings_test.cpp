@@ -3,6 +3,7 @@
 #include "engine_text.h"
 #include "engine_values.h"
 #include "message_file.h"
+#include "palette_file.h"
 #include "settings_names.h"
 #include "startup_settings.h"
 
@@ -39,9 +40,9 @@ TEST_F(MessageFileTest, AShortFileIsRefusedAndMissingLinesStayEmpty) {
 TEST_F(MessageFileTest, TheShippedFileHasTheMessagesTheProgramCites) {
   MessageTable table;
   ASSERT_EQ(table.load(builtAppDir()), MessageTable::LoadResult::Loaded);
-  for (int n : {14, 19, 20, 21, 22, 23, 24, 25, 26, 29, 32, 33, 34, 35, 49, 50, 51, 60, 62, 63,
-                64, 67, 75, 76, 77, 78, 79, 80, 81, 84, 85, 90, 91, 92, 104, 105, 106, 115, 147,
-                148, 171, 172, 175, 185, 186})
+  for (int n : {14, 19, 20, 21, 22,  23,  24,  25,  26,  29,  32,  33,  34,  35,  49,
+                50, 51, 60, 62, 63,  64,  67,  75,  76,  77,  78,  79,  80,  81,  84,
+                85, 90, 91, 92, 104, 105, 106, 115, 147, 148, 171, 172, 175, 185, 186})
     EXPECT_FALSE(table.text(n).isEmpty()) << n;
   EXPECT_FALSE(table.fullViewCaption().isEmpty());
 }
@@ -77,6 +78,39 @@ TEST(DecimalValue, TakesTheLeadingNumber) {
   EXPECT_EQ(settings::decimalValue("18.5"), 18.5);
   EXPECT_EQ(settings::decimalValue("abc"), 0);
   EXPECT_EQ(settings::decimalValue(""), 0);
+}
+
+}  // namespace
+}  // namespace wz::test
+
+namespace wz::test {
+namespace {
+
+TEST(DecimalValue, HugeNumbersStayInsideTheirTypes) {
+  EXPECT_EQ(settings::toInt32(settings::decimalValue(QString(400, '9'))), 2147483647);
+  EXPECT_EQ(settings::toInt32(-1e12), -2147483647 - 1);
+  EXPECT_EQ(settings::toInt32(12.9), 12);
+}
+
+class DamagedFilesTest : public AppTest {};
+
+// Whatever bytes a palette or message file holds, reading it ends, and the
+// palette stays within its 90 threads.
+TEST_F(DamagedFilesTest, AnyBytesAreRead) {
+  std::srand(11);
+  for (int round = 0; round < 200; ++round) {
+    QByteArray bytes;
+    const int size = std::rand() % 3000;
+    for (int i = 0; i < size; ++i) {
+      const char pick[] = {'"', ',', '\r', '\n', '9', '-', '.', ' ', 'S', char(std::rand())};
+      bytes += pick[std::rand() % 10];
+    }
+    writeFile("fuzz.PALETTE", bytes);
+    loadPaletteFile(appDir_ + "fuzz.PALETTE");
+    EXPECT_LE(eng::GetMaxPal(), 90);
+    writeFile(MessageFileName, bytes);
+    MessageTable().load(appDir_);
+  }
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ class PaletteFileTest : public AppTest {
     for (int i = 1; i <= n; ++i) {
       if (i == stopAt) text += "\"STOP\",\"\",0,0,0,0,\"\"\r\n";
       text += QStringLiteral("\"DMC %1\",\"Thread %1\",%2,%3,2,%4,\"note\"\r\n")
-                  .arg(i).arg(i * 1000).arg(i * 7).arg(32 + i).toLatin1();
+                  .arg(i)
+                  .arg(i * 1000)
+                  .arg(i * 7)
+                  .arg(32 + i)
+                  .toLatin1();
     }
     return text;
   }

@@ -15,7 +15,8 @@ class RecentFilesTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     platform::BandSpec file{"popFile", "File", platform::BandKind::Menu, {}};
-    for (int i = 0; i < 6; ++i) file.tools.append({QStringLiteral("mnuPrev%1").arg(i), "", "", "", {}});
+    for (int i = 0; i < 6; ++i)
+      file.tools.append({QStringLiteral("mnuPrev%1").arg(i), "", "", "", {}});
     bar_ = new platform::ActionBar(&window_, {file});
     recent_ = std::make_unique<RecentFiles>(*bar_);
   }
@@ -27,7 +28,8 @@ class RecentFilesTest : public AppTest {
 };
 
 TEST_F(RecentFilesTest, SevenSavesKeepTheNewestSix) {
-  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) recent_->add(appDir_ + name + ".CHART");
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+    recent_->add(appDir_ + name + ".CHART");
   EXPECT_EQ(recent_->captions(),
             (QStringList{appDir_ + "G.CHART", appDir_ + "F.CHART", appDir_ + "E.CHART",
                          appDir_ + "D.CHART", appDir_ + "C.CHART", appDir_ + "B.CHART"}));
@@ -57,7 +59,8 @@ TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
 
   RecentFiles again(*bar_);
   again.load();
-  EXPECT_EQ(again.captions(), (QStringList{appDir_ + "Tulip.CHART", "", appDir_ + "Rose.CHART", "", "", ""}));
+  EXPECT_EQ(again.captions(),
+            (QStringList{appDir_ + "Tulip.CHART", "", appDir_ + "Rose.CHART", "", "", ""}));
   EXPECT_TRUE(shown(0));
   EXPECT_FALSE(shown(1)) << "Gone.CHART no longer exists";
   again.save();

@@ -23,12 +23,12 @@ QList<BandSpec> programLayout() {
 TEST(CommandLayout, HoldsEveryBandAndTool) {
   const QList<BandSpec> layout = programLayout();
   const std::pair<const char*, int> counts[] = {
-      {"bndToolbar", 21}, {"bndView", 5},       {"MnuBand1", 9},          {"popFile", 14},
-      {"popEdit", 14},    {"popImport", 5},     {"popMotif", 10},         {"popCloth", 19},
-      {"popTools", 15},   {"popView", 11},      {"popRectangles", 4},     {"popCircles", 3},
-      {"popPalette", 16}, {"popHelp", 2},       {"bndStatus", 3},         {"popArea", 9},
-      {"popPaletteContext", 10}, {"PopClothStyle", 3}, {"popMoreArea", 6}, {"popConvert", 8},
-      {"popBookMarks", 0}, {"popAlts", 2}};
+      {"bndToolbar", 21},        {"bndView", 5},       {"MnuBand1", 9},      {"popFile", 14},
+      {"popEdit", 14},           {"popImport", 5},     {"popMotif", 10},     {"popCloth", 19},
+      {"popTools", 15},          {"popView", 11},      {"popRectangles", 4}, {"popCircles", 3},
+      {"popPalette", 16},        {"popHelp", 2},       {"bndStatus", 3},     {"popArea", 9},
+      {"popPaletteContext", 10}, {"PopClothStyle", 3}, {"popMoreArea", 6},   {"popConvert", 8},
+      {"popBookMarks", 0},       {"popAlts", 2}};
   ASSERT_EQ(layout.size(), 22);
   for (int i = 0; i < layout.size(); ++i) {
     EXPECT_EQ(layout[i].name, counts[i].first);
@@ -81,7 +81,8 @@ TEST_F(ActionBarTest, ToolsAreAddedAndRemovedAtRunTime) {
 }
 
 TEST_F(ActionBarTest, SubBandsOpenFromTheirTools) {
-  EXPECT_EQ(bar.band("bndToolbar")->tool("btnRect")->action()->menu(), bar.band("popRectangles")->menu());
+  EXPECT_EQ(bar.band("bndToolbar")->tool("btnRect")->action()->menu(),
+            bar.band("popRectangles")->menu());
   EXPECT_EQ(bar.band("MnuBand1")->tool("mnuFile")->action()->menu(), bar.band("popFile")->menu());
   QSignalSpy opening(&bar, &ActionBar::bandOpening);
   emit bar.band("popEdit")->menu()->aboutToShow();
@@ -122,4 +123,3 @@ TEST_F(ActionBarTest, ALayoutFileKeepsBandVisibility) {
 
 }  // namespace
 }  // namespace platform
-

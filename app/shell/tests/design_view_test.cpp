@@ -1,3 +1,5 @@
+#include "design_view.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include "colour_chooser.h"
 #include "design_area.h"
 #include "design_pipeline.h"
-#include "design_view.h"
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
@@ -50,7 +51,8 @@ TEST(Rulers, InchNumbersFallOnWholeInchesOfCells) {
   const auto marks = rulerMarks(200, 8, 10, 14);
   EXPECT_EQ(marks[0].position, 0);
   EXPECT_EQ(marks[0].inch, -1);
-  const auto first = std::find_if(marks.begin(), marks.end(), [](const RulerMark& m) { return m.inch >= 0; });
+  const auto first =
+      std::find_if(marks.begin(), marks.end(), [](const RulerMark& m) { return m.inch >= 0; });
   ASSERT_NE(first, marks.end());
   EXPECT_EQ(first->inch, 1);
   EXPECT_EQ(first->position, 4 * 8) << "the tick of view column 4";
@@ -213,7 +215,8 @@ TEST_F(DesignViewTest, EachViewStyleDrawsTheCellsItsOwnWay) {
   w.dispatchTool("mnuAida");
   EXPECT_EQ(w.state().ViewMode, 4);
   EXPECT_EQ(viewPixel(1 * z + z / 2, 1 * z + z / 2), qRgb(200, 0, 0)) << "the crossing";
-  EXPECT_EQ(viewPixel(3 * z + 3, 3 * z + 3), clothTexture(QColor(250, 250, 240), ClothWeave::Aida).pixel(3, 3));
+  EXPECT_EQ(viewPixel(3 * z + 3, 3 * z + 3),
+            clothTexture(QColor(250, 250, 240), ClothWeave::Aida).pixel(3, 3));
 }
 
 TEST_F(DesignViewTest, ClothStylesSwitchToTheStitchedView) {

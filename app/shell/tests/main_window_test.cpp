@@ -38,9 +38,9 @@ TEST_F(MainWindowTest, TracesTheLoadInOrder) {
   AppState s;
   s.TraceMode = true;
   loadWindow(s);
-  EXPECT_EQ(shownTexts(), (QStringList{"Form Load", "startup", "Load thread box",
-                                       "form load - set view mode",
-                                       "form load - initialise undo buffer"}));
+  EXPECT_EQ(shownTexts(),
+            (QStringList{"Form Load", "startup", "Load thread box", "form load - set view mode",
+                         "form load - initialise undo buffer"}));
 }
 
 TEST_F(MainWindowTest, BookmarksOfAnEarlierRunAreDeletedOtherFilesKept) {

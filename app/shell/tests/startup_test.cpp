@@ -1,9 +1,10 @@
+#include "startup.h"
+
 #include <QFile>
 #include <QProcess>
 
 #include "app_fixture.h"
 #include "app_state.h"
-#include "startup.h"
 #include "switches.h"
 #include "symbol_font.h"
 
@@ -53,7 +54,8 @@ class EntryTest : public AppTest {
 TEST_F(EntryTest, WithoutTheMessageFileStartUpEnds) {
   AppState state;
   EXPECT_FALSE(entryChecks(env(), state));
-  EXPECT_EQ(shownTexts(), QStringList{"Start up directory is incorrect.\nUnable to find support files"});
+  EXPECT_EQ(shownTexts(),
+            QStringList{"Start up directory is incorrect.\nUnable to find support files"});
   EXPECT_EQ(prompter_->shown()[0].icon, MsgIcon::Critical);
 }
 
@@ -97,7 +99,8 @@ class ProgramRun : public AppTest {
  protected:
   int run(QStringList& log) {
     QFile::copy(WZSTUDIO_PATH, appDir_ + "wzstudio");
-    QFile::setPermissions(appDir_ + "wzstudio", QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    QFile::setPermissions(appDir_ + "wzstudio",
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
     QFile answers(appDir_ + "answers");
     answers.open(QIODevice::WriteOnly);
     answers.write("No\n");  // to the font installer's offer, should it come
@@ -157,7 +160,8 @@ TEST_F(SymbolFontOffer, AMissingFontOffersItsInstaller) {
   offerSymbolFontInstall(false, "/app/", start);
   ASSERT_EQ(prompter_->shown().size(), 1u);
   const ShownMessage& asked = prompter_->shown()[0];
-  EXPECT_EQ(asked.text, "Pellinor Software font not installed.\nWould you like to try to install it now?");
+  EXPECT_EQ(asked.text,
+            "Pellinor Software font not installed.\nWould you like to try to install it now?");
   EXPECT_EQ(asked.title, "Problem:");
   EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
   EXPECT_TRUE(started.empty());
