@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -119,6 +120,11 @@ void Mainform::onComboChanged(platform::Tool* tool) {
   if (tool->name() != QStringLiteral("btnZoom") || !tool->enabled() || tool->comboIndex() < 0)
     return;
   m_state.ZoomPixels = static_cast<int16_t>(tool->comboIndex() + ZoomIndexToPixels);
+  {
+    const QSignalBlocker quiet(m_bar);  // the other list follows without a second redraw
+    for (platform::Tool* other : m_bar->tools(tool->name()))
+      other->setComboIndex(tool->comboIndex());
+  }
   LayoutDesignView();
   RedrawDesign();
 }
@@ -244,13 +250,15 @@ void Mainform::askNewDesignSize() {
   dialog.storeDefaults();
 }
 
+// The zoom list of the tool bar, and the same list in the Display menu.
 void Mainform::fillZoomList() {
-  setTool(*m_bar, "bndToolbar", "btnZoom", [](platform::Tool& t) {
-    t.comboClear();
-    for (int i = 1; i <= ZoomEntries; ++i) t.comboAdd(QString::number(i * 10));
-    t.setComboIndex(ZoomStartIndex);
-    t.setEnabled(true);
-  });
+  const QSignalBlocker quiet(m_bar);
+  for (platform::Tool* t : m_bar->tools(QStringLiteral("btnZoom"))) {
+    t->comboClear();
+    for (int i = 1; i <= ZoomEntries; ++i) t->comboAdd(QString::number(i * 10));
+    t->setComboIndex(ZoomStartIndex);
+    t->setEnabled(true);
+  }
 }
 
 void Mainform::startupInit() {

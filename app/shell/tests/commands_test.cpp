@@ -71,9 +71,13 @@ TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
     zoom->setComboIndex(index);
     EXPECT_EQ(w.state().ZoomPixels, pixels) << zoom->action()->text().toStdString();
   }
+  EXPECT_EQ(tool("popView", "btnZoom")->comboIndex(), 49) << "the menu's list follows";
+  tool("popView", "btnZoom")->setComboIndex(5);
+  EXPECT_EQ(w.state().ZoomPixels, 8) << "and works as well";
+  EXPECT_EQ(zoom->comboIndex(), 5);
   zoom->setEnabled(false);
   zoom->setComboIndex(1);
-  EXPECT_EQ(w.state().ZoomPixels, 52) << "a disabled zoom list does nothing";
+  EXPECT_EQ(w.state().ZoomPixels, 8) << "a disabled zoom list does nothing";
 }
 
 TEST_F(CommandsTest, MenuEntriesShowTheirHelpTextWhileHighlighted) {
