@@ -84,6 +84,7 @@ void DesignArea::place(const ViewLayout& layout) {
 
 void DesignArea::setPanelWidth(int x) {
   palettePanel->resize(std::max(0, x - palettePanel->x()), palettePanel->height());
+  splitter->move(palettePanel->x() + palettePanel->width(), splitter->y());
 }
 
 void DesignArea::pressSplitter() {

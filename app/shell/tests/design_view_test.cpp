@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "app_state.h"
 #include "cloth_weave.h"
@@ -323,6 +325,40 @@ TEST_F(DesignViewTest, ScrollingMovesTheViewAndCancelsAnArmedPaste) {
   w.scrollDragged(Qt::Horizontal, 10);
   EXPECT_EQ(tool("bndStatus", "infoline")->caption(),
             QStringLiteral("  10 - %1").arg(10 + w.state().ViewCols - 1));
+}
+
+TEST_F(DesignViewTest, DraggingTheSplitterWidensThePanelAndNarrowsTheView) {
+  Mainform& w = openWindow();
+  DesignArea* area = w.designArea();
+  const int colsBefore = w.state().ViewCols;
+  area->pressSplitter();
+  EXPECT_TRUE(area->splitterBar->isVisible());
+  area->dragSplitter(area->width());  // far right: held 60 pixels from the edge
+  EXPECT_EQ(area->splitterBar->x() + area->splitterBar->width(), area->width() - 60);
+  area->releaseSplitter();
+  EXPECT_FALSE(area->splitterBar->isVisible());
+  EXPECT_EQ(area->palettePanel->width(), int(std::lround(0.7 * area->width())));
+  EXPECT_LT(w.state().ViewCols, colsBefore) << "the view was laid out again";
+  area->pressSplitter();
+  area->dragSplitter(0);
+  EXPECT_EQ(area->splitterBar->x() + area->splitterBar->width(), 60);
+  area->releaseSplitter();
+  EXPECT_GT(w.state().ViewCols, colsBefore);
+}
+
+TEST_F(DesignViewTest, PressingOnTheViewPaintsTheCellUnderTheMouse) {
+  Mainform& w = openWindow();
+  const int z = w.state().ZoomPixels;
+  w.state().CurrentColour = 3;
+  QTest::mouseClick(w.designView(), Qt::LeftButton, {}, QPoint(5 * z + 2, 2 * z + 2));
+  EXPECT_EQ(eng::GetColor1(v16(5), v16(2)), 3);
+  EXPECT_EQ(w.state().ChartDirty, 1);
+  EXPECT_EQ(viewPixel(5 * z + 3, 2 * z + 3), platform::toQRgb(eng::GetPalColor(v16(3))));
+  QTest::mouseClick(w.designView(), Qt::RightButton, {}, QPoint(5 * z + 2, 2 * z + 2));
+  EXPECT_EQ(eng::GetUsed(v16(5), v16(2)), 0);
+  w.dispatchTool("btnFill");  // other tools are not the stitch painter's
+  QTest::mouseClick(w.designView(), Qt::LeftButton, {}, QPoint(6 * z + 2, 2 * z + 2));
+  EXPECT_EQ(eng::GetUsed(v16(6), v16(2)), 0);
 }
 
 TEST(ColourChooser, CancelKeepsTheColourAndBlackClothIsBlack) {
