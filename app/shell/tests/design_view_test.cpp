@@ -109,9 +109,10 @@ TEST_F(DesignViewTest, AViewThatGrowsPastTheOriginPullsItBack) {
   w.LayoutDesignView();
   const int maximum = eng::GetBoundsX() - w.state().ViewCols;
   w.pipeline().scrollTo(maximum, 0);
+  const int redraws = w.pipeline().redraws();
   w.resize(1000, 700);
   QApplication::processEvents();
-  w.LayoutDesignView();
+  EXPECT_GT(w.pipeline().redraws(), redraws) << "a resize lays out and redraws by itself";
   EXPECT_EQ(w.state().ScrollCol, eng::GetBoundsX() - w.state().ViewCols);
   EXPECT_LT(w.state().ScrollCol, maximum);
   EXPECT_EQ(w.designArea()->hScroll->value(), w.state().ScrollCol);
