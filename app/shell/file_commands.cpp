@@ -4,7 +4,6 @@
 #include "command_dispatch.h"
 #include "design_view.h"
 #include "engine.h"
-#include "engine_values.h"
 #include "message_file.h"
 #include "palette_file.h"
 #include "prompter.h"

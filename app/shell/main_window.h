@@ -3,7 +3,7 @@
 
 #include <QMainWindow>
 #include <memory>
-#include <stdexcept>
+#include <exception>
 #include <vector>
 
 #include "app_state.h"

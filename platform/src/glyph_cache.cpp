@@ -54,14 +54,14 @@ const Glyph& GlyphSet::operator[](unsigned char code) {
   return *slot;
 }
 
-GlyphSet& glyphSet(const std::string& face, int pixelSize) {
+GlyphSet& glyphSet(std::string_view face, int pixelSize) {
   // Drawing a view asks for one or two sets thousands of times in a row.
   static std::map<std::pair<std::string, int>, GlyphSet> sets;
   static std::pair<std::string, int> lastKey;
   static GlyphSet* last = nullptr;
   if (last && lastKey.second == pixelSize && lastKey.first == face) return *last;
-  lastKey = {face, pixelSize};
-  last = &sets.try_emplace(lastKey, face, pixelSize).first->second;
+  lastKey = {std::string(face), pixelSize};
+  last = &sets.try_emplace(lastKey, lastKey.first, pixelSize).first->second;
   return *last;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::detail {
@@ -32,6 +33,6 @@ class GlyphSet {
   std::array<std::unique_ptr<Glyph>, 256> m_glyphs;
 };
 
-GlyphSet& glyphSet(const std::string& face, int pixelSize);
+GlyphSet& glyphSet(std::string_view face, int pixelSize);
 
 }  // namespace platform::detail

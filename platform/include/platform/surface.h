@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rgb.h"
@@ -30,8 +31,10 @@ struct Pen {
   bool dashed = false;
 };
 
+// The face is only looked at during the call; drawing thousands of symbols
+// then copies no names.
 struct TextFont {
-  std::string face;
+  std::string_view face;
   int pointSize = 10;  // at 96 pixels per inch, as the display has
 };
 
