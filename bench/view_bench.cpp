@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 
 #include "app_state.h"
+#include "design_engine.h"
 #include "design_pipeline.h"
 #include "design_view.h"
 #include "engine.h"
@@ -27,12 +28,12 @@ void fullDesign() {
 }
 
 void setZoom(int zoom) {
-  window->state().ZoomPixels = static_cast<int16_t>(zoom);
+  window->editor().view.ZoomPixels = static_cast<int16_t>(zoom);
   window->LayoutDesignView();
 }
 
 void BM_RedrawDesign(benchmark::State& state) {
-  window->state().ViewMode = static_cast<int32_t>(state.range(0));
+  window->editor().view.ViewMode = static_cast<int32_t>(state.range(0));
   setZoom(static_cast<int>(state.range(1)));
   for (auto _ : state) window->RedrawDesign();
 }
@@ -40,17 +41,11 @@ void BM_RedrawDesign(benchmark::State& state) {
 void BM_EngineCallAlone(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
   setZoom(static_cast<int>(state.range(1)));
-  wz::AppState& s = window->state();
-  int32_t view = window->designView()->surface(), cloth = window->pipeline().clothSurface();
-  for (auto _ : state) {
-    int16_t cols = s.ViewCols, rows = s.ViewRows, zoom = s.ZoomPixels, fill = 0;
-    double size = zoom * 0.6;
-    if (mode == 0 || mode == 3)
-      wz::eng::DrawBlocks(&view, &cols, &rows, &zoom, &zoom, v16(mode == 3), &fill);
-    if (mode >= 1 && mode <= 3)
-      wz::eng::DrawSymbols(&view, &cols, &rows, &zoom, &zoom, v16(mode == 2), &size);
-    if (mode == 4) wz::eng::DrawStitches(&view, &cloth, &cols, &rows, &zoom);
-  }
+  const wz::editor::ViewState& v = window->editor().view;
+  const wz::eng::RenderArea area{
+      window->designView()->surface(),   v.ViewCols,        v.ViewRows, v.ZoomPixels,
+      window->pipeline().clothSurface(), v.ZoomPixels * 0.6};
+  for (auto _ : state) wz::eng::render(area, static_cast<wz::eng::ViewStyle>(mode));
 }
 
 void BM_PlainFillOfTheView(benchmark::State& state) {

@@ -2,15 +2,15 @@
 
 #include <QPainter>
 
-#include "app_state.h"
 #include "design_view.h"
 #include "engine.h"
 #include "engine_values.h"
 #include "shell_services.h"
+#include "view_state.h"
 
 namespace wz {
 
-ColourFlash::ColourFlash(AppState& state, DesignView& view, VantleBar* progress)
+ColourFlash::ColourFlash(const editor::ViewState& state, DesignView& view, VantleBar* progress)
     : m_state(state), m_view(view), m_progress(progress) {
   m_timer.setInterval(IntervalMs);
   connect(&m_timer, &QTimer::timeout, this, &ColourFlash::tick);

@@ -9,7 +9,9 @@
 
 namespace wz {
 
-struct AppState;
+namespace editor {
+struct ViewState;
+}
 class DesignView;
 class VantleBar;
 
@@ -19,7 +21,7 @@ class ColourFlash : public QObject {
   static constexpr int Inversions = 12;
   static constexpr int IntervalMs = 200;
 
-  ColourFlash(AppState& state, DesignView& view, VantleBar* progress);
+  ColourFlash(const editor::ViewState& state, DesignView& view, VantleBar* progress);
 
   // Prepares the picture of colour c's cells in view and starts the timer.
   void start(int colour);
@@ -29,7 +31,7 @@ class ColourFlash : public QObject {
   int counter() const { return m_counter; }
 
  private:
-  AppState& m_state;
+  const editor::ViewState& m_state;
   DesignView& m_view;
   VantleBar* m_progress;
   QImage m_picture;  // Picture2: white boxes on black

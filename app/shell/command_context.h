@@ -1,11 +1,11 @@
-// What commands may touch: the program state, the toolbar control, the
-// design view, the progress strip and a few operations of the main window.
-// Commands get this, never the main window itself.
+// What commands may touch: the program state, the editor, the toolbar
+// control, the design view and progress strip, and the operations of the
+// window that shows them (ShellOperations). Commands get this, never the
+// main window itself.
 #pragma once
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
@@ -15,39 +15,48 @@ class ActionBar;
 
 namespace wz {
 
+namespace editor {
+class Editor;
+}
+
 struct AppState;
 class DesignView;
 class RecentFiles;
 class VantleBar;
 
+// The main window's operations that commands call.
+class ShellOperations {
+ public:
+  virtual ~ShellOperations() = default;
+  virtual void LayoutDesignView() = 0;
+  virtual void RedrawDesign() = 0;
+  virtual void DrawRulers() = 0;
+  virtual void SetChartCaption(const QString& name) = 0;
+  // frmNewSize and the new design's bounds.
+  virtual void askNewDesignSize() = 0;
+  virtual void showHelp() = 0;
+  virtual void closeWindow() = 0;
+  // change_cloth1: the stitched view's texture for a cloth colour and style.
+  virtual void changeCloth(int32_t colour, int style) = 0;
+  // The view back to the design's top-left corner.
+  virtual void goHome() = 0;
+  // Makes `tool` current: its cursor, its check mark and its mode text.
+  virtual void selectTool(int tool) = 0;
+  // The current thread's number and name in the status band.
+  virtual void showCurrentThread() = 0;
+  // After Undo: the design's size, cloth and colours may have changed.
+  virtual void showRestoredDesign() = 0;
+};
+
 struct CommandContext {
   AppState& state;
+  editor::Editor& editor;
   platform::ActionBar& bar;
   DesignView* view;
   VantleBar* guide;
   RecentFiles* recent;
   QWidget* window;
-
-  // Operations of other parts of the program. Those whose part is not built
-  // yet are empty and do nothing when called.
-  std::function<void()> layoutDesignView{};
-  std::function<void()> redrawDesign{};
-  std::function<void(const QString&)> setChartCaption{};
-  std::function<void(bool useName, const QString& name)> saveDesign{};
-  std::function<void(const QString&)> loadChart{};
-  std::function<void()> newDesignSize{};  // frmNewSize and the new bounds
-  std::function<void()> showHelp{};
-  std::function<void()> closeWindow{};
-  std::function<void()> drawRulers{};
-  std::function<void(int32_t colour, int style)> changeCloth{};  // change_cloth1
-  std::function<void()> storeUndo{};
-  std::function<void()> home{};  // scroll to the top-left corner
-  // Run whenever a band opens (the bookmark menu is rebuilt there).
-  std::function<void()> bandOpening{};
-
-  static void run(const std::function<void()>& f) {
-    if (f) f();
-  }
+  ShellOperations& shell;
 };
 
 }  // namespace wz

@@ -1,41 +1,26 @@
-// Dispatch of toolbar and menu clicks by tool name, to the command handlers
-// in a fixed order. A handler acts only on the names it knows; an error in
-// one does not stop the next.
+// Dispatch of toolbar and menu clicks by tool name. An armed paste tool is
+// dropped first; an error in a command is logged and the program goes on.
 #pragma once
 
 #include <QString>
-#include <functional>
-#include <vector>
 
 #include "command_context.h"
+#include "command_registry.h"
+
+namespace platform {
+class ActionBar;
+}
 
 namespace wz {
 
-// A handler returns whether it acted on the name.
-using CommandHandler = std::function<bool(CommandContext&, const QString& name)>;
+struct AppState;
 
-// The handlers in dispatch order: view and cloth; drawing tools; select,
-// paste, text and motif; edit and mnuImport; file, print and import;
-// palette; help and area.
-std::vector<CommandHandler> commandHandlers();
+// Returns whether a command of that name ran.
+bool dispatch(CommandContext& context, const CommandRegistry& commands, const QString& name);
 
-// Cancels an armed paste tool, then hands `name` to every handler. Returns
-// how many acted (one for a known command, none for one not built yet).
-int dispatch(CommandContext& context, const std::vector<CommandHandler>& handlers,
-             const QString& name);
-
-// The handlers, each in its own file.
-bool viewCommands(CommandContext& c, const QString& name);
-bool drawingToolCommands(CommandContext& c, const QString& name);
-bool pasteCommands(CommandContext& c, const QString& name);
-bool editCommands(CommandContext& c, const QString& name);
-bool fileCommands(CommandContext& c, const QString& name);
-bool paletteCommands(CommandContext& c, const QString& name);
-bool helpCommands(CommandContext& c, const QString& name);
-
-// The stored grid colour, cloth colour and reminder switch, into the state,
-// the engine and the reminder's check mark.
-void applyStartupSettings(AppState& state, platform::ActionBar& bar);
+// The stored grid colour and reminder switch, into the editor and the
+// reminder's check mark.
+void applyStartupSettings(CommandContext& c);
 
 // ClearDesign: an empty design named "Noname.Chart".
 void clearDesign(CommandContext& c);

@@ -7,7 +7,9 @@
 #include "app_state.h"
 #include "cloth_weave.h"
 #include "design_area.h"
+#include "design_engine.h"
 #include "design_view.h"
+#include "editor.h"
 #include "engine.h"
 #include "engine_values.h"
 #include "platform/surface.h"
@@ -26,22 +28,23 @@ int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-DesignPipeline::DesignPipeline(AppState& state, DesignArea& area, QWidget* window)
-    : m_state(state), m_area(area), m_window(window) {
+DesignPipeline::DesignPipeline(AppState& state, editor::Editor& editor, DesignArea& area,
+                               QWidget* window)
+    : m_state(state), m_editor(editor), m_area(area), m_window(window) {
   m_cloth = platform::createSurface(TexturePixels, TexturePixels);
   changeCloth(platform::White, 0);
 }
 
 DesignPipeline::~DesignPipeline() { platform::releaseSurface(m_cloth); }
 
-double DesignPipeline::symbolSize() const { return m_state.ZoomPixels * 0.6; }
+double DesignPipeline::symbolSize() const { return m_editor.view.ZoomPixels * 0.6; }
 
 void DesignPipeline::setScrollBars(int hMaximum, int vMaximum) {
   const QSignalBlocker h(m_area.hScroll), v(m_area.vScroll);  // the program's own change
   m_area.hScroll->setMaximum(std::max(0, hMaximum));
   m_area.vScroll->setMaximum(std::max(0, vMaximum));
-  m_area.hScroll->setValue(m_state.ScrollCol);
-  m_area.vScroll->setValue(m_state.ScrollRow);
+  m_area.hScroll->setValue(m_editor.view.ScrollCol);
+  m_area.vScroll->setValue(m_editor.view.ScrollRow);
 }
 
 void DesignPipeline::LayoutDesignView() {
@@ -55,24 +58,24 @@ void DesignPipeline::LayoutDesignView() {
                            m_area.hScroll->sizeHint().height(),
                            17,
                            10,
-                           m_state.ZoomPixels,
+                           m_editor.view.ZoomPixels,
                            eng::GetBoundsX(),
                            eng::GetBoundsY()};
   const ViewLayout layout = layoutDesignView(in);
   m_area.place(layout);
   if (!layout.placed) return;
-  m_state.ViewCols = static_cast<int16_t>(layout.viewCols);
-  m_state.ViewRows = static_cast<int16_t>(layout.viewRows);
-  m_area.view->cellSize = m_state.ZoomPixels;
+  m_editor.view.ViewCols = static_cast<int16_t>(layout.viewCols);
+  m_editor.view.ViewRows = static_cast<int16_t>(layout.viewRows);
+  m_area.view->cellSize = m_editor.view.ZoomPixels;
   DrawRulers();
-  m_state.GhostStale = true;
-  m_state.ScrollCol =
-      static_cast<int16_t>(std::min<int>(m_state.ScrollCol, std::max(0, layout.hMaximum)));
-  m_state.ScrollRow =
-      static_cast<int16_t>(std::min<int>(m_state.ScrollRow, std::max(0, layout.vMaximum)));
+  m_editor.view.GhostStale = true;
+  m_editor.view.ScrollCol =
+      static_cast<int16_t>(std::min<int>(m_editor.view.ScrollCol, std::max(0, layout.hMaximum)));
+  m_editor.view.ScrollRow =
+      static_cast<int16_t>(std::min<int>(m_editor.view.ScrollRow, std::max(0, layout.vMaximum)));
   setScrollBars(layout.hMaximum, layout.vMaximum);
-  eng::SetOrigin(v16(m_state.ScrollCol), v16(m_state.ScrollRow));
-  m_state.KnotRadius = 0.2f;
+  eng::SetOrigin(v16(m_editor.view.ScrollCol), v16(m_editor.view.ScrollRow));
+  m_editor.view.KnotRadius = 0.2f;
 }
 
 void DesignPipeline::RedrawDesign() {
@@ -82,36 +85,26 @@ void DesignPipeline::RedrawDesign() {
   // between: the window is not disabled for it, which would cost more than
   // the drawing at most zooms.
   resetProgress(m_area.strip);
-  int32_t view = m_area.view->surface();
-  int16_t cols = m_state.ViewCols, rows = m_state.ViewRows, zoom = m_state.ZoomPixels, fill = 0;
-  const int mode = m_state.ViewMode;
-  if (mode == 0 || mode == 3)
-    eng::DrawBlocks(&view, &cols, &rows, &zoom, &zoom, v16(mode == 3 ? 1 : 0), &fill);
-  if (mode >= 1 && mode <= 3) {
-    if (mode != 3) m_area.view->image().fill(Qt::white);
-    double size = symbolSize();
-    eng::DrawSymbols(&view, &cols, &rows, &zoom, &zoom, v16(mode == 2 ? 1 : 0), &size);
-  }
-  if (mode == 4) {
-    int32_t cloth = m_cloth;
-    eng::DrawStitches(&view, &cloth, &cols, &rows, &zoom);
-  }
+  const editor::ViewState& v = m_editor.view;
+  eng::render({m_area.view->surface(), v.ViewCols, v.ViewRows, v.ZoomPixels, m_cloth, symbolSize()},
+              v.style());
   DrawGridLines();
   resetProgress(m_area.strip);
   DrawOverlays();
   m_area.view->update();
-  m_state.CellPaintReady = true;
+  m_editor.view.CellPaintReady = true;
   DrawRulers();
 }
 
 void DesignPipeline::DrawGridLines() {
-  if (m_state.ViewMode == 4 || !m_state.bShowGrid) return;
+  if (m_editor.view.ViewMode == 4 || !m_editor.view.bShowGrid) return;
   platform::Drawing d(m_area.view->surface());
   if (!d) return;
-  const int zoom = m_state.ZoomPixels, cols = m_state.ViewCols, rows = m_state.ViewRows;
-  const int cx = roundHalfEven(eng::GetBoundsX() / 2.0 - m_state.ScrollCol);
-  const int cy = roundHalfEven(eng::GetBoundsY() / 2.0 - m_state.ScrollRow);
-  const platform::Pen grid{m_state.GridColour, 1, false}, tenth{platform::Black, 1, false},
+  const int zoom = m_editor.view.ZoomPixels, cols = m_editor.view.ViewCols,
+            rows = m_editor.view.ViewRows;
+  const int cx = roundHalfEven(eng::GetBoundsX() / 2.0 - m_editor.view.ScrollCol);
+  const int cy = roundHalfEven(eng::GetBoundsY() / 2.0 - m_editor.view.ScrollRow);
+  const platform::Pen grid{m_editor.doc.GridColour, 1, false}, tenth{platform::Black, 1, false},
       centre{platform::Red, 1, true};
   auto lines = [&](int i, QPoint from, QPoint to, int scroll, int centreAt) {
     d->line(from, to, grid);
@@ -119,64 +112,37 @@ void DesignPipeline::DrawGridLines() {
     if (i == centreAt && !m_state.NoCentreLines) d->line(from, to, centre);
   };
   for (int i = 0; i <= cols; ++i)
-    lines(i, {i * zoom, 0}, {i * zoom, rows * zoom}, m_state.ScrollCol, cx);
+    lines(i, {i * zoom, 0}, {i * zoom, rows * zoom}, m_editor.view.ScrollCol, cx);
   for (int j = 0; j <= rows; ++j)
-    lines(j, {0, j * zoom}, {cols * zoom, j * zoom}, m_state.ScrollRow, cy);
+    lines(j, {0, j * zoom}, {cols * zoom, j * zoom}, m_editor.view.ScrollRow, cy);
 }
 
 void DesignPipeline::DrawRulers() {
-  m_area.hRuler->draw(m_state.ZoomPixels, m_state.ScrollCol, m_state.HolesPerInch);
-  m_area.vRuler->draw(m_state.ZoomPixels, m_state.ScrollRow, m_state.HolesPerInch,
+  m_area.hRuler->draw(m_editor.view.ZoomPixels, m_editor.view.ScrollCol, m_editor.doc.HolesPerInch);
+  m_area.vRuler->draw(m_editor.view.ZoomPixels, m_editor.view.ScrollRow, m_editor.doc.HolesPerInch,
                       roundHalfEven(m_area.hRuler->height() + 1));
 }
 
-void DesignPipeline::PaintCell(int button, int& column, int& row) {
-  column = std::min(column, eng::GetBoundsX() - m_state.ScrollCol);
-  row = std::min(row, eng::GetBoundsY() - m_state.ScrollRow);
-  const int16_t x = static_cast<int16_t>(column + m_state.ScrollCol);
-  const int16_t y = static_cast<int16_t>(row + m_state.ScrollRow);
-  int16_t cx = x, cy = y, colour = m_state.CurrentColour, zero = 0;
-  if ((button & 1) && m_state.CellPaintReady) {
-    switch (m_state.CurrentTool) {
-      case 0:
-        eng::SetFull(&cx, &cy, &colour);
-        break;
-      case 1:
-      case 2:
-        eng::SetDirect(&cx, &cy, v16(m_state.CurrentTool));
-        eng::SetColor2(&cx, &cy, &colour);
-        break;
-      case 3:
-      case 4: {
-        const int direction = m_state.CurrentTool == 3 ? 2 : 1;
-        if (eng::GetDirect(&cx, &cy) != direction) {
-          eng::SetDirect(&cx, &cy, v16(direction));
-          eng::SetColor2(&cx, &cy, v16(eng::GetColor1(&cx, &cy)));
-        }
-        eng::SetColor1(&cx, &cy, &colour);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  if ((button & 2) && m_state.CurrentTool < 5) eng::SetFull(&cx, &cy, &zero);
+void DesignPipeline::PaintCell(int column, int row, bool erased) {
+  const editor::ViewState& v = m_editor.view;
+  int16_t x = static_cast<int16_t>(column + v.ScrollCol),
+          y = static_cast<int16_t>(row + v.ScrollRow);
   int16_t c1 = 0, c2 = 0, dir = 0;
-  const bool used = eng::GetAll(&cx, &cy, &c1, &c2, &dir) != 0;
-  const int zoom = m_state.ZoomPixels, mode = m_state.ViewMode;
+  const bool used = eng::GetAll(&x, &y, &c1, &c2, &dir) != 0;
+  const int zoom = v.ZoomPixels, mode = v.ViewMode;
   int32_t view = m_area.view->surface();
   int16_t left = static_cast<int16_t>(column * zoom), top = static_cast<int16_t>(row * zoom),
           side = static_cast<int16_t>(zoom);
   if (mode == 0 || mode == 3)
-    eng::DrawBlock(&view, &cx, &cy, &left, &top, &side, &side, v16(mode == 3 ? 1 : 0));
-  if ((mode == 1 || mode == 2) && (button & 2)) {
+    eng::DrawBlock(&view, &x, &y, &left, &top, &side, &side, v16(mode == 3 ? 1 : 0));
+  if ((mode == 1 || mode == 2) && erased) {
     // Whitened short of the next cell, so the grid lines at its right and bottom stay.
     const int reach = static_cast<int>(zoom * 0.9);
     if (platform::Drawing d(view); d) d->fillRect(QRect(left, top, reach, reach), platform::White);
   }
   if (used && mode >= 1 && mode <= 3) {
     double size = symbolSize();
-    eng::DrawSymbol(&view, &cx, &cy, &left, &top, &side, &side, v16(mode == 2 ? 1 : 0),
+    eng::DrawSymbol(&view, &x, &y, &left, &top, &side, &side, v16(mode == 2 ? 1 : 0),
                     v16(mode == 3 ? 0 : 1), &size);
   }
   if (mode == 4) {
@@ -185,6 +151,21 @@ void DesignPipeline::PaintCell(int button, int& column, int& row) {
   }
   // Each drawing call above told the view which cell changed; nothing else
   // is repainted.
+}
+
+void DesignPipeline::DrawOverlays() {
+  const editor::ViewState& v = m_editor.view;
+  const int32_t view = m_area.view->surface();
+  m_editor.doc.DesignBackStitches.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow, 3);
+  m_editor.doc.DesignFrenchKnots.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow, v.KnotRadius);
+}
+
+// Drawn as the collection draws a mark, so the preview matches the redraw.
+void DesignPipeline::drawMarkPreview(double x, double y, bool bead) {
+  const editor::ViewState& v = m_editor.view;
+  FrenchKnots preview;
+  preview.Add({}, float(x), float(y), m_editor.tools.CurrentColour, bead ? -1 : 0);
+  preview.Draw(m_area.view->surface(), v.ZoomPixels, 0, 0, v.KnotRadius);
 }
 
 void DesignPipeline::changeCloth(int32_t colour, int style) {
@@ -198,8 +179,8 @@ void DesignPipeline::changeCloth(int32_t colour, int style) {
 }
 
 void DesignPipeline::scrollTo(int column, int row) {
-  m_state.ScrollCol = static_cast<int16_t>(column);
-  m_state.ScrollRow = static_cast<int16_t>(row);
+  m_editor.view.ScrollCol = static_cast<int16_t>(column);
+  m_editor.view.ScrollRow = static_cast<int16_t>(row);
   const QSignalBlocker h(m_area.hScroll), v(m_area.vScroll);
   m_area.hScroll->setValue(column);
   m_area.vScroll->setValue(row);

@@ -14,12 +14,16 @@ class ActionBar;
 
 namespace wz {
 
+namespace editor {
+class Editor;
+}
+
 struct AppState;
 class DesignArea;
 
 class DesignPipeline {
  public:
-  DesignPipeline(AppState& state, DesignArea& area, QWidget* window);
+  DesignPipeline(AppState& state, editor::Editor& editor, DesignArea& area, QWidget* window);
   ~DesignPipeline();
   DesignPipeline(const DesignPipeline&) = delete;
   DesignPipeline& operator=(const DesignPipeline&) = delete;
@@ -28,9 +32,13 @@ class DesignPipeline {
   void RedrawDesign();
   void DrawGridLines();
   void DrawRulers();
-  void DrawOverlays() {}  // backstitches and knots, once they exist
-  // button 1 left, 2 right; column and row in view cells, clamped in place.
-  void PaintCell(int button, int& column, int& row);
+  // The design's backstitches, knots and beads over the view's picture.
+  void DrawOverlays();
+  // Draws view cell (column, row) as the design holds it; `erased` after the
+  // right button emptied it.
+  void PaintCell(int column, int row, bool erased);
+  // A knot or bead drawn at (x, y) view cells until the next redraw.
+  void drawMarkPreview(double x, double y, bool bead);
   // change_cloth1: the stitched view's cloth texture for a colour and style.
   void changeCloth(int32_t colour, int style);
   // Scrolls to a design cell, keeping the scroll bars and the engine in step.
@@ -45,6 +53,7 @@ class DesignPipeline {
   void setScrollBars(int hMaximum, int vMaximum);
 
   AppState& m_state;
+  editor::Editor& m_editor;
   DesignArea& m_area;
   QWidget* m_window;
   int32_t m_cloth = 0;

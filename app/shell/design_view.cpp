@@ -10,17 +10,23 @@ namespace wz {
 
 namespace {
 
-int buttonOf(Qt::MouseButtons buttons) {
-  if (buttons & Qt::LeftButton) return 1;
-  if (buttons & Qt::RightButton) return 2;
-  return 0;
+int bitsOf(Qt::MouseButtons buttons) {
+  int bits = 0;
+  if (buttons & Qt::LeftButton) bits |= editor::LeftButton;
+  if (buttons & Qt::RightButton) bits |= editor::RightButton;
+  return bits;
 }
+
+// The rubber band's colour: a light cyan that shows on most threads.
+const QColor RubberColour(18, 255, 255);
 
 }  // namespace
 
 DesignView::DesignView(QWidget* parent) : QWidget(parent) {
   setObjectName("maingrid");
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the info text follows the pointer
+  setFocusPolicy(Qt::ClickFocus);
   m_image = QImage(1, 1, QImage::Format_RGB32);
   m_image.fill(Qt::white);
   attach();
@@ -44,21 +50,58 @@ void DesignView::fitImage() {
 
 void DesignView::resizeEvent(QResizeEvent*) { fitImage(); }
 
+void DesignView::setRubberBand(const editor::RubberBand& band) {
+  if (band == m_rubber) return;
+  m_rubber = band;
+  update();
+}
+
 void DesignView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.drawImage(event->rect(), m_image, event->rect());
+  if (m_rubber.shape != editor::RubberBand::Shape::None) paintRubberBand(p);
+}
+
+void DesignView::paintRubberBand(QPainter& p) const {
+  const double s = cellSize;
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(RubberColour, m_rubber.penPixels, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  const QPointF a(m_rubber.x1 * s, m_rubber.y1 * s), b(m_rubber.x2 * s, m_rubber.y2 * s);
+  switch (m_rubber.shape) {
+    case editor::RubberBand::Shape::Box:
+      p.drawRect(QRectF(a, b));
+      break;
+    case editor::RubberBand::Shape::Ellipse:
+      p.drawEllipse(QRectF(a, b));
+      break;
+    case editor::RubberBand::Shape::Line:
+      p.drawLine(a, b);
+      break;
+    case editor::RubberBand::Shape::None:
+      break;
+  }
+}
+
+editor::CellEvent DesignView::cellEvent(const QMouseEvent& event, int button) const {
+  const QPointF at = event.position();
+  const double s = cellSize > 0 ? cellSize : 1;
+  return editor::CellEvent::at(at.x() / s, at.y() / s, button, bitsOf(event.buttons()),
+                               event.modifiers() & Qt::ShiftModifier);
 }
 
 void DesignView::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (const int button = buttonOf(event->buttons()); button && cellSize > 0)
-    emit cellPressed(button, at.x() / cellSize, at.y() / cellSize);
+  if (const int button = bitsOf(event->button())) emit cellPressed(cellEvent(*event, button));
 }
 
 void DesignView::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (const int button = buttonOf(event->buttons()); button && cellSize > 0 && rect().contains(at))
-    emit cellDragged(button, at.x() / cellSize, at.y() / cellSize);
+  emit cellMoved(cellEvent(*event, editor::NoButton));
 }
+
+void DesignView::mouseReleaseEvent(QMouseEvent* event) {
+  if (const int button = bitsOf(event->button())) emit cellReleased(cellEvent(*event, button));
+}
+
+void DesignView::focusOutEvent(QFocusEvent*) { emit focusLost(); }
 
 }  // namespace wz

@@ -1,11 +1,14 @@
 // maingrid: the design view. Keeps a persistent image that the engine draws
-// into through a surface handle; painting only shows that image. Mouse
-// presses and drags are reported in view cells.
+// into through a surface handle; painting shows that image and, over it, the
+// rubber band of a drag. Mouse events are reported in fractional view cells.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+
+#include "editor_host.h"
+#include "tool.h"
 
 namespace wz {
 
@@ -21,23 +24,32 @@ class DesignView : public QWidget {
   // Gives the image the view's size (keeping what it shows) and a new handle.
   void fitImage();
 
+  void setRubberBand(const editor::RubberBand& band);
+  const editor::RubberBand& rubberBand() const { return m_rubber; }
+
   int cellSize = 8;  // pixels per cell, for turning mouse positions into cells
 
  signals:
-  // button: 1 left, 2 right; column and row in view cells.
-  void cellPressed(int button, int column, int row);
-  void cellDragged(int button, int column, int row);
+  void cellPressed(const editor::CellEvent& e);
+  void cellMoved(const editor::CellEvent& e);
+  void cellReleased(const editor::CellEvent& e);
+  void focusLost();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void attach();
+  editor::CellEvent cellEvent(const QMouseEvent& event, int button) const;
+  void paintRubberBand(class QPainter& p) const;
   QImage m_image;
   int32_t m_surface = 0;
+  editor::RubberBand m_rubber;
 };
 
 }  // namespace wz

@@ -1,20 +1,25 @@
-// Edit commands that need no other part: the view to the clipboard.
+// Edit commands: undo, removing every backstitch, the view to the clipboard.
 #include <QApplication>
 #include <QClipboard>
 
-#include "command_dispatch.h"
+#include "command_registry.h"
 #include "design_view.h"
+#include "editor.h"
 
 namespace wz {
 
-bool editCommands(CommandContext& c, const QString& name) {
-  if (name == "mnuCopy") {
+void registerEditCommands(CommandRegistry& r) {
+  r.add("btnUndo", [](CommandContext& c, const QString&) { c.editor.RestoreUndo(); });
+  r.add("mnuNoBackStitch", [](CommandContext& c, const QString&) {
+    c.editor.StoreUndo();
+    c.editor.doc.DesignBackStitches.eraseAll();
+    c.shell.RedrawDesign();
+  });
+  r.add("mnuCopy", [](CommandContext& c, const QString&) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     if (c.view) clipboard->setImage(c.view->image());
-    return true;
-  }
-  return false;
+  });
 }
 
 }  // namespace wz

@@ -1,90 +1,64 @@
-// File commands: new design, save, recent charts, exit; and ClearDesign.
+// File commands: new design and exit; and ClearDesign.
+#include <QWidget>
+
 #include "action_bar.h"
 #include "app_state.h"
 #include "command_dispatch.h"
-#include "design_view.h"
+#include "command_registry.h"
+#include "editor.h"
 #include "engine.h"
 #include "message_file.h"
 #include "palette_file.h"
 #include "prompter.h"
 #include "startup_settings.h"
-#include "tool_selection.h"
+#include "tool_table.h"
 
 namespace wz {
 
 namespace {
 
+// The old design stays in the undo snapshot, so Undo brings it back whole.
 void newDesign(CommandContext& c) {
-  if (c.state.ChartDirty != 0) {
-    const MsgAnswer a = prompter().message(messages().joined({49, 50}),
-                                           QStringLiteral("About to clear the screen!"),
-                                           MsgIcon::Critical, MsgButtons::YesNo);
-    if (a == MsgAnswer::Yes && c.saveDesign) c.saveDesign(false, {});
-  }
-  CommandContext::run(c.newDesignSize);
-  applyStartupSettings(c.state, c.bar);
+  if (c.editor.doc.ChartDirty != 0)
+    prompter().message(messages().joined({49, 50}), QStringLiteral("About to clear the screen!"),
+                       MsgIcon::Critical, MsgButtons::YesNo);
+  c.editor.StoreUndo();
+  c.shell.askNewDesignSize();
+  applyStartupSettings(c);
   loadPaletteFile(c.state.AppDir + DefaultPaletteFile);
   if (c.window) c.window->setEnabled(false);
   clearDesign(c);
-  c.state.bSomething_To_Paste = false;
-  CommandContext::run(c.layoutDesignView);
-  CommandContext::run(c.redrawDesign);
+  c.editor.tools.bSomething_To_Paste = false;
+  c.shell.LayoutDesignView();
+  c.shell.RedrawDesign();
   if (c.window) c.window->setEnabled(true);
-}
-
-void save(CommandContext& c) {
-  if (!c.saveDesign) return;
-  if (c.state.CurrentFileName.left(12).toUpper() == QStringLiteral("NONAME.CHART"))
-    c.saveDesign(false, {});
-  else
-    c.saveDesign(true, c.state.CurrentFileName.trimmed());
-}
-
-// mnuPrev0 to mnuPrev5: the chart named by the entry's caption.
-bool recentChart(CommandContext& c, const QString& name) {
-  if (!name.startsWith(QStringLiteral("mnuPrev")) || name.size() != 8) return false;
-  const QList<platform::Tool*> tools = c.bar.tools(name);
-  const QString path = tools.isEmpty() ? QString() : tools.first()->caption();
-  if (!path.isEmpty() && c.loadChart) c.loadChart(path);
-  return true;
 }
 
 }  // namespace
 
-void applyStartupSettings(AppState& state, platform::ActionBar& bar) {
+void applyStartupSettings(CommandContext& c) {
   const StartupSettings s = readStartupSettings();
-  state.GridColour = s.gridColour;
-  state.ReminderOn = s.reminderOn;
-  if (platform::Band* edit = bar.band("popEdit"))
+  c.editor.doc.GridColour = s.gridColour;
+  c.state.ReminderOn = s.reminderOn;
+  if (platform::Band* edit = c.bar.band("popEdit"))
     if (platform::Tool* remind = edit->tool("btnRemind")) remind->setChecked(s.reminderOn);
 }
 
 void clearDesign(CommandContext& c) {
-  SelectTool(c.state, c.view, 0);
-  do_tools(c.bar, QStringLiteral("btnFull"));
+  c.shell.selectTool(editor::FullTool);
   eng::InitArray();
-  c.state.setDefaultFooters();
-  c.state.CurrentColour = 1;
-  eng::InitArray();
+  c.editor.doc.setDefaultFooters();
+  c.editor.tools.CurrentColour = 1;
+  c.editor.clearCollections();
   eng::ClearInUse();
-  if (c.setChartCaption) c.setChartCaption(QStringLiteral("Noname.Chart"));
-  CommandContext::run(c.home);  // the view back to the top-left corner
-  c.state.ChartDirty = 0;
+  c.shell.SetChartCaption(QStringLiteral("Noname.Chart"));
+  c.shell.goHome();
+  c.editor.doc.ChartDirty = 0;
 }
 
-bool fileCommands(CommandContext& c, const QString& name) {
-  if (name == "mnuNew") {
-    newDesign(c);
-  } else if (name == "saveas") {
-    if (c.saveDesign) c.saveDesign(false, {});
-  } else if (name == "save") {
-    save(c);
-  } else if (name == "exit") {
-    CommandContext::run(c.closeWindow);
-  } else {
-    return recentChart(c, name);
-  }
-  return true;
+void registerFileCommands(CommandRegistry& r) {
+  r.add("mnuNew", [](CommandContext& c, const QString&) { newDesign(c); });
+  r.add("exit", [](CommandContext& c, const QString&) { c.shell.closeWindow(); });
 }
 
 }  // namespace wz

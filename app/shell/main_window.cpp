@@ -13,10 +13,11 @@
 
 #include "action_bar.h"
 #include "colour_flash.h"
+#include "command_dispatch.h"
 #include "design_area.h"
-#include "design_pipeline.h"
 #include "design_view.h"
 #include "engine.h"
+#include "engine_text.h"
 #include "engine_values.h"
 #include "help_window.h"
 #include "message_file.h"
@@ -28,6 +29,7 @@
 #include "startup_settings.h"
 #include "tool_icons.h"
 #include "tool_selection.h"
+#include "tool_table.h"
 #include "vantle_bar.h"
 
 // The layout data is compiled into this static library: register it.
@@ -69,32 +71,23 @@ Mainform::Mainform(AppState state)
       m_area(new DesignArea(this)),
       m_view(m_area->view),
       m_guide(m_area->strip),
-      m_pipeline(std::make_unique<DesignPipeline>(m_state, *m_area, this)),
+      m_host(*this, m_pipeline, *m_view, *m_bar),
+      m_editor(m_host, m_state.NoUndo),
+      m_pipeline(m_state, m_editor, *m_area, this),
       m_recent(std::make_unique<RecentFiles>(*m_bar)),
-      m_flash(std::make_unique<ColourFlash>(m_state, *m_view, m_guide)),
-      m_context{m_state, *m_bar, m_view, m_guide, m_recent.get(), this} {
+      m_flash(std::make_unique<ColourFlash>(m_editor.view, *m_view, m_guide)),
+      m_context{m_state, m_editor, *m_bar, m_view, m_guide, m_recent.get(), this, *this},
+      m_commands(allCommands()) {
   setObjectName("Mainform");
   setWindowTitle(QStringLiteral("Weftanza Studio by Pellinor Software"));
   buildControls();
 }
 
-Mainform::~Mainform() = default;
+// The view outlives the editor (it is a child widget): its last events go nowhere.
+Mainform::~Mainform() { disconnect(m_view, nullptr, this, nullptr); }
 
 void Mainform::buildControls() {
   setCentralWidget(m_area);
-  m_context.layoutDesignView = [this] { LayoutDesignView(); };
-  m_context.redrawDesign = [this] { RedrawDesign(); };
-  m_context.setChartCaption = [this](const QString& n) { SetChartCaption(n); };
-  m_context.newDesignSize = [this] { askNewDesignSize(); };
-  m_context.showHelp = [this] { showHelpWindow(this, messages().helpFile()); };
-  m_context.closeWindow = [this] { close(); };
-  m_context.drawRulers = [this] { m_pipeline->DrawRulers(); };
-  m_context.changeCloth = [this](int32_t colour, int style) {
-    m_pipeline->changeCloth(colour, style);
-  };
-  m_context.storeUndo = [this] { storeUndo(); };
-  m_context.home = [this] { goHome(); };
-  m_handlers = commandHandlers();
   connectBar();
   connectArea();
   qApp->installEventFilter(this);
@@ -108,18 +101,21 @@ void Mainform::connectBar() {
           [this](const QString& n) { dispatchTool(n); });
   connect(m_bar, &platform::ActionBar::comboSelectionChanged, this, &Mainform::onComboChanged);
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
-  connect(m_bar, &platform::ActionBar::bandOpening, this,
-          [this] { CommandContext::run(m_context.bandOpening); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
           [this](platform::Tool* t) { ShowInfoText(*m_bar, t->helpText()); });
 }
 
-int Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_handlers, name); }
+bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }
+
+void Mainform::disableCommandsNotBuilt() {
+  for (const QString& name : commandsNotBuilt())
+    for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(false);
+}
 
 void Mainform::onComboChanged(platform::Tool* tool) {
   if (tool->name() != QStringLiteral("btnZoom") || !tool->enabled() || tool->comboIndex() < 0)
     return;
-  m_state.ZoomPixels = static_cast<int16_t>(tool->comboIndex() + ZoomIndexToPixels);
+  m_editor.view.ZoomPixels = static_cast<int16_t>(tool->comboIndex() + ZoomIndexToPixels);
   {
     const QSignalBlocker quiet(m_bar);  // the other list follows without a second redraw
     for (platform::Tool* other : m_bar->tools(tool->name()))
@@ -133,7 +129,9 @@ void Mainform::trace(const QString& point) {
   if (m_state.TraceMode) showMessage(point);
 }
 
-void Mainform::SetChartCaption(const QString& name) { setWindowTitle(chartCaption(m_state, name)); }
+void Mainform::SetChartCaption(const QString& name) {
+  setWindowTitle(chartCaption(m_editor.doc, name));
+}
 
 void Mainform::connectArea() {
   connect(m_area->hScroll, &QScrollBar::valueChanged, this,
@@ -154,57 +152,72 @@ void Mainform::connectArea() {
     RedrawDesign();
   });
   connect(m_view, &DesignView::cellPressed, this,
-          [this](int b, int c, int r) { paintWithTool(b, c, r, true); });
-  connect(m_view, &DesignView::cellDragged, this,
-          [this](int b, int c, int r) { paintWithTool(b, c, r, false); });
+          [this](const editor::CellEvent& e) { m_editor.press(e); });
+  connect(m_view, &DesignView::cellMoved, this,
+          [this](const editor::CellEvent& e) { m_editor.move(e); });
+  connect(m_view, &DesignView::cellReleased, this,
+          [this](const editor::CellEvent& e) { m_editor.release(e); });
+  connect(m_view, &DesignView::focusLost, this, [this] { m_editor.focusLost(); });
 }
 
-void Mainform::LayoutDesignView() { m_pipeline->LayoutDesignView(); }
+void Mainform::LayoutDesignView() { m_pipeline.LayoutDesignView(); }
 
 void Mainform::RedrawDesign() {
   if (m_redrawing) return;  // a resize during a redraw waits for the next one
   m_redrawing = true;
-  m_pipeline->RedrawDesign();
+  m_pipeline.RedrawDesign();
   m_redrawing = false;
 }
 
-// The undo snapshot before a change: the engine's undo copy, and the design
-// counts as changed.
-void Mainform::storeUndo() {
-  if (!m_state.NoUndo) eng::Copy_To_Buffer();
-  m_state.ChartDirty = 1;
+void Mainform::DrawRulers() { m_pipeline.DrawRulers(); }
+void Mainform::showHelp() { showHelpWindow(this, messages().helpFile()); }
+void Mainform::changeCloth(int32_t colour, int style) { m_pipeline.changeCloth(colour, style); }
+
+void Mainform::selectTool(int tool) {
+  const editor::ToolInfo* info = editor::toolInfo(tool);
+  if (!info) return;
+  SelectTool(m_editor, m_state.AppDir, m_view, tool);
+  do_tools(*m_bar, QString::fromLatin1(info->command));
+  ShowModeText(*m_bar,
+               info->modeMessage ? msg(info->modeMessage) : QString::fromLatin1(info->modeText));
 }
 
-// The stitch tools paint cell by cell while a button is held.
-void Mainform::paintWithTool(int button, int column, int row, bool pressed) {
-  if (m_state.CurrentTool > 4) return;
-  if (pressed) storeUndo();
-  m_pipeline->PaintCell(button, column, row);
+void Mainform::showCurrentThread() {
+  const int thread = m_editor.tools.CurrentColour;
+  for (platform::Tool* field : m_bar->tools(QStringLiteral("threadname")))
+    field->setCaption(eng::palNumber(thread).trimmed() + ' ' + eng::palName(thread).trimmed());
+}
+
+// Undo may bring back another size, cloth colour or palette.
+void Mainform::showRestoredDesign() {
+  changeCloth(eng::GetPalColor(eng::v16(0)), m_editor.view.ClothStyle);
+  if (!m_state.WindowReady) return;
+  LayoutDesignView();
+  RedrawDesign();
+  showCurrentThread();
 }
 
 void Mainform::scrollChanged(Qt::Orientation orientation, int value) {
-  int16_t& scroll = orientation == Qt::Horizontal ? m_state.ScrollCol : m_state.ScrollRow;
+  int16_t& scroll =
+      orientation == Qt::Horizontal ? m_editor.view.ScrollCol : m_editor.view.ScrollRow;
   if (value == scroll) return;
   scroll = static_cast<int16_t>(value);
-  eng::SetOrigin(eng::v16(m_state.ScrollCol), eng::v16(m_state.ScrollRow));
+  eng::SetOrigin(eng::v16(m_editor.view.ScrollCol), eng::v16(m_editor.view.ScrollRow));
   QScrollBar* bar = orientation == Qt::Horizontal ? m_area->hScroll : m_area->vScroll;
   bar->setEnabled(false);
-  if (m_state.CurrentTool == 10) {
-    SelectTool(m_state, m_view, 0);
-    do_tools(*m_bar, QStringLiteral("btnFull"));
-  }
+  if (m_editor.tools.CurrentTool == editor::PasteTool) selectTool(editor::FullTool);
   RedrawDesign();
   bar->setEnabled(true);
 }
 
 void Mainform::scrollDragged(Qt::Orientation orientation, int value) {
-  const int span = orientation == Qt::Horizontal ? m_state.ViewCols : m_state.ViewRows;
+  const int span = orientation == Qt::Horizontal ? m_editor.view.ViewCols : m_editor.view.ViewRows;
   ShowInfoText(*m_bar, QStringLiteral("  %1 - %2").arg(value).arg(value + span - 1));
 }
 
 void Mainform::goHome() {
-  m_state.GhostStale = true;
-  m_pipeline->scrollTo(0, 0);
+  m_editor.view.GhostStale = true;
+  m_pipeline.scrollTo(0, 0);
 }
 
 void Mainform::load() {
@@ -212,31 +225,29 @@ void Mainform::load() {
   m_state.WindowReady = false;
   hide();
   QApplication::processEvents();
-  m_state.bShowGrid = true;
-  m_state.ShapeMode = 0;
+  m_editor.view.bShowGrid = true;
+  m_editor.tools.ShapeMode = 0;
   startupInit();
-  m_state.ZoomPixels = 8;
+  m_editor.view.ZoomPixels = 8;
   trace(QStringLiteral("form load - set view mode"));
-  m_state.ViewMode = 0;
+  m_editor.view.ViewMode = 0;
   checkOnly(*m_bar, QStringLiteral("bndView"), QStringLiteral("btnColourBlock"));
-  m_state.ChartDirty = 0;
+  m_editor.doc.ChartDirty = 0;
   trace(QStringLiteral("form load - initialise undo buffer"));
-  eng::Copy_To_Buffer();  // prime the undo copy with the starting state
-  eng::Restore();
+  m_editor.StoreUndo();  // prime the undo snapshot with the starting design
+  m_editor.RestoreUndo();
   eng::ClearInUse();
   const QString layoutFile = m_state.AppDir + LayoutFileName;
   if (QFile::exists(layoutFile)) m_bar->loadLayout(layoutFile);
   fillZoomList();
-  // No scanner support on this system: the scanner entries stay disabled.
-  setTool(*m_bar, "popImport", "mnuScan", [](platform::Tool& t) { t.setEnabled(false); });
-  setTool(*m_bar, "popImport", "mnuSelectTwain", [](platform::Tool& t) { t.setEnabled(false); });
+  disableCommandsNotBuilt();
   askNewDesignSize();
   LayoutDesignView();
   m_state.WindowReady = true;
-  m_state.ChartDirty = 0;
-  do_sizes(*m_bar, "mnu" + QString::number(int(m_state.HolesPerInch)));
+  m_editor.doc.ChartDirty = 0;
+  do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   setTool(*m_bar, "popView", "mnuGrid",
-          [this](platform::Tool& t) { t.setChecked(m_state.bShowGrid); });
+          [this](platform::Tool& t) { t.setChecked(m_editor.view.bShowGrid); });
   deleteOldBookmarks(m_state.AppDir);
 }
 
@@ -245,8 +256,8 @@ void Mainform::askNewDesignSize() {
   prompter().showModal(dialog);
   eng::SetOrigin(eng::v16(0), eng::v16(0));
   eng::SetBounds(eng::v16(dialog.StitchesX()), eng::v16(dialog.StitchesY()));
-  m_state.HolesPerInch = dialog.hpi();
-  do_sizes(*m_bar, "mnu" + QString::number(int(m_state.HolesPerInch)));
+  m_editor.doc.HolesPerInch = dialog.hpi();
+  do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   dialog.storeDefaults();
 }
 
@@ -263,8 +274,8 @@ void Mainform::fillZoomList() {
 
 void Mainform::startupInit() {
   trace(QStringLiteral("startup"));
-  m_state.ZoomPixels = 8;
-  applyStartupSettings(m_state, *m_bar);
+  m_editor.view.ZoomPixels = 8;
+  applyStartupSettings(m_context);
   int16_t palette = StartPaletteSize, zero = 0, side = StartDesignSide;
   eng::SetMaxPal(&palette);
   eng::InitArray();
@@ -272,9 +283,9 @@ void Mainform::startupInit() {
   eng::SetBounds(&side, &side);
   trace(QStringLiteral("Load thread box"));
   m_state.SymbolFontName = QStringLiteral("Pellinor Software");
-  m_state.ClothStyle = 0;
+  m_editor.view.ClothStyle = 0;
   resetNewDesign();
-  m_state.setDefaultFooters();
+  m_editor.doc.setDefaultFooters();
   ShowModeText(*m_bar, msg(19));
   setEnabled(false);
   m_recent->load();
@@ -282,14 +293,13 @@ void Mainform::startupInit() {
   try {
     QApplication::processEvents();
     resetProgress(m_guide);
-    SelectTool(m_state, m_view, 0);
-    do_tools(*m_bar, QStringLiteral("btnFull"));
-    m_state.CurrentColour =
+    selectTool(editor::FullTool);
+    m_editor.tools.CurrentColour =
         static_cast<int16_t>(std::max(1, loadPaletteFile(m_state.AppDir + DefaultPaletteFile)));
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     m_view->setEnabled(true);
-    m_state.ChartDirty = 0;
+    m_editor.doc.ChartDirty = 0;
   } catch (const std::exception&) {
     QApplication::restoreOverrideCursor();
     showMessage(messages().joined({75, 76, 77, 78, 79}), MsgIcon::None, msg(35));
@@ -298,17 +308,17 @@ void Mainform::startupInit() {
 }
 
 void Mainform::resetNewDesign() {
-  m_state.ViewMode = 0;
+  m_editor.view.ViewMode = 0;
   SetChartCaption(QStringLiteral("Noname.CHART"));
-  m_state.ChartDirty = 0;
+  m_editor.doc.ChartDirty = 0;
   m_view->setEnabled(false);
   if (messages().load(m_state.AppDir) == MessageTable::LoadResult::TooShort) {
     showMessage(QStringLiteral("Can't open message file!"), MsgIcon::None,
                 QStringLiteral("File/s missing:"));
     throw StartupAbort{MessageFileFailureExit};
   }
-  m_state.HolesPerInch = 14;
-  m_state.CurrentColour = 1;
+  m_editor.doc.HolesPerInch = 14;
+  m_editor.tools.CurrentColour = 1;
   eng::SetOrigin(eng::v16(0), eng::v16(0));
 }
 
@@ -351,21 +361,20 @@ bool Mainform::eventFilter(QObject* watched, QEvent* e) {
 
 bool Mainform::handleKey(int key, Qt::KeyboardModifiers modifiers) {
   if (key == Qt::Key_F1) {  // never offered to the toolbar control
-    CommandContext::run(m_context.showHelp);
+    showHelp();
     return true;
   }
   return m_bar->offerKey(key, modifiers);
 }
 
 void Mainform::closeEvent(QCloseEvent* e) {
-  if (m_state.ChartDirty == 1) {
+  if (m_editor.doc.ChartDirty == 1) {
     const MsgAnswer a = prompter().message(messages().joined({49, 50}), DefaultTitle,
                                            MsgIcon::Question, MsgButtons::YesNoCancel);
     if (a == MsgAnswer::Cancel) {
       e->ignore();
       return;
     }
-    if (a == MsgAnswer::Yes && m_context.saveDesign) m_context.saveDesign(false, {});
   }
   unload();
   e->accept();

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <QMainWindow>
-#include <memory>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "app_state.h"
 #include "command_context.h"
-#include "command_dispatch.h"
+#include "command_registry.h"
+#include "design_pipeline.h"
+#include "design_view_host.h"
+#include "editor.h"
 
 namespace platform {
 class ActionBar;
@@ -19,7 +22,6 @@ namespace wz {
 
 class ColourFlash;
 class DesignArea;
-class DesignPipeline;
 class DesignView;
 class RecentFiles;
 class VantleBar;
@@ -29,7 +31,7 @@ struct StartupAbort {
   int exitCode;
 };
 
-class Mainform : public QMainWindow {
+class Mainform : public QMainWindow, public ShellOperations {
   Q_OBJECT
  public:
   explicit Mainform(AppState state);
@@ -40,26 +42,39 @@ class Mainform : public QMainWindow {
   void load();
 
   AppState& state() { return m_state; }
+  editor::Editor& editor() { return m_editor; }
   platform::ActionBar& bar() { return *m_bar; }
   CommandContext& commands() { return m_context; }
   DesignView* designView() const { return m_view; }
   DesignArea* designArea() const { return m_area; }
-  DesignPipeline& pipeline() { return *m_pipeline; }
+  DesignPipeline& pipeline() { return m_pipeline; }
   VantleBar* progressStrip() const { return m_guide; }
   RecentFiles& recentFiles() { return *m_recent; }
   ColourFlash& flash() { return *m_flash; }
 
-  // Runs the command of a tool name, as a click on it does.
-  int dispatchTool(const QString& name);
-  void SetChartCaption(const QString& name);
-  void LayoutDesignView();
-  void RedrawDesign();
+  // Runs the command of a tool name, as a click on it does; false when the
+  // program has no such command.
+  bool dispatchTool(const QString& name);
+
+  // ShellOperations.
+  void SetChartCaption(const QString& name) override;
+  void LayoutDesignView() override;
+  void RedrawDesign() override;
+  void DrawRulers() override;
+  void askNewDesignSize() override;
+  void showHelp() override;
+  void closeWindow() override { close(); }
+  void changeCloth(int32_t colour, int style) override;
+  void goHome() override;
+  void selectTool(int tool) override;
+  void showCurrentThread() override;
+  void showRestoredDesign() override;
+
   // A scroll bar's change: the view moves and is redrawn (an armed paste
   // tool is dropped first).
   void scrollChanged(Qt::Orientation orientation, int value);
   // The scroll box being dragged: the range of cells the view will show.
   void scrollDragged(Qt::Orientation orientation, int value);
-  void goHome();
 
   // The activation checks (also run on every activation).
   void activate(int screenWidth);
@@ -77,26 +92,28 @@ class Mainform : public QMainWindow {
   void connectBar();
   void startupInit();
   void resetNewDesign();
-  void askNewDesignSize();
   void fillZoomList();
+  void disableCommandsNotBuilt();
   void unload();
   void trace(const QString& point);
   void onComboChanged(platform::Tool* tool);
   void connectArea();
   void areaResized();
-  void storeUndo();
-  void paintWithTool(int button, int column, int row, bool pressed);
 
   AppState m_state;
   platform::ActionBar* m_bar = nullptr;
   DesignArea* m_area = nullptr;
   DesignView* m_view = nullptr;
   VantleBar* m_guide = nullptr;
-  std::unique_ptr<DesignPipeline> m_pipeline;
+  // The host keeps references to the pipeline, which is built after it and
+  // used only once both exist.
+  DesignViewHost m_host;
+  editor::Editor m_editor;
+  DesignPipeline m_pipeline;
   std::unique_ptr<RecentFiles> m_recent;
   std::unique_ptr<ColourFlash> m_flash;
   CommandContext m_context;
-  std::vector<CommandHandler> m_handlers;
+  CommandRegistry m_commands;
   bool m_redrawing = false;
   bool m_unloaded = false;
 };

@@ -1,24 +1,15 @@
-// The palette and help commands that need no part still to come.
+// Palette and help commands.
 #include "app_state.h"
-#include "command_dispatch.h"
+#include "command_registry.h"
 #include "palette_file.h"
 
 namespace wz {
 
-bool paletteCommands(CommandContext& c, const QString& name) {
-  if (name == "mnuSavePalDef") {
+void registerPaletteAndHelpCommands(CommandRegistry& r) {
+  r.add("mnuSavePalDef", [](CommandContext& c, const QString&) {
     savePaletteFile(c.state.AppDir + DefaultPaletteFile);
-    return true;
-  }
-  return false;
-}
-
-bool helpCommands(CommandContext& c, const QString& name) {
-  if (name == "miHContents") {
-    CommandContext::run(c.showHelp);
-    return true;
-  }
-  return false;
+  });
+  r.add("miHContents", [](CommandContext& c, const QString&) { c.shell.showHelp(); });
 }
 
 }  // namespace wz

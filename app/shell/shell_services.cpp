@@ -2,16 +2,16 @@
 
 #include <QFileInfo>
 
-#include "app_state.h"
+#include "document.h"
 #include "prompter.h"
 #include "recent_files.h"
 #include "vantle_bar.h"
 
 namespace wz {
 
-QString chartCaption(AppState& state, const QString& name) {
-  if (!isBookmarkOrRedo(name)) state.CurrentFileName = name;
-  return DefaultTitle + QStringLiteral(" - ") + state.CurrentFileName.trimmed();
+QString chartCaption(editor::Document& doc, const QString& name) {
+  if (!isBookmarkOrRedo(name)) doc.CurrentFileName = name;
+  return DefaultTitle + QStringLiteral(" - ") + doc.CurrentFileName.trimmed();
 }
 
 void resetProgress(VantleBar* strip) {

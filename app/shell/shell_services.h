@@ -7,11 +7,13 @@
 namespace wz {
 
 class VantleBar;
-struct AppState;
+namespace editor {
+struct Document;
+}
 
 // Makes `name` the current file name unless it is a bookmark or the redo
 // file; returns the caption the window should show in every case.
-QString chartCaption(AppState& state, const QString& name);
+QString chartCaption(editor::Document& doc, const QString& name);
 
 void resetProgress(VantleBar* strip);
 // done / total x 100 when both are above 0; nothing otherwise.

@@ -8,44 +8,14 @@
 #include <QWidget>
 
 #include "action_bar.h"
-#include "app_state.h"
+#include "editor.h"
+#include "tool_table.h"
 
 namespace wz {
 
 QString cursorFileOf(int tool) {
-  switch (tool) {
-    case 0:
-    case 5:
-    case 12:
-    case 17:
-      return QStringLiteral("draw.cur");
-    case 1:
-      return QStringLiteral("topr.cur");
-    case 2:
-      return QStringLiteral("botr.cur");
-    case 3:
-      return QStringLiteral("topl.cur");
-    case 4:
-      return QStringLiteral("botl.cur");
-    case 6:
-      return QStringLiteral("rect.cur");
-    case 7:
-      return QStringLiteral("circ.cur");
-    case 8:
-      return QStringLiteral("fill.cur");
-    case 9:
-      return QStringLiteral("select.cur");
-    case 10:
-      return QStringLiteral("paste.cur");
-    case 13:
-      return QStringLiteral("knot.cur");
-    case 14:
-      return QStringLiteral("magic.cur");
-    case 16:
-      return QStringLiteral("eyedrop.cur");
-    default:
-      return {};
-  }
+  const editor::ToolInfo* info = editor::toolInfo(tool);
+  return info ? QString::fromLatin1(info->cursor) : QString();
 }
 
 namespace {
@@ -74,9 +44,9 @@ QCursor loadCursor(const QString& path) {
 
 }  // namespace
 
-void SelectTool(AppState& state, QWidget* designView, int tool) {
-  state.CurrentTool = static_cast<int16_t>(tool);
-  if (designView) designView->setCursor(loadCursor(state.AppDir + cursorFileOf(tool)));
+void SelectTool(editor::Editor& editor, const QString& appDir, QWidget* designView, int tool) {
+  editor.useTool(tool);
+  if (designView) designView->setCursor(loadCursor(appDir + cursorFileOf(tool)));
 }
 
 void checkOnly(platform::ActionBar& bar, const QString& bandName, const QString& name) {

@@ -12,14 +12,16 @@ class ActionBar;
 
 namespace wz {
 
-struct AppState;
+namespace editor {
+class Editor;
+}
 
 // The cursor file of a tool number; empty for numbers with no tool.
 QString cursorFileOf(int tool);
 
-// CurrentTool := tool; the design view's cursor from AppDir + its cursor
+// CurrentTool := tool; the design view's cursor from appDir + its cursor
 // file (an empty cursor when the file cannot be read).
-void SelectTool(AppState& state, QWidget* designView, int tool);
+void SelectTool(editor::Editor& editor, const QString& appDir, QWidget* designView, int tool);
 
 // Unchecks every tool of `band`, then checks the tools named `name` there.
 void checkOnly(platform::ActionBar& bar, const QString& band, const QString& name);

@@ -5,6 +5,8 @@
 #include "app_state.h"
 #include "colour_chooser.h"
 #include "command_dispatch.h"
+#include "command_registry.h"
+#include "editor.h"
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
@@ -44,72 +46,73 @@ void anyClothCount(CommandContext& c) {
       prompter().input(msg(29) + QStringLiteral("\n\n") + msg(115), msg(35));
   const double count = answer ? settings::decimalValue(*answer) : 0;
   if (count > 0 && count < 200)
-    c.state.HolesPerInch = static_cast<float>(count);
+    c.editor.doc.HolesPerInch = static_cast<float>(count);
   else
     showMessage(messages().joined({32, 33, 34}), MsgIcon::None, msg(35));
-  CommandContext::run(c.drawRulers);
+  c.shell.DrawRulers();
   do_sizes(c.bar, QStringLiteral("mnuAny"));
 }
 
-bool colourCommands(CommandContext& c, const QString& name) {
-  if (name == "mnuColour") {
-    CommandContext::run(c.storeUndo);
-    if (const auto colour = chooseColour(c, eng::GetPalColor(eng::v16(0)), true)) {
-      eng::SetPalColor(eng::v16(0), eng::v32(*colour));
-      if (c.changeCloth) c.changeCloth(*colour, c.state.ClothStyle);
-      CommandContext::run(c.redrawDesign);
-    }
-    return true;
-  }
-  if (name == "mnuGridColour") {
-    CommandContext::run(c.storeUndo);
-    if (const auto colour = chooseColour(c, c.state.GridColour, false)) {
-      c.state.GridColour = *colour;
-      eng::setSetting(settings::GridColour, QString::number(*colour));
-      CommandContext::run(c.redrawDesign);
-    }
-    return true;
-  }
-  return false;
+// The colour chooser's commands take their undo snapshot only when OK
+// changes something, so Cancel keeps the previous change undoable.
+void clothColour(CommandContext& c) {
+  const int32_t now = eng::GetPalColor(eng::v16(0));
+  const auto colour = chooseColour(c, now, true);
+  if (!colour || *colour == now) return;
+  c.editor.StoreUndo();
+  eng::SetPalColor(eng::v16(0), eng::v32(*colour));
+  c.shell.changeCloth(*colour, c.editor.view.ClothStyle);
+  c.shell.RedrawDesign();
+}
+
+void gridColour(CommandContext& c) {
+  const auto colour = chooseColour(c, c.editor.doc.GridColour, false);
+  if (!colour || *colour == c.editor.doc.GridColour) return;
+  c.editor.StoreUndo();
+  c.editor.doc.GridColour = *colour;
+  eng::setSetting(settings::GridColour, QString::number(*colour));
+  c.shell.RedrawDesign();
 }
 
 }  // namespace
 
 void Do_Views(CommandContext& c, const QString& tool, bool draw) {
   checkOnly(c.bar, QStringLiteral("bndView"), tool);
-  if (draw) CommandContext::run(c.redrawDesign);
+  if (draw) c.shell.RedrawDesign();
 }
 
 void do_sizes(platform::ActionBar& bar, const QString& tool) {
   checkOnly(bar, QStringLiteral("popCloth"), tool);
 }
 
-bool viewCommands(CommandContext& c, const QString& name) {
-  if (const int style = int(ViewStyles.indexOf(name)); style >= 0) {
-    c.state.ViewMode = style;
+void registerViewCommands(CommandRegistry& r) {
+  r.add(ViewStyles, [](CommandContext& c, const QString& name) {
+    c.editor.view.ViewMode = int(ViewStyles.indexOf(name));
     Do_Views(c, name, true);
-  } else if (const int cloth = int(ClothStyles.indexOf(name)); cloth >= 0) {
-    c.state.ViewMode = 4;
-    c.state.ClothStyle = static_cast<int16_t>(cloth);
-    if (c.changeCloth) c.changeCloth(eng::GetPalColor(eng::v16(0)), cloth);
+  });
+  r.add(ClothStyles, [](CommandContext& c, const QString& name) {
+    const int cloth = int(ClothStyles.indexOf(name));
+    c.editor.view.ViewMode = int(eng::ViewStyle::Stitched);
+    c.editor.view.ClothStyle = static_cast<int16_t>(cloth);
+    c.shell.changeCloth(eng::GetPalColor(eng::v16(0)), cloth);
     Do_Views(c, QStringLiteral("btnStitchedView"), true);
-  } else if (clothCounts().contains(name)) {
-    c.state.HolesPerInch = clothCounts().value(name);
-    CommandContext::run(c.drawRulers);
+  });
+  r.add(clothCounts().keys(), [](CommandContext& c, const QString& name) {
+    c.editor.doc.HolesPerInch = clothCounts().value(name);
+    c.shell.DrawRulers();
     do_sizes(c.bar, name);
-  } else if (name == "mnuAny") {
-    anyClothCount(c);
-  } else if (name == "mnuGrid") {
-    c.state.bShowGrid = !c.state.bShowGrid;
+  });
+  r.add("mnuAny", [](CommandContext& c, const QString&) { anyClothCount(c); });
+  r.add("mnuGrid", [](CommandContext& c, const QString&) {
+    bool& show = c.editor.view.bShowGrid;
+    show = !show;
     if (platform::Band* view = c.bar.band("popView"))
-      if (platform::Tool* grid = view->tool("mnuGrid")) grid->setChecked(c.state.bShowGrid);
-    CommandContext::run(c.redrawDesign);
-  } else if (name == "mnuRefresh") {
-    CommandContext::run(c.redrawDesign);
-  } else {
-    return colourCommands(c, name);
-  }
-  return true;
+      if (platform::Tool* grid = view->tool("mnuGrid")) grid->setChecked(show);
+    c.shell.RedrawDesign();
+  });
+  r.add("mnuRefresh", [](CommandContext& c, const QString&) { c.shell.RedrawDesign(); });
+  r.add("mnuColour", [](CommandContext& c, const QString&) { clothColour(c); });
+  r.add("mnuGridColour", [](CommandContext& c, const QString&) { gridColour(c); });
 }
 
 }  // namespace wz

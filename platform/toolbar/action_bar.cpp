@@ -45,11 +45,11 @@ QList<BandSpec> parseLayout(const QString& text) {
   for (const QString& line : text.split('\n')) {
     if (line.startsWith('#') || line.trimmed().isEmpty()) continue;
     QStringList f = line.split('\t');
-    while (f.size() < 6) f << QString();
+    while (f.size() < 7) f << QString();
     if (f[0] == "band") {
       bands.append({f[1], f[2], bandKind(f[3]), {}});
     } else if (f[0] == "tool" && !bands.isEmpty()) {
-      bands.last().tools.append({f[1], f[2], f[3], f[4], toolKind(f[5].trimmed())});
+      bands.last().tools.append({f[1], f[2], f[3], f[4], toolKind(f[5].trimmed()), f[6].trimmed()});
     }
   }
   return bands;
@@ -133,7 +133,7 @@ void Band::remove(int position) {
 
 Tool* Band::add(int id, const QString& name, const QString& caption) {
   m_tools.push_back(
-      std::unique_ptr<Tool>(new Tool({name, caption, {}, {}, ToolKind::Button}, this, id)));
+      std::unique_ptr<Tool>(new Tool({name, caption, {}, {}, ToolKind::Button, {}}, this, id)));
   m_bar->makeTool(*this, *m_tools.back());
   return m_tools.back().get();
 }
@@ -233,6 +233,12 @@ void ActionBar::makeTool(Band& band, Tool& tool) {
     tool.m_action = holder;
   } else {
     tool.m_action = new QAction(tool.m_spec.caption, parent);
+    // One action of a name holds its shortcut, the menu entry's, where it is
+    // shown: two would make the key ambiguous.
+    if (!tool.m_spec.shortcut.isEmpty() && band.m_menu && !m_shortcutTaken.contains(tool.name())) {
+      tool.m_action->setShortcut(QKeySequence(tool.m_spec.shortcut));
+      m_shortcutTaken.insert(tool.name());
+    }
     tool.m_action->setStatusTip(tool.m_spec.help);
     tool.m_action->setToolTip(tool.m_spec.help.isEmpty() ? tool.m_spec.caption : tool.m_spec.help);
     connect(tool.m_action, &QAction::triggered, this, [this, &tool](bool) {

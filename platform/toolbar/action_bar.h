@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@ enum class ToolKind { Button, Combo, Label, Field };
 struct ToolSpec {
   QString name, caption, help, subBand;
   ToolKind kind = ToolKind::Button;
+  QString shortcut;  // a key sequence such as "Ctrl+Z", shown in menus
 };
 
 struct BandSpec {
@@ -142,6 +144,7 @@ class ActionBar : public QObject {
 
   QMainWindow* m_window;
   std::vector<std::unique_ptr<Band>> m_bands;
+  QSet<QString> m_shortcutTaken;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@ class RecentFilesTest : public AppTest {
     AppTest::SetUp();
     platform::BandSpec file{"popFile", "File", platform::BandKind::Menu, {}};
     for (int i = 0; i < 6; ++i)
-      file.tools.append({QStringLiteral("mnuPrev%1").arg(i), "", "", "", {}});
+      file.tools.append({QStringLiteral("mnuPrev%1").arg(i), "", "", "", {}, {}});
     bar_ = new platform::ActionBar(&window_, {file});
     recent_ = std::make_unique<RecentFiles>(*bar_);
   }

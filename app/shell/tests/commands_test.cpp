@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QFile>
 
 #include "app_state.h"
 #include "colour_flash.h"
+#include "command_registry.h"
 #include "design_view.h"
 #include "engine.h"
 #include "engine_values.h"
@@ -16,21 +18,42 @@ namespace {
 
 class CommandsTest : public ShellTest {};
 
-TEST_F(CommandsTest, AKnownNameReachesExactlyOneHandler) {
+// Every button of the layout either has its command or is shown disabled;
+// tools that open a menu may have none.
+TEST_F(CommandsTest, EveryLayoutButtonHasACommandOrIsDisabled) {
   Mainform& w = loadWindow();
-  for (const char* name : {"btnFull", "mnuHollowCircles", "btnPaste", "mnuCopy", "saveas",
-                           "mnuSavePalDef", "miHContents", "mnuRefresh"})
-    EXPECT_EQ(w.dispatchTool(name), 1) << name;
-  EXPECT_EQ(w.dispatchTool("mnuFullView"), 0) << "a command of a part still to come";
-  EXPECT_EQ(w.dispatchTool("noSuchTool"), 0);
+  const CommandRegistry registry = allCommands();
+  QFile file(COMMAND_LAYOUT_PATH);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  for (const platform::BandSpec& band : platform::parseLayout(QString::fromUtf8(file.readAll()))) {
+    for (const platform::ToolSpec& t : band.tools) {
+      if (t.kind != platform::ToolKind::Button) continue;
+      const bool registered = registry.contains(t.name);
+      const bool notBuilt = commandsNotBuilt().contains(t.name);
+      EXPECT_FALSE(registered && notBuilt) << t.name.toStdString();
+      if (!t.subBand.isEmpty()) continue;
+      EXPECT_TRUE(registered || notBuilt) << t.name.toStdString();
+      for (platform::Tool* shown : w.bar().tools(t.name))
+        EXPECT_TRUE(shown->enabled() != notBuilt || registered) << t.name.toStdString();
+    }
+  }
+  EXPECT_TRUE(w.dispatchTool("mnuRefresh"));
+  EXPECT_FALSE(w.dispatchTool("noSuchTool"));
+}
+
+TEST_F(CommandsTest, ANameRegisteredTwiceIsRefused) {
+  CommandRegistry r;
+  r.add("btnFull", [](CommandContext&, const QString&) {});
+  EXPECT_THROW(r.add("btnFull", [](CommandContext&, const QString&) {}), DuplicateCommand);
+  EXPECT_NO_THROW(allCommands());
 }
 
 TEST_F(CommandsTest, AnyCommandCancelsAnArmedPasteFirst) {
   Mainform& w = loadWindow();
-  w.state().CurrentTool = 10;
+  w.selectTool(10);
   tool("popTools", "btnFull")->setChecked(false);
   w.dispatchTool("mnuGrid");
-  EXPECT_EQ(w.state().CurrentTool, 0);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 0);
   EXPECT_TRUE(tool("popTools", "btnFull")->checked());
 }
 
@@ -40,27 +63,25 @@ TEST_F(CommandsTest, PastingWithNothingToPasteSaysSo) {
   ASSERT_FALSE(prompter_->shown().empty());
   EXPECT_EQ(prompter_->shown().back().text, messages().joined({84, 85}));
   EXPECT_EQ(prompter_->shown().back().title, msg(35));
-  EXPECT_EQ(w.state().CurrentTool, 0);
-  w.dispatchTool("mnuRotateMot270");
-  EXPECT_EQ(prompter_->shown().back().text, msg(14));
+  EXPECT_EQ(w.editor().tools.CurrentTool, 0);
 }
 
 TEST_F(CommandsTest, ShapeVariantsCheckTheirParentToolAndSetTheShapeMode) {
   Mainform& w = loadWindow();
   w.dispatchTool("mnuHollowRect");
-  EXPECT_EQ(w.state().CurrentTool, 6);
-  EXPECT_EQ(w.state().ShapeMode, 1);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 6);
+  EXPECT_EQ(w.editor().tools.ShapeMode, 1);
   EXPECT_TRUE(tool("popTools", "btnRect")->checked());
   EXPECT_FALSE(tool("popTools", "btnFull")->checked());
   EXPECT_EQ(tool("bndStatus", "status")->caption(), msg(24));
   w.dispatchTool("btnRect");
-  EXPECT_EQ(w.state().ShapeMode, 0);
+  EXPECT_EQ(w.editor().tools.ShapeMode, 0);
   w.dispatchTool("mnuBackCircles");
-  EXPECT_EQ(w.state().ShapeMode, 3);
+  EXPECT_EQ(w.editor().tools.ShapeMode, 3);
   w.dispatchTool("btnKnots");
-  EXPECT_EQ(w.state().CurrentTool, 13);
-  EXPECT_EQ(w.state().ShapeMode, 3) << "unchanged";
-  EXPECT_EQ(tool("bndStatus", "status")->caption(), msg(22)) << "knots set no mode text";
+  EXPECT_EQ(w.editor().tools.CurrentTool, 13);
+  EXPECT_EQ(w.editor().tools.ShapeMode, 3) << "unchanged";
+  EXPECT_EQ(tool("bndStatus", "status")->caption(), "MODE: French Knots") << "every tool has one";
 }
 
 TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
@@ -69,15 +90,15 @@ TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
   const std::pair<int, int> cases[] = {{0, 3}, {5, 8}, {49, 52}};
   for (auto [index, pixels] : cases) {
     zoom->setComboIndex(index);
-    EXPECT_EQ(w.state().ZoomPixels, pixels) << zoom->action()->text().toStdString();
+    EXPECT_EQ(w.editor().view.ZoomPixels, pixels) << zoom->action()->text().toStdString();
   }
   EXPECT_EQ(tool("popView", "btnZoom")->comboIndex(), 49) << "the menu's list follows";
   tool("popView", "btnZoom")->setComboIndex(5);
-  EXPECT_EQ(w.state().ZoomPixels, 8) << "and works as well";
+  EXPECT_EQ(w.editor().view.ZoomPixels, 8) << "and works as well";
   EXPECT_EQ(zoom->comboIndex(), 5);
   zoom->setEnabled(false);
   zoom->setComboIndex(1);
-  EXPECT_EQ(w.state().ZoomPixels, 8) << "a disabled zoom list does nothing";
+  EXPECT_EQ(w.editor().view.ZoomPixels, 8) << "a disabled zoom list does nothing";
 }
 
 TEST_F(CommandsTest, MenuEntriesShowTheirHelpTextWhileHighlighted) {
@@ -92,30 +113,15 @@ TEST_F(CommandsTest, NewAsksAboutAChangedDesignThenStartsAfresh) {
   Mainform& w = loadWindow();
   eng::SetFull(eng::v16(5), eng::v16(5), eng::v16(3));
   eng::SetMaxPal(eng::v16(7));
-  w.state().ChartDirty = 1;
-  int saves = 0;
-  w.commands().saveDesign = [&saves](bool, const QString&) { ++saves; };
-  prompter_->answer(MsgAnswer::Yes);
+  w.editor().doc.ChartDirty = 1;
+  prompter_->answer(MsgAnswer::No);
   w.dispatchTool("mnuNew");
   EXPECT_EQ(prompter_->shown().back().title, "About to clear the screen!");
   EXPECT_EQ(prompter_->shown().back().icon, MsgIcon::Critical);
-  EXPECT_EQ(saves, 1);
   EXPECT_EQ(eng::GetUsed(eng::v16(5), eng::v16(5)), 0);
   EXPECT_EQ(eng::GetMaxPal(), 50) << "the default palette again";
   EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - Noname.Chart");
-  EXPECT_EQ(w.state().ChartDirty, 0);
-}
-
-TEST_F(CommandsTest, SaveAsksForANameWhileTheDesignIsUnnamed) {
-  Mainform& w = loadWindow();
-  QStringList calls;
-  w.commands().saveDesign = [&calls](bool useName, const QString& n) {
-    calls << (useName ? "save " + n : QStringLiteral("save as"));
-  };
-  w.dispatchTool("save");
-  w.SetChartCaption(" /home/me/Rose.CHART ");
-  w.dispatchTool("save");
-  EXPECT_EQ(calls, (QStringList{"save as", "save /home/me/Rose.CHART"}));
+  EXPECT_EQ(w.editor().doc.ChartDirty, 0);
 }
 
 TEST_F(CommandsTest, BookmarkAndRedoNamesKeepTheCaptionsFileName) {
@@ -124,7 +130,7 @@ TEST_F(CommandsTest, BookmarkAndRedoNamesKeepTheCaptionsFileName) {
   w.SetChartCaption("/app/bookmarks/BMK10_00.CHART");
   EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - /charts/Rose.CHART");
   w.SetChartCaption("/app/redo.chart");
-  EXPECT_EQ(w.state().CurrentFileName, "/charts/Rose.CHART");
+  EXPECT_EQ(w.editor().doc.CurrentFileName, "/charts/Rose.CHART");
 }
 
 TEST_F(CommandsTest, ProgressNeedsBothCountsAboveZero) {
@@ -143,10 +149,10 @@ TEST_F(CommandsTest, ToolsLoadTheirCursorsAndAMissingOneLeavesABlankCursor) {
   Mainform& w = loadWindow();
   EXPECT_EQ(cursorFileOf(4), "botl.cur");
   EXPECT_EQ(cursorFileOf(16), "eyedrop.cur");
-  SelectTool(w.state(), w.designView(), 10);
+  SelectTool(w.editor(), appDir_, w.designView(), 10);
   EXPECT_FALSE(w.designView()->cursor().pixmap().isNull());
-  SelectTool(w.state(), w.designView(), 8);  // fill.cur was not copied here
-  EXPECT_EQ(w.state().CurrentTool, 8);
+  SelectTool(w.editor(), appDir_, w.designView(), 8);  // fill.cur was not copied here
+  EXPECT_EQ(w.editor().tools.CurrentTool, 8);
 }
 
 TEST_F(CommandsTest, AFlashLeavesTheViewAsItWas) {

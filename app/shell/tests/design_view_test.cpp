@@ -102,73 +102,76 @@ class DesignViewTest : public ShellTest {
   }
 };
 
+void clickCell(Mainform& w, int column, int row, Qt::MouseButton button) {
+  const int z = w.editor().view.ZoomPixels;
+  QTest::mouseClick(w.designView(), button, {}, QPoint(column * z + 2, row * z + 2));
+}
+
 TEST_F(DesignViewTest, AViewThatGrowsPastTheOriginPullsItBack) {
   Mainform& w = openWindow();
   w.resize(700, 700);
   QApplication::processEvents();
   w.LayoutDesignView();
-  const int maximum = eng::GetBoundsX() - w.state().ViewCols;
+  const int maximum = eng::GetBoundsX() - w.editor().view.ViewCols;
   w.pipeline().scrollTo(maximum, 0);
   const int redraws = w.pipeline().redraws();
   w.resize(1000, 700);
   QApplication::processEvents();
   EXPECT_GT(w.pipeline().redraws(), redraws) << "a resize lays out and redraws by itself";
-  EXPECT_EQ(w.state().ScrollCol, eng::GetBoundsX() - w.state().ViewCols);
-  EXPECT_LT(w.state().ScrollCol, maximum);
-  EXPECT_EQ(w.designArea()->hScroll->value(), w.state().ScrollCol);
+  EXPECT_EQ(w.editor().view.ScrollCol, eng::GetBoundsX() - w.editor().view.ViewCols);
+  EXPECT_LT(w.editor().view.ScrollCol, maximum);
+  EXPECT_EQ(w.designArea()->hScroll->value(), w.editor().view.ScrollCol);
 }
 
 TEST_F(DesignViewTest, HalfStitchToolsSplitCellsAsTheirCornersSay) {
   Mainform& w = openWindow();
-  AppState& s = w.state();
+  editor::ToolState& s = w.editor().tools;
   eng::SetFull(v16(2), v16(2), v16(5));
-  s.CurrentTool = 3;
+  w.selectTool(3);
   s.CurrentColour = 7;
-  int col = 2, row = 2;
-  w.pipeline().PaintCell(1, col, row);
+  clickCell(w, 2, 2, Qt::LeftButton);
   EXPECT_EQ(eng::GetDirect(v16(2), v16(2)), 2);
   EXPECT_EQ(eng::GetColor1(v16(2), v16(2)), 7);
   EXPECT_EQ(eng::GetColor2(v16(2), v16(2)), 5);
   s.CurrentColour = 9;
-  w.pipeline().PaintCell(1, col, row);
+  clickCell(w, 2, 2, Qt::LeftButton);
   EXPECT_EQ(eng::GetColor1(v16(2), v16(2)), 9);
   EXPECT_EQ(eng::GetColor2(v16(2), v16(2)), 5) << "the second half stays";
 
   eng::SetFull(v16(3), v16(3), v16(5));
-  s.CurrentTool = 4;
-  col = row = 3;
-  w.pipeline().PaintCell(1, col, row);
+  w.selectTool(4);
+  clickCell(w, 3, 3, Qt::LeftButton);
   EXPECT_EQ(eng::GetDirect(v16(3), v16(3)), 1);
   EXPECT_EQ(eng::GetColor2(v16(3), v16(3)), 5);
-  s.CurrentTool = 1;
-  w.pipeline().PaintCell(1, col, row);
+  w.selectTool(1);
+  clickCell(w, 3, 3, Qt::LeftButton);
   EXPECT_EQ(eng::GetDirect(v16(3), v16(3)), 1);
   EXPECT_EQ(eng::GetColor2(v16(3), v16(3)), 9) << "the upper-right half";
 }
 
 TEST_F(DesignViewTest, TheRightButtonErasesAndSymbolViewsKeepTheNextGridLines) {
   Mainform& w = openWindow();
-  w.state().ViewMode = 1;
-  w.state().GridColour = platform::rgb(0, 0, 255);
+  w.editor().view.ViewMode = 1;
+  w.editor().doc.GridColour = platform::rgb(0, 0, 255);
   eng::SetFull(v16(4), v16(4), v16(3));
   w.RedrawDesign();
   for (int tool = 0; tool <= 4; ++tool) {
     eng::SetFull(v16(4), v16(4), v16(3));
-    w.state().CurrentTool = static_cast<int16_t>(tool);
-    int col = 4, row = 4;
-    w.pipeline().PaintCell(2, col, row);
+    w.selectTool(tool);
+    const int z = w.editor().view.ZoomPixels;
+    QTest::mousePress(w.designView(), Qt::RightButton, {}, QPoint(4 * z + 2, 4 * z + 2));
     EXPECT_EQ(eng::GetUsed(v16(4), v16(4)), 0) << "tool " << tool;
+    EXPECT_EQ(viewPixel(4 * z + 3, 4 * z + 3), qRgb(255, 255, 255));
+    EXPECT_EQ(viewPixel(5 * z, 4 * z + 3), qRgb(0, 0, 255)) << "the grid line at its right";
+    EXPECT_EQ(viewPixel(4 * z + 3, 5 * z), qRgb(0, 0, 255)) << "the grid line below it";
+    QTest::mouseRelease(w.designView(), Qt::RightButton, {}, QPoint(4 * z + 2, 4 * z + 2));
   }
-  const int z = w.state().ZoomPixels;
-  EXPECT_EQ(viewPixel(4 * z + 3, 4 * z + 3), qRgb(255, 255, 255));
-  EXPECT_EQ(viewPixel(5 * z, 4 * z + 3), qRgb(0, 0, 255)) << "the grid line at its right";
-  EXPECT_EQ(viewPixel(4 * z + 3, 5 * z), qRgb(0, 0, 255)) << "the grid line below it";
 }
 
 TEST_F(DesignViewTest, CentreLinesFallOnTheMiddleColumnOfTheDesign) {
   for (int width : {100, 101}) {
     Mainform& w = openWindow(width, 60);
-    const int z = w.state().ZoomPixels;
+    const int z = w.editor().view.ZoomPixels;
     EXPECT_EQ(viewPixel(50 * z, 1), qRgb(255, 0, 0)) << width << " columns";
     EXPECT_NE(viewPixel(49 * z, 1), qRgb(255, 0, 0));
   }
@@ -183,7 +186,7 @@ TEST_F(DesignViewTest, CentreLinesFallOnTheMiddleColumnOfTheDesign) {
   QApplication::processEvents();
   window_->LayoutDesignView();
   window_->RedrawDesign();
-  EXPECT_NE(viewPixel(50 * window_->state().ZoomPixels, 1), qRgb(255, 0, 0)) << "-NOLINE";
+  EXPECT_NE(viewPixel(50 * window_->editor().view.ZoomPixels, 1), qRgb(255, 0, 0)) << "-NOLINE";
 }
 
 TEST_F(DesignViewTest, EachViewStyleDrawsTheCellsItsOwnWay) {
@@ -192,9 +195,9 @@ TEST_F(DesignViewTest, EachViewStyleDrawsTheCellsItsOwnWay) {
   eng::SetPalSymbol(v16(1), v16(33));
   eng::SetPalColor(v16(0), v32(platform::rgb(250, 250, 240)));
   eng::SetFull(v16(1), v16(1), v16(1));
-  const int z = w.state().ZoomPixels * 3;
+  const int z = w.editor().view.ZoomPixels * 3;
   w.dispatchTool("btnZoom");
-  w.state().ZoomPixels = 24;
+  w.editor().view.ZoomPixels = 24;
   w.LayoutDesignView();
   auto countIn = [&](int cx, int cy, QRgb colour) {
     int n = 0;
@@ -216,7 +219,7 @@ TEST_F(DesignViewTest, EachViewStyleDrawsTheCellsItsOwnWay) {
   }
   EXPECT_GT(countIn(1, 1, qRgb(0, 0, 0)), 10) << "black symbols on the alternative colour";
   w.dispatchTool("mnuAida");
-  EXPECT_EQ(w.state().ViewMode, 4);
+  EXPECT_EQ(w.editor().view.ViewMode, 4);
   EXPECT_EQ(viewPixel(1 * z + z / 2, 1 * z + z / 2), qRgb(200, 0, 0)) << "the crossing";
   EXPECT_EQ(viewPixel(3 * z + 3, 3 * z + 3),
             clothTexture(QColor(250, 250, 240), ClothWeave::Aida).pixel(3, 3));
@@ -226,8 +229,8 @@ TEST_F(DesignViewTest, ClothStylesSwitchToTheStitchedView) {
   Mainform& w = openWindow();
   w.dispatchTool("btnBlackSymbols");
   w.dispatchTool("mnuEvenWeave");
-  EXPECT_EQ(w.state().ViewMode, 4);
-  EXPECT_EQ(w.state().ClothStyle, 1);
+  EXPECT_EQ(w.editor().view.ViewMode, 4);
+  EXPECT_EQ(w.editor().view.ClothStyle, 1);
   EXPECT_TRUE(tool("bndView", "btnStitchedView")->checked());
   EXPECT_FALSE(tool("bndView", "btnBlackSymbols")->checked());
 }
@@ -236,31 +239,31 @@ TEST_F(DesignViewTest, AnyClothCountTakesNumbersFromAboveZeroToBelow200) {
   Mainform& w = openWindow();
   prompter_->type("18.5");
   w.dispatchTool("mnuAny");
-  EXPECT_EQ(w.state().HolesPerInch, 18.5f);
+  EXPECT_EQ(w.editor().doc.HolesPerInch, 18.5f);
   EXPECT_TRUE(tool("popCloth", "mnuAny")->checked());
   EXPECT_EQ(prompter_->prompts().last(), msg(29) + "\n\n" + msg(115));
   for (const char* bad : {"0", "200", "lots"}) {
     const std::size_t shown = prompter_->shown().size();
     prompter_->type(bad);
     w.dispatchTool("mnuAny");
-    EXPECT_EQ(w.state().HolesPerInch, 18.5f) << bad;
+    EXPECT_EQ(w.editor().doc.HolesPerInch, 18.5f) << bad;
     ASSERT_EQ(prompter_->shown().size(), shown + 1) << bad;
     EXPECT_EQ(prompter_->shown().back().text, messages().joined({32, 33, 34}));
     EXPECT_EQ(prompter_->shown().back().title, msg(35));
   }
   w.dispatchTool("mnu13");
-  EXPECT_EQ(w.state().HolesPerInch, 13.5f);
+  EXPECT_EQ(w.editor().doc.HolesPerInch, 13.5f);
   EXPECT_TRUE(tool("popCloth", "mnu13")->checked());
 }
 
 TEST_F(DesignViewTest, GridCommandsToggleAndRecolourTheGrid) {
   Mainform& w = openWindow();
   w.dispatchTool("mnuGrid");
-  EXPECT_FALSE(w.state().bShowGrid);
+  EXPECT_FALSE(w.editor().view.bShowGrid);
   EXPECT_FALSE(tool("popView", "mnuGrid")->checked());
   EXPECT_EQ(viewPixel(0, 5), qRgb(255, 255, 255)) << "no grid line";
   w.dispatchTool("mnuGrid");
-  EXPECT_TRUE(w.state().bShowGrid);
+  EXPECT_TRUE(w.editor().view.bShowGrid);
 }
 
 // Answers the colour chooser with one of its named colours.
@@ -293,10 +296,10 @@ TEST_F(DesignViewTest, ClothAndGridColoursComeFromTheChooser) {
   w.dispatchTool("mnuColour");
   EXPECT_TRUE(answers->shownCloth);
   EXPECT_EQ(eng::GetPalColor(v16(0)), platform::rgb(255, 116, 53));
-  EXPECT_EQ(w.state().ChartDirty, 1) << "an undo snapshot was taken";
+  EXPECT_EQ(w.editor().doc.ChartDirty, 1) << "an undo snapshot was taken";
   w.dispatchTool("mnuGridColour");
   EXPECT_FALSE(answers->shownCloth);
-  EXPECT_EQ(w.state().GridColour, platform::rgb(255, 116, 53));
+  EXPECT_EQ(w.editor().doc.GridColour, platform::rgb(255, 116, 53));
   EXPECT_EQ(eng::setting(settings::GridColour), QString::number(platform::rgb(255, 116, 53)));
   setPrompter(std::make_unique<ChoosingPrompter>(-1));
   w.dispatchTool("mnuColour");
@@ -309,8 +312,8 @@ TEST_F(DesignViewTest, HomeShowsTheTopLeftCellAndRedrawsOnce) {
   w.pipeline().scrollTo(120, 45);
   const int before = w.pipeline().redraws();
   w.designArea()->home->click();
-  EXPECT_EQ(w.state().ScrollCol, 0);
-  EXPECT_EQ(w.state().ScrollRow, 0);
+  EXPECT_EQ(w.editor().view.ScrollCol, 0);
+  EXPECT_EQ(w.editor().view.ScrollRow, 0);
   EXPECT_EQ(w.pipeline().redraws(), before + 1);
   EXPECT_EQ(w.designArea()->hScroll->value(), 0);
 }
@@ -318,20 +321,20 @@ TEST_F(DesignViewTest, HomeShowsTheTopLeftCellAndRedrawsOnce) {
 TEST_F(DesignViewTest, ScrollingMovesTheViewAndCancelsAnArmedPaste) {
   Mainform& w = openWindow();
   eng::SetFull(v16(15), v16(0), v16(1));
-  w.state().CurrentTool = 10;
+  w.selectTool(10);
   w.designArea()->hScroll->setValue(15);
-  EXPECT_EQ(w.state().ScrollCol, 15);
-  EXPECT_EQ(w.state().CurrentTool, 0);
+  EXPECT_EQ(w.editor().view.ScrollCol, 15);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 0);
   EXPECT_EQ(viewPixel(3, 3), platform::toQRgb(eng::GetPalColor(v16(1)))) << "column 15 at the left";
   w.scrollDragged(Qt::Horizontal, 10);
   EXPECT_EQ(tool("bndStatus", "infoline")->caption(),
-            QStringLiteral("  10 - %1").arg(10 + w.state().ViewCols - 1));
+            QStringLiteral("  10 - %1").arg(10 + w.editor().view.ViewCols - 1));
 }
 
 TEST_F(DesignViewTest, DraggingTheSplitterWidensThePanelAndNarrowsTheView) {
   Mainform& w = openWindow();
   DesignArea* area = w.designArea();
-  const int colsBefore = w.state().ViewCols;
+  const int colsBefore = w.editor().view.ViewCols;
   area->pressSplitter();
   EXPECT_TRUE(area->splitterBar->isVisible());
   area->dragSplitter(area->width());  // far right: held 60 pixels from the edge
@@ -339,25 +342,25 @@ TEST_F(DesignViewTest, DraggingTheSplitterWidensThePanelAndNarrowsTheView) {
   area->releaseSplitter();
   EXPECT_FALSE(area->splitterBar->isVisible());
   EXPECT_EQ(area->palettePanel->width(), int(std::lround(0.7 * area->width())));
-  EXPECT_LT(w.state().ViewCols, colsBefore) << "the view was laid out again";
+  EXPECT_LT(w.editor().view.ViewCols, colsBefore) << "the view was laid out again";
   area->pressSplitter();
   area->dragSplitter(0);
   EXPECT_EQ(area->splitterBar->x() + area->splitterBar->width(), 60);
   area->releaseSplitter();
-  EXPECT_GT(w.state().ViewCols, colsBefore);
+  EXPECT_GT(w.editor().view.ViewCols, colsBefore);
 }
 
 TEST_F(DesignViewTest, PressingOnTheViewPaintsTheCellUnderTheMouse) {
   Mainform& w = openWindow();
-  const int z = w.state().ZoomPixels;
-  w.state().CurrentColour = 3;
+  const int z = w.editor().view.ZoomPixels;
+  w.editor().tools.CurrentColour = 3;
   QTest::mouseClick(w.designView(), Qt::LeftButton, {}, QPoint(5 * z + 2, 2 * z + 2));
   EXPECT_EQ(eng::GetColor1(v16(5), v16(2)), 3);
-  EXPECT_EQ(w.state().ChartDirty, 1);
+  EXPECT_EQ(w.editor().doc.ChartDirty, 1);
   EXPECT_EQ(viewPixel(5 * z + 3, 2 * z + 3), platform::toQRgb(eng::GetPalColor(v16(3))));
   QTest::mouseClick(w.designView(), Qt::RightButton, {}, QPoint(5 * z + 2, 2 * z + 2));
   EXPECT_EQ(eng::GetUsed(v16(5), v16(2)), 0);
-  w.dispatchTool("btnFill");  // other tools are not the stitch painter's
+  w.dispatchTool("btnKnots");  // other tools are not the stitch painter's
   QTest::mouseClick(w.designView(), Qt::LeftButton, {}, QPoint(6 * z + 2, 2 * z + 2));
   EXPECT_EQ(eng::GetUsed(v16(6), v16(2)), 0);
 }

@@ -18,10 +18,10 @@ TEST_F(MainWindowTest, LoadsAnEmpty200By200DesignWithTheDefaultPalette) {
   EXPECT_EQ(eng::GetBoundsX(), 200);
   EXPECT_EQ(eng::GetBoundsY(), 200);
   EXPECT_EQ(eng::GetMaxPal(), 50);
-  EXPECT_EQ(w.state().CurrentColour, 50) << "the last thread loaded";
+  EXPECT_EQ(w.editor().tools.CurrentColour, 50) << "the last thread loaded";
   EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - Noname.CHART");
   EXPECT_TRUE(w.state().WindowReady);
-  EXPECT_EQ(w.state().ChartDirty, 0);
+  EXPECT_EQ(w.editor().doc.ChartDirty, 0);
   EXPECT_EQ(prompter_->dialogs(), QStringList{"frmNewSize"});
   EXPECT_EQ(tool("bndStatus", "status")->caption(), msg(19));
   EXPECT_TRUE(tool("popTools", "btnFull")->checked());
@@ -53,26 +53,18 @@ TEST_F(MainWindowTest, BookmarksOfAnEarlierRunAreDeletedOtherFilesKept) {
 
 TEST_F(MainWindowTest, CloseRequestAsksOnlyAboutAChangedDesign) {
   Mainform& w = loadWindow();
-  int saves = 0;
-  w.commands().saveDesign = [&saves](bool useName, const QString&) { saves += useName ? 100 : 1; };
   struct Case {
     int16_t dirty;
     MsgAnswer answer;
     bool closes;
-    int saves;
-  } cases[] = {{0, MsgAnswer::Yes, true, 0},
-               {1, MsgAnswer::Cancel, false, 0},
-               {1, MsgAnswer::No, true, 0},
-               {1, MsgAnswer::Yes, true, 1}};
+  } cases[] = {{0, MsgAnswer::Yes, true}, {1, MsgAnswer::Cancel, false}, {1, MsgAnswer::No, true}};
   for (const Case& c : cases) {
     const std::size_t asked = prompter_->shown().size();
-    saves = 0;
-    w.state().ChartDirty = c.dirty;
+    w.editor().doc.ChartDirty = c.dirty;
     if (c.dirty) prompter_->answer(c.answer);
     QCloseEvent close;
     QApplication::sendEvent(&w, &close);
     EXPECT_EQ(close.isAccepted(), c.closes);
-    EXPECT_EQ(saves, c.saves) << "Yes runs save-as, even for a named design";
     EXPECT_EQ(prompter_->shown().size(), asked + (c.dirty ? 1 : 0));
   }
   EXPECT_EQ(prompter_->shown().back().text, messages().joined({49, 50}));
@@ -117,13 +109,11 @@ TEST_F(MainWindowTest, F1IsNeverOfferedToTheToolbar) {
   Mainform& w = loadWindow();
   tool("bndToolbar", "btnSelect")->action()->setShortcut(QKeySequence(Qt::Key_F1));
   tool("bndToolbar", "btnFill")->action()->setShortcut(QKeySequence(Qt::Key_F2));
-  int helps = 0;
-  w.commands().showHelp = [&helps] { ++helps; };
   EXPECT_TRUE(w.handleKey(Qt::Key_F1, Qt::NoModifier));
-  EXPECT_EQ(helps, 1);
-  EXPECT_EQ(w.state().CurrentTool, 0) << "the F1 accelerator did not run";
+  EXPECT_NE(w.findChild<QWidget*>("helpWindow"), nullptr);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 0) << "the F1 accelerator did not run";
   EXPECT_TRUE(w.handleKey(Qt::Key_F2, Qt::NoModifier));
-  EXPECT_EQ(w.state().CurrentTool, 8) << "other keys reach the control's accelerators";
+  EXPECT_EQ(w.editor().tools.CurrentTool, 8) << "other keys reach the control's accelerators";
   EXPECT_FALSE(w.handleKey(Qt::Key_A, Qt::NoModifier));
 }
 

@@ -1,0 +1,143 @@
+#include "editor.h"
+
+#include <algorithm>
+
+#include "design_engine.h"
+#include "editor_host.h"
+#include "engine_text.h"
+#include "tools/tool.h"
+#include "tools/tool_table.h"
+
+namespace wz::editor {
+
+namespace {
+
+// The last cell a move acted on; a release forgets it so the next move acts.
+constexpr int NoCell = 999;
+
+// Str: a number with a leading blank when it is not negative.
+QString str(int n) { return n < 0 ? QString::number(n) : ' ' + QString::number(n); }
+
+}  // namespace
+
+Editor::Editor(EditorHost& host, bool noUndo) : undo(noUndo), m_host(host) {
+  joinUndo();
+  useTool(FullTool);
+}
+
+Editor::~Editor() = default;
+
+// The design's owners of data, in the order a snapshot stores them. The
+// engine's copy also keeps the design's size and origin, so Undo after a new
+// design or a crop brings the cells back into the size they had.
+void Editor::joinUndo() {
+  undo.join(
+      "backstitches", [this] { doc.DesignBackStitches.Store(); },
+      [this] { doc.DesignBackStitches.Restore(); });
+  undo.join(
+      "knots", [this] { doc.DesignFrenchKnots.Store(); },
+      [this] { doc.DesignFrenchKnots.Restore(); });
+  struct Extent {
+    int boundsX = 0, boundsY = 0, scrollCol = 0, scrollRow = 0;
+  };
+  auto extent = std::make_shared<Extent>();
+  undo.join(
+      "engine",
+      [this, extent] {
+        eng::copyToBuffer();
+        *extent = {eng::boundsX(), eng::boundsY(), view.ScrollCol, view.ScrollRow};
+      },
+      [this, extent] {
+        eng::restoreBuffer();
+        eng::setBounds(extent->boundsX, extent->boundsY);
+        view.ScrollCol = static_cast<int16_t>(extent->scrollCol);
+        view.ScrollRow = static_cast<int16_t>(extent->scrollRow);
+        eng::setOrigin(view.ScrollCol, view.ScrollRow);
+        // A restore can shrink the palette under the current colour.
+        tools.CurrentColour = static_cast<int16_t>(
+            std::clamp<int>(tools.CurrentColour, 1, std::max(1, eng::maxPal())));
+      });
+  auto grid = std::make_shared<int32_t>(doc.GridColour);
+  undo.join(
+      "grid colour", [this, grid] { *grid = doc.GridColour; },
+      [this, grid] { doc.GridColour = *grid; });
+  auto cloth = std::make_shared<int32_t>(0);
+  undo.join(
+      "cloth colour", [cloth] { *cloth = eng::palColor(0); },
+      [cloth] { eng::setPalColor(0, *cloth); });
+}
+
+void Editor::StoreUndo() {
+  doc.ChartDirty = 1;
+  if (undo.noUndo()) return;
+  undo.StoreUndo();
+  m_host.undoStored();
+}
+
+void Editor::RestoreUndo() {
+  if (undo.noUndo() || !undo.hasSnapshot()) return;
+  undo.RestoreUndo();
+  m_host.designRestored();
+}
+
+void Editor::clearCollections() {
+  doc.DesignBackStitches.eraseAll();
+  doc.DesignFrenchKnots.eraseAll();
+}
+
+void Editor::useTool(int number) {
+  const ToolInfo* info = toolInfo(number);
+  if (!info) return;
+  tools.CurrentTool = static_cast<int16_t>(number);
+  if (number == m_toolNumber && m_tool) return;
+  m_toolNumber = number;
+  // A tool may choose another tool from inside its own event handler: it
+  // stays alive until that event is over.
+  m_retired = std::move(m_tool);
+  m_tool = info->make ? info->make(*this) : nullptr;
+}
+
+void Editor::press(const CellEvent& e) {
+  m_lastColumn = e.column;
+  m_lastRow = e.row;
+  if (m_tool) m_tool->press(e);
+}
+
+CellEvent Editor::heldToView(const CellEvent& e) const {
+  CellEvent held = e;
+  held.column = std::min<int>(e.column, view.ViewCols - 1);
+  held.row = std::min<int>(e.row, view.ViewRows - 1);
+  return held;
+}
+
+void Editor::move(const CellEvent& event) {
+  const CellEvent e = heldToView(event);
+  if (e.column == m_lastColumn && e.row == m_lastRow) return;
+  m_lastColumn = e.column;
+  m_lastRow = e.row;
+  if (e.column < 0 || e.row < 0) return;
+  if (e.buttons == NoButton) showCellInfo(e.column, e.row);
+  if (m_tool) m_tool->move(e);
+}
+
+void Editor::release(const CellEvent& event) {
+  if (m_tool) m_tool->release(heldToView(event));
+  view.CellPaintReady = true;
+  m_lastColumn = m_lastRow = NoCell;
+  const int now = tools.CurrentTool;
+  if (now != BackStitchTool && now != KnotTool && now != BeadTool) m_host.drawGridLines();
+}
+
+void Editor::focusLost() {
+  if (m_tool) m_tool->focusLost();
+}
+
+void Editor::showCellInfo(int column, int row) {
+  const int x = designColumn(column), y = designRow(row);
+  const int thread = eng::cell(x, y).Color1;
+  m_host.showInfoText(" X=" + str(x + 1) + "  Y=" + str(y + 1) + "   " + eng::palNumber(thread) +
+                          ' ' + eng::palName(thread),
+                      1);
+}
+
+}  // namespace wz::editor

@@ -1,0 +1,69 @@
+// The editing core: the document, the view state and the tool state, the
+// undo store every owner of design data joins, and the drawing tools. The
+// main window owns one and shows it; nothing here knows about widgets.
+#pragma once
+
+#include <memory>
+
+#include "document.h"
+#include "tool_state.h"
+#include "undo_store.h"
+#include "view_state.h"
+
+namespace wz::editor {
+
+class EditorHost;
+class Tool;
+struct CellEvent;
+
+class Editor {
+ public:
+  explicit Editor(EditorHost& host, bool noUndo = false);
+  ~Editor();
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  Document doc;
+  ViewState view;
+  ToolState tools;
+  UndoStore undo;
+
+  EditorHost& host() { return m_host; }
+
+  // Before every change: the design counts as changed and, unless undo is
+  // off, the snapshot is taken and the Undo tools are enabled.
+  void StoreUndo();
+  // Puts the snapshot back and has the view shown again; nothing with undo off.
+  void RestoreUndo();
+
+  // Empties the backstitches, knots and beads; their undo copies stay so
+  // that Undo after a new design brings them back.
+  void clearCollections();
+
+  // The view's mouse events, handed to the current tool.
+  void press(const CellEvent& e);
+  void move(const CellEvent& e);
+  void release(const CellEvent& e);
+  void focusLost();
+
+  // Makes `number` the current tool (no cursor or check mark: that is the
+  // host's selectTool). An unknown number keeps the current tool.
+  void useTool(int number);
+  Tool* currentTool() { return m_tool.get(); }
+
+  // The design cell of a view position (whole cells, not clamped).
+  int designColumn(int viewColumn) const { return view.ScrollCol + viewColumn; }
+  int designRow(int viewRow) const { return view.ScrollRow + viewRow; }
+
+ private:
+  void joinUndo();
+  CellEvent heldToView(const CellEvent& e) const;
+  void showCellInfo(int column, int row);
+
+  EditorHost& m_host;
+  std::unique_ptr<Tool> m_tool, m_retired;
+  int m_toolNumber = -1;
+  int m_lastColumn = 999, m_lastRow = 999;
+};
+
+}  // namespace wz::editor

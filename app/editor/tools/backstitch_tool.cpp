@@ -1,0 +1,91 @@
+// Backstitches: a left drag lays one line between half-cell points; a right
+// click deletes the first line under the pointer.
+#include <QString>
+#include <algorithm>
+
+#include "design_engine.h"
+#include "editor.h"
+#include "editor_host.h"
+#include "tool.h"
+#include "tool_table.h"
+
+namespace wz::editor {
+
+namespace {
+
+// How far from an axis-parallel line a right click still deletes it, in
+// cells: less than half the half-cell spacing of the points, so a click
+// never reaches the next line over.
+constexpr float DeleteReach = 0.25f;
+
+QString pointText(double v) { return QString::number(v + 1, 'f', 1); }
+
+class BackStitchDrawer : public Tool {
+ public:
+  using Tool::Tool;
+
+  void press(const CellEvent& e) override {
+    m_editor.StoreUndo();
+    if (e.button == RightButton) {
+      deleteAt(e.x + m_editor.view.ScrollCol, e.y + m_editor.view.ScrollRow);
+      return;
+    }
+    if (e.button != LeftButton) return;
+    m_dragging = true;
+    m_x1 = m_x2 = nearestHalf(e.x);
+    m_y1 = m_y2 = nearestHalf(e.y);
+    showRubber();
+  }
+
+  void move(const CellEvent& e) override {
+    if (!m_dragging || e.buttons != LeftButton) return;
+    m_x2 = halfBelow(e.x);
+    m_y2 = halfBelow(e.y);
+    showRubber();
+    m_editor.host().showInfoText(" (" + pointText(m_x1) + ") , (" + pointText(m_y1) + ") -> (" +
+                                     pointText(m_x2) + ") , (" + pointText(m_y2) + ")",
+                                 1);
+  }
+
+  void release(const CellEvent& e) override {
+    if (!m_dragging || e.button != LeftButton) return;
+    m_dragging = false;
+    m_editor.host().setRubberBand({});
+    const ViewState& v = m_editor.view;
+    const int bx = eng::boundsX(), by = eng::boundsY();
+    auto clampX = [&](double x) { return float(std::clamp(x + v.ScrollCol, 0.0, double(bx))); };
+    auto clampY = [&](double y) { return float(std::clamp(y + v.ScrollRow, 0.0, double(by))); };
+    m_editor.doc.DesignBackStitches.Add({}, clampX(m_x1), clampY(m_y1), clampX(m_x2), clampY(m_y2),
+                                        m_editor.tools.CurrentColour);
+    m_editor.host().redrawDesign();
+  }
+
+ private:
+  void showRubber() {
+    m_editor.host().setRubberBand({RubberBand::Shape::Line, m_x1, m_y1, m_x2, m_y2, 3});
+  }
+
+  void deleteAt(double x, double y) {
+    BackStitches& lines = m_editor.doc.DesignBackStitches;
+    const float fx = float(x), fy = float(y);
+    for (int i = 1; i <= lines.count(); ++i) {
+      const BackStitch& line = lines.Item(i);
+      if (line.HitTest(fx, fy) || line.nearLine(fx, fy, DeleteReach)) {
+        lines.Remove(i);
+        m_editor.host().redrawDesign();
+        return;
+      }
+    }
+  }
+
+  bool m_dragging = false;
+  double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;  // view grid-line coordinates
+};
+
+}  // namespace
+
+std::unique_ptr<Tool> makeBackStitchTool(Editor& e) {
+  return std::make_unique<BackStitchDrawer>(e);
+}
+
+}  // namespace wz::editor

@@ -1,0 +1,58 @@
+#include "drag_shape.h"
+
+#include <QString>
+
+#include "editor.h"
+#include "editor_host.h"
+
+namespace wz::editor {
+
+namespace {
+
+QString str(int n) { return n < 0 ? QString::number(n) : ' ' + QString::number(n); }
+
+}  // namespace
+
+void DragShapeTool::press(const CellEvent& e) {
+  if (changesDesign()) m_editor.StoreUndo();
+  m_dragging = true;
+  m_box = {e.column, e.row, e.column + 1, e.row + 1};
+  showRubber();
+}
+
+void DragShapeTool::move(const CellEvent& e) {
+  if (!m_dragging || e.buttons == NoButton) return;
+  int c = e.column, r = e.row;
+  limit(c, r);
+  if (c <= m_box.DragX1 || r <= m_box.DragY1) return;
+  if (c + 1 == m_box.DragX2 && r + 1 == m_box.DragY2) return;
+  m_box.DragX2 = c + 1;
+  m_box.DragY2 = r + 1;
+  showRubber();
+  m_editor.host().showInfoText(" " + str(m_box.width()) + " x " + str(m_box.height()), 3);
+}
+
+void DragShapeTool::release(const CellEvent& e) {
+  if (!m_dragging) return;
+  m_dragging = false;
+  m_editor.host().setRubberBand({});
+  const DragBox box = m_box;
+  m_box = {};
+  finish(e.button, box);
+}
+
+// The rubber ellipse falls a quarter cell short of the box on its longer
+// side and sits in the middle of the box the circle will fill.
+void DragShapeTool::showRubber() {
+  RubberBand band{RubberBand::Shape::Box, double(m_box.DragX1), double(m_box.DragY1),
+                  double(m_box.DragX2),   double(m_box.DragY2), 3};
+  if (ellipse()) {
+    const double w = m_box.width(), h = m_box.height(), longer = std::max(w, h);
+    const double radius = (longer - 0.5) / 2, rx = radius * w / longer, ry = radius * h / longer;
+    const double cx = m_box.DragX1 + w / 2, cy = m_box.DragY1 + h / 2;
+    band = {RubberBand::Shape::Ellipse, cx - rx, cy - ry, cx + rx, cy + ry, 3};
+  }
+  m_editor.host().setRubberBand(band);
+}
+
+}  // namespace wz::editor

@@ -1,0 +1,25 @@
+// What the design view shows: its style, zoom and grid, and the window of
+// design cells it holds.
+#pragma once
+
+#include <cstdint>
+
+#include "design_engine.h"
+
+namespace wz::editor {
+
+struct ViewState {
+  int16_t ZoomPixels = 8;  // pixels per cell
+  int32_t ViewMode = 0;    // an eng::ViewStyle
+  int16_t ClothStyle = 0;  // the stitched view's weave
+  bool bShowGrid = true;
+  int16_t ScrollCol = 0, ScrollRow = 0;  // the design cell in the view's top-left corner
+  int16_t ViewCols = 0, ViewRows = 0;    // whole cells the view shows
+  bool CellPaintReady = false;           // cells are painted only after a full redraw
+  float KnotRadius = 0.2f;               // in cells
+  bool GhostStale = true;
+
+  eng::ViewStyle style() const { return static_cast<eng::ViewStyle>(ViewMode); }
+};
+
+}  // namespace wz::editor

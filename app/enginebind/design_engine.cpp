@@ -1,0 +1,73 @@
+#include "design_engine.h"
+
+#include "engine.h"
+#include "engine_values.h"
+#include "platform/surface.h"
+
+namespace wz::eng {
+
+Cell cell(int x, int y) {
+  Cell c;
+  GetAll(v16(x), v16(y), &c.Color1, &c.Color2, &c.Direction);
+  return c;
+}
+
+void setFull(int x, int y, int colour) { SetFull(v16(x), v16(y), v16(colour)); }
+void setColor1(int x, int y, int colour) { SetColor1(v16(x), v16(y), v16(colour)); }
+void setColor2(int x, int y, int colour) { SetColor2(v16(x), v16(y), v16(colour)); }
+void setDirection(int x, int y, int direction) { SetDirect(v16(x), v16(y), v16(direction)); }
+
+int boundsX() { return GetBoundsX(); }
+int boundsY() { return GetBoundsY(); }
+void setBounds(int x, int y) { SetBounds(v16(x), v16(y)); }
+void setOrigin(int x, int y) { SetOrigin(v16(x), v16(y)); }
+
+int maxPal() { return GetMaxPal(); }
+int32_t palColor(int index) { return GetPalColor(v16(index)); }
+void setPalColor(int index, int32_t colour) { SetPalColor(v16(index), v32(colour)); }
+
+void copyToBuffer() { Copy_To_Buffer(); }
+void restoreBuffer() { Restore(); }
+
+void render(const RenderArea& a, ViewStyle style) {
+  int32_t dc = a.surface, cloth = a.clothSurface;
+  int16_t cols = static_cast<int16_t>(a.cols), rows = static_cast<int16_t>(a.rows),
+          zoom = static_cast<int16_t>(a.cellPixels), fill = 0;
+  double size = a.symbolPoints;
+  switch (style) {
+    case ViewStyle::ColourBlocks:
+      DrawBlocks(&dc, &cols, &rows, &zoom, &zoom, v16(0), &fill);
+      break;
+    case ViewStyle::SymbolsOnColour:
+      DrawBlocks(&dc, &cols, &rows, &zoom, &zoom, v16(1), &fill);
+      DrawSymbols(&dc, &cols, &rows, &zoom, &zoom, v16(0), &size);
+      break;
+    case ViewStyle::BlackSymbols:
+    case ViewStyle::ColourSymbols:
+      if (platform::Drawing d(dc); d) d->image().fill(Qt::white);
+      DrawSymbols(&dc, &cols, &rows, &zoom, &zoom, v16(style == ViewStyle::ColourSymbols ? 1 : 0),
+                  &size);
+      break;
+    case ViewStyle::Stitched:
+      DrawStitches(&dc, &cloth, &cols, &rows, &zoom);
+      break;
+  }
+}
+
+void doLine(int x1, int y1, int x2, int y2, int colour) {
+  DoLine(v16(x1), v16(y1), v16(x2), v16(y2), v16(colour));
+}
+void fillBlock(int x1, int x2, int y1, int y2, int colour, bool filled) {
+  Fill_Cht_Blk(v16(x1), v16(x2), v16(y1), v16(y2), v16(colour), v16(filled ? 1 : 0));
+}
+void addCircle(int x1, int y1, int x2, int y2, int colour, bool filled) {
+  AddCircle(v16(x1), v16(y1), v16(x2), v16(y2), v16(colour), v16(filled ? 1 : 0));
+}
+void floodFillPrepare(int32_t work, int x, int y, int lastColumn, int lastRow) {
+  FludFillPrepare(&work, v16(x), v16(y), v16(lastColumn), v16(lastRow), v16(0));
+}
+void floodFillEnd(int32_t work, int x, int y, int lastColumn, int lastRow, int colour) {
+  FludFillEnd(&work, v16(x), v16(y), v16(lastColumn), v16(lastRow), v16(colour));
+}
+
+}  // namespace wz::eng

@@ -1,0 +1,68 @@
+// Typed calls into the engine's design: cells, bounds, origin, palette
+// colours, the undo copy, the renderers and the drawing primitives. The
+// engine takes every value by address; these keep that in this folder.
+#pragma once
+
+#include <cstdint>
+
+namespace wz::eng {
+
+struct Cell {
+  int16_t Color1 = 0, Color2 = 0, Direction = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// The grid's cells run 0..GridLast in both directions.
+inline constexpr int GridLast = 998;
+
+Cell cell(int x, int y);
+void setFull(int x, int y, int colour);
+void setColor1(int x, int y, int colour);
+void setColor2(int x, int y, int colour);
+void setDirection(int x, int y, int direction);
+
+int boundsX();
+int boundsY();
+void setBounds(int x, int y);
+void setOrigin(int x, int y);
+
+int maxPal();
+int32_t palColor(int index);
+void setPalColor(int index, int32_t colour);
+
+// The engine's undo copy of grid and palette.
+void copyToBuffer();
+void restoreBuffer();
+
+// What the design view shows; the numbers are the stored view modes.
+enum class ViewStyle {
+  ColourBlocks = 0,
+  BlackSymbols = 1,
+  ColourSymbols = 2,
+  SymbolsOnColour = 3,
+  Stitched = 4
+};
+
+struct RenderArea {
+  int32_t surface = 0;
+  int cols = 0, rows = 0;  // whole cells
+  int cellPixels = 8;
+  int32_t clothSurface = 0;  // the stitched view's texture
+  double symbolPoints = 4.8;
+};
+// The cells of the view from the origin on, in one style, onto a surface.
+// The symbol styles but symbols on colour clear the surface to white first.
+void render(const RenderArea& area, ViewStyle style);
+
+// Full stitches along a line, in a rectangle or ellipse (view cells for the
+// ellipse, design cells for the others); colour 0 empties.
+void doLine(int x1, int y1, int x2, int y2, int colour);
+void fillBlock(int x1, int x2, int y1, int y2, int colour, bool filled);
+void addCircle(int x1, int y1, int x2, int y2, int colour, bool filled);
+// The flood fill in two steps on a one-pixel-per-cell work surface: mark
+// the candidate cells of the view (columns and rows 0..last), then fill the
+// region of (x, y) with full stitches. (x, y) is a design cell.
+void floodFillPrepare(int32_t work, int x, int y, int lastColumn, int lastRow);
+void floodFillEnd(int32_t work, int x, int y, int lastColumn, int lastRow, int colour);
+
+}  // namespace wz::eng

@@ -1,0 +1,56 @@
+#include "command_registry.h"
+
+namespace wz {
+
+void CommandRegistry::add(const QString& name, Command command) {
+  if (m_commands.contains(name))
+    throw DuplicateCommand("the command " + name.toStdString() + " is registered twice");
+  m_commands.insert(name, std::move(command));
+}
+
+void CommandRegistry::add(const QStringList& names, const Command& command) {
+  for (const QString& name : names) add(name, command);
+}
+
+bool CommandRegistry::run(CommandContext& context, const QString& name) const {
+  const auto it = m_commands.constFind(name);
+  if (it == m_commands.constEnd()) return false;
+  it.value()(context, name);
+  return true;
+}
+
+CommandRegistry allCommands() {
+  CommandRegistry r;
+  registerViewCommands(r);
+  registerDrawingToolCommands(r);
+  registerPasteCommands(r);
+  registerEditCommands(r);
+  registerFileCommands(r);
+  registerPaletteAndHelpCommands(r);
+  return r;
+}
+
+const QStringList& commandsNotBuilt() {
+  static const QStringList names = {
+      // Chart files, bookmarks and redo.
+      "open", "save", "saveas", "mnuDelete", "mnuInformation", "mnuPrev0", "mnuPrev1", "mnuPrev2",
+      "mnuPrev3", "mnuPrev4", "mnuPrev5", "mnuRedo", "mnuCheckPoint", "btnRemind", "mnuFullView",
+      "mnuExport", "mnuExportGraphic",
+      // Areas, motifs and text.
+      "btnSelect", "btnText", "mnuCopyArea", "mnuCopyPaste", "mnuMoveArea", "mnuEraseArea",
+      "mnuEraseBSArea", "mnuEraseFKArea", "mnuFlipLR", "mnuFlipUD", "mnuRotateArea45",
+      "mnuRotateArea90", "mnuRotateArea180", "mnuRotateArea270", "mnuFlipMotifLR", "mnuFlipMotifUD",
+      "mnuRotateMot45", "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuLoadMotif",
+      "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
+      // Threads and the palette.
+      "mnuReplace", "mnuLoadPal", "mnuSavePalAs", "mnuNewThread", "mnuEditColour", "mnuFlash",
+      "mnuMarkUsed", "mnuUnmark", "mnuRemoveAll", "mnuRemoveCurrent", "mnuRemoveUnused",
+      "mnuSortByNumber", "mnuSortByUsage", "mnuSortHue", "mnuAltWhite", "mnuAltOrig", "CONVANC",
+      "CONVANCW", "CONVAPP", "CONVDMC", "CONVDMCW", "CONVJPC", "CONVMAD", "CONVPARENT", "CONVPAT",
+      // Picture import, printing and the other windows.
+      "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
+      "mnuKnitConvert", "mnuGallery", "miHAbout"};
+  return names;
+}
+
+}  // namespace wz

@@ -1,0 +1,45 @@
+#include "design_view_host.h"
+
+#include <QApplication>
+
+#include "action_bar.h"
+#include "command_context.h"
+#include "design_pipeline.h"
+#include "design_view.h"
+#include "tool_selection.h"
+
+namespace wz {
+
+void DesignViewHost::paintCell(int column, int row, bool erased) {
+  m_pipeline.PaintCell(column, row, erased);
+}
+
+void DesignViewHost::redrawDesign() { m_shell.RedrawDesign(); }
+void DesignViewHost::drawGridLines() { m_pipeline.DrawGridLines(); }
+
+void DesignViewHost::showInfoText(const QString& text, int) { ShowInfoText(m_bar, text); }
+
+void DesignViewHost::setRubberBand(const editor::RubberBand& band) { m_view.setRubberBand(band); }
+
+void DesignViewHost::drawMarkPreview(double x, double y, bool bead) {
+  m_pipeline.drawMarkPreview(x, y, bead);
+}
+
+void DesignViewHost::selectTool(int tool) { m_shell.selectTool(tool); }
+
+void DesignViewHost::currentColourChanged() { m_shell.showCurrentThread(); }
+
+void DesignViewHost::undoStored() {
+  for (platform::Tool* undo : m_bar.tools(QStringLiteral("btnUndo"))) undo->setEnabled(true);
+}
+
+void DesignViewHost::designRestored() { m_shell.showRestoredDesign(); }
+
+void DesignViewHost::setBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace wz

@@ -1,0 +1,146 @@
+#include "back_stitches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stitch_records.h"
+#include "stitch_values.h"
+
+namespace wz {
+
+namespace {
+
+// Both ends inside the closed rectangle; a line with one end out is not in it.
+bool liesIn(const BackStitch& s, float left, float right, float top, float bottom) {
+  const auto across = [&](float v) { return left <= v && v <= right; };
+  const auto down = [&](float v) { return top <= v && v <= bottom; };
+  return across(s.x1) && across(s.x2) && down(s.y1) && down(s.y2);
+}
+
+bool readLine(QIODevice& fh, float& x1, float& x2, float& y1, float& y2, int16_t& colour) {
+  return records::readF32(fh, x1) && records::readF32(fh, x2) && records::readF32(fh, y1) &&
+         records::readF32(fh, y2) && records::readI16(fh, colour);
+}
+
+bool writeLine(QIODevice& fh, const BackStitch& s) {
+  return records::writeF32(fh, s.x1) && records::writeF32(fh, s.x2) &&
+         records::writeF32(fh, s.y1) && records::writeF32(fh, s.y2) &&
+         records::writeI16(fh, s.ColorIndex);
+}
+
+}  // namespace
+
+bool BackStitch::HitTest(float x, float y) const {
+  const float lowX = std::min(x1, x2), highX = std::max(x1, x2);
+  const float lowY = std::min(y1, y2), highY = std::max(y1, y2);
+  if (!(lowX <= x && x <= highX && lowY <= y && y <= highY)) return false;
+  // Inside the box a vertical line has no other test to pass.
+  if (x1 == x2) return true;
+  const float slope = (y2 - y1) / (x2 - x1);
+  const float lineY = slope > 0 ? highY + slope * (x - highX) : highY + slope * (x - lowX);
+  return std::fabs(lineY - y) < 0.6f;
+}
+
+bool BackStitch::nearLine(float x, float y, float tolerance) const {
+  const double dx = double(x2) - x1, dy = double(y2) - y1;
+  const double squared = dx * dx + dy * dy;
+  // The segment's point nearest (x, y), as a fraction t of the way from end 1.
+  const double t =
+      squared > 0 ? std::clamp(((double(x) - x1) * dx + (double(y) - y1) * dy) / squared, 0.0, 1.0)
+                  : 0.0;
+  return std::hypot(x1 + t * dx - x, y1 + t * dy - y) <= tolerance;
+}
+
+BackStitch* BackStitches::Add(const QString& Key, float x1, float y1, float x2, float y2,
+                              int16_t iColorIndex) {
+  if (x1 == x2 && y1 == y2) return nullptr;
+  if (!isThreadIndex(iColorIndex)) return nullptr;
+  for (float v : {x1, y1, x2, y2})
+    if (!isDesignCoordinate(v)) return nullptr;
+  return &m_items.emplace_back(BackStitch{Key, x1, y1, x2, y2, iColorIndex});
+}
+
+float BackStitches::Length_Used(int l) const { return isThreadIndex(l) ? m_lengthUsed[l - 1] : 0; }
+
+void BackStitches::setLength_Used(int l, float value) {
+  if (isThreadIndex(l)) m_lengthUsed[l - 1] = value;
+}
+
+bool BackStitches::SaveToDisk(QIODevice& fh) const {
+  if (!records::writeCount(fh, m_items.size())) return false;
+  return std::all_of(m_items.begin(), m_items.end(),
+                     [&fh](const BackStitch& s) { return writeLine(fh, s); });
+}
+
+bool BackStitches::LoadFromDisk(QIODevice& fh, qint64 limit) {
+  const std::optional<int32_t> n = records::readCount(fh, limit, RecordBytes);
+  if (!n) return false;
+  // Read into a list of its own, so a failure part way leaves ours untouched.
+  BackStitches loaded;
+  for (int32_t k = 0; k < *n; ++k) {
+    float x1, x2, y1, y2;
+    int16_t colour;
+    if (!readLine(fh, x1, x2, y1, y2, colour)) return false;
+    loaded.Add({}, x1, y1, x2, y2, colour);
+  }
+  m_items = std::move(loaded.m_items);
+  m_snapshot.clear();
+  return true;
+}
+
+void BackStitches::Translate(int16_t HowFarX, int16_t HowFarY) {
+  for (BackStitch& s : m_items) {
+    s.x1 += HowFarX;
+    s.x2 += HowFarX;
+    s.y1 += HowFarY;
+    s.y2 += HowFarY;
+  }
+}
+
+void BackStitches::Search_And_Replace(int16_t iOriginal, int16_t iNew) {
+  for (BackStitch& s : m_items)
+    if (s.ColorIndex == iOriginal) s.ColorIndex = iNew;
+}
+
+void BackStitches::Search_And_ReplaceArea(int16_t iOriginal, int16_t iNew, float x1, float x2,
+                                          float y1, float y2) {
+  for (BackStitch& s : m_items)
+    if (s.ColorIndex == iOriginal && liesIn(s, x1, x2, y1, y2)) s.ColorIndex = iNew;
+}
+
+void BackStitches::RemoveColourNumber(int16_t x, bool bShift) {
+  std::erase_if(m_items, [x](const BackStitch& s) { return s.ColorIndex == x; });
+  if (!bShift) return;
+  for (BackStitch& s : m_items)
+    if (s.ColorIndex > x) --s.ColorIndex;
+}
+
+void BackStitches::DeleteFromArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  std::erase_if(m_items, [&](const BackStitch& s) { return liesIn(s, x1, x2, y1, y2); });
+}
+
+void BackStitches::GetBounds(int16_t& lx, int16_t& ty, int16_t& rx, int16_t& by) const {
+  // Each end is compared with the box as it stands after the previous one.
+  const auto widen = [](int16_t& low, int16_t& high, float a, float b) {
+    if (low > a) low = nearestWhole(a);
+    if (b > high) high = nearestWhole(b);
+    if (low > b) low = nearestWhole(b);
+    if (a > high) high = nearestWhole(a);
+  };
+  for (const BackStitch& s : m_items) {
+    widen(lx, rx, s.x1, s.x2);
+    widen(ty, by, s.y1, s.y2);
+  }
+}
+
+void BackStitches::CountUp(float hpi, int16_t x1, int16_t x2, int16_t y1, int16_t y2) {
+  m_lengthUsed.fill(0);
+  if (!(hpi > 0)) return;
+  for (const BackStitch& s : m_items) {
+    if (!isThreadIndex(s.ColorIndex) || !liesIn(s, x1, x2, y1, y2)) continue;
+    const float length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    m_lengthUsed[s.ColorIndex - 1] += length / hpi * 1.4f;
+  }
+}
+
+}  // namespace wz

@@ -1,0 +1,70 @@
+// Knots and beads on screen and on the printed page.
+#include <cmath>
+
+#include "cell_pixels.h"
+#include "engine.h"
+#include "engine_values.h"
+#include "french_knots.h"
+
+namespace wz {
+
+namespace {
+
+int32_t threadColour(int16_t index) { return eng::GetPalColor(eng::v16(index)); }
+
+// The chart symbol is a character code of the symbol font's 8-bit set.
+QString threadSymbol(int16_t index) {
+  const int16_t code = eng::GetPalSymbol(eng::v16(index));
+  return QString(QChar(static_cast<char16_t>(static_cast<uint8_t>(code))));
+}
+
+// A circle as an ellipse box of odd size, so it sits evenly on its centre pixel.
+void disc(platform::Surface& s, QPoint centre, int radius, platform::Rgb pen, platform::Rgb fill) {
+  s.ellipse(centre.x() - radius, centre.y() - radius, centre.x() + radius + 1,
+            centre.y() + radius + 1, pen, fill);
+}
+
+}  // namespace
+
+void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t topleftx,
+                       int16_t toplefty, float radius, std::optional<int32_t> AltColour) const {
+  platform::Drawing d(surface);
+  if (!d) return;
+  const CellPixels map(cellPixels, topleftx, toplefty);
+  for (const Knot& k : m_items) {
+    const platform::Rgb outline = AltColour ? *AltColour : platform::Black;
+    const platform::Rgb fill = AltColour ? *AltColour : threadColour(k.ColorIndex);
+    if (!k.IsBead) {
+      disc(*d, map.at(k.X, k.Y), map.length(radius), outline, fill);
+      continue;
+    }
+    disc(*d, map.at(k.X, k.Y), map.length(2.0 * radius), outline, fill);
+    // The highlight sits towards the lower right, where light catches a bead.
+    disc(*d, map.at(k.X + radius, k.Y + radius / 2.0), map.length(radius / 4.0), platform::White,
+         platform::White);
+  }
+}
+
+void FrenchKnots::DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_t toplefty,
+                                    double topoffset, double leftoffset, double linewidth,
+                                    double gridsize, bool bBeadsInColour,
+                                    std::optional<int32_t> drawcolor) const {
+  ctrl.setPenWidth(1);
+  ctrl.setPenColour(platform::Black);
+  if (drawcolor) ctrl.setBrushColour(*drawcolor);
+  for (const Knot& k : m_items) {
+    const double x = leftoffset + (k.X - topleftx) * gridsize;
+    const double y = topoffset + (k.Y - toplefty) * gridsize;
+    const bool symbolBead = k.IsBead && bBeadsInColour;
+    const double radius = symbolBead ? 2 * linewidth : linewidth;
+    if (!drawcolor) ctrl.setBrushColour(symbolBead ? platform::White : threadColour(k.ColorIndex));
+    ctrl.circle(std::nearbyint(x), std::nearbyint(y), std::nearbyint(radius));
+    if (drawcolor || !symbolBead) continue;
+    ctrl.setCurrentPosition(x - 1.4 * linewidth, y - 1.4 * linewidth);
+    ctrl.text(threadSymbol(k.ColorIndex));
+  }
+  ctrl.setPenColour(platform::Black);
+  ctrl.setBrushColour(platform::Black);
+}
+
+}  // namespace wz
