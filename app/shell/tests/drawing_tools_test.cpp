@@ -1,0 +1,322 @@
+// The drawing tools driven by real mouse events on the design view, and Undo
+// after each of them.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "design_engine.h"
+#include "design_view.h"
+#include "engine.h"
+#include "engine_values.h"
+#include "shell_fixture.h"
+
+namespace wz::test {
+namespace {
+
+using eng::v16;
+
+// Everything a change can touch, to compare before and after Undo.
+struct DesignState {
+  std::vector<eng::Cell> cells;
+  int boundsX = 0, boundsY = 0, maxPal = 0;
+  std::vector<BackStitch> lines;
+  std::vector<Knot> knots;
+  int32_t grid = 0, cloth = 0;
+  bool operator==(const DesignState&) const = default;
+};
+
+class DrawingToolsTest : public ShellTest {
+ public:  // the mouse helpers are used from the table's lambdas
+  void SetUp() override {
+    ShellTest::SetUp();
+    copyData({"fill.cur", "rect.cur", "circ.cur", "knot.cur", "magic.cur", "eyedrop.cur"});
+  }
+
+  Mainform& openWindow(int designW = 60, int designH = 40) {
+    Mainform& w = loadWindow();
+    eng::SetBounds(v16(designW), v16(designH));
+    w.show();
+    w.resize(1000, 700);
+    QApplication::processEvents();
+    w.LayoutDesignView();
+    w.RedrawDesign();
+    return w;
+  }
+
+  DesignState capture() {
+    editor::Editor& e = window_->editor();
+    DesignState s{{},
+                  eng::boundsX(),
+                  eng::boundsY(),
+                  eng::maxPal(),
+                  e.doc.DesignBackStitches.items(),
+                  e.doc.DesignFrenchKnots.items(),
+                  e.doc.GridColour,
+                  eng::palColor(0)};
+    for (int x = 0; x <= eng::GridLast; ++x)
+      for (int y = 0; y <= eng::GridLast; ++y) s.cells.push_back(eng::cell(x, y));
+    return s;
+  }
+
+  // A mouse event at view cell position (x, y), in fractions of a cell.
+  void send(QEvent::Type type, double x, double y, Qt::MouseButton button, Qt::MouseButtons held,
+            Qt::KeyboardModifiers mods = {}) {
+    const double z = window_->editor().view.ZoomPixels;
+    const QPointF at(x * z, y * z);
+    QMouseEvent e(type, at, window_->designView()->mapToGlobal(at), button, held, mods);
+    QApplication::sendEvent(window_->designView(), &e);
+  }
+  void press(double x, double y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+    send(QEvent::MouseButtonPress, x, y, b, b, m);
+  }
+  void moveTo(double x, double y, Qt::MouseButtons held = Qt::LeftButton) {
+    send(QEvent::MouseMove, x, y, Qt::NoButton, held);
+  }
+  void release(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+    send(QEvent::MouseButtonRelease, x, y, b, Qt::NoButton);
+  }
+  void click(double x, double y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+    press(x, y, b, m);
+    release(x, y, b);
+  }
+  // Passes through every cell on the way, as a hand on a mouse does.
+  void drag(double x1, double y1, double x2, double y2, Qt::MouseButton b = Qt::LeftButton) {
+    press(x1, y1, b);
+    const int steps = 2 * int(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1);
+    for (int i = 1; i <= steps; ++i)
+      moveTo(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps, b);
+    release(x2, y2, b);
+  }
+  int used(int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y) n += eng::cell(x, y) != eng::Cell{};
+    return n;
+  }
+  editor::Document& doc() { return window_->editor().doc; }
+};
+
+// Each tool changes the design as its command says, and Undo brings back
+// exactly what was there: cells, size, backstitches, knots and colours.
+TEST_F(DrawingToolsTest, EveryToolChangesTheDesignAndUndoBringsItBack) {
+  struct Case {
+    const char* command;
+    std::function<void(DrawingToolsTest&)> act;
+    std::function<bool(DrawingToolsTest&)> happened;
+  };
+  const std::vector<Case> cases = {
+      {"btnFull", [](auto& t) { t.drag(1.5, 1.5, 5.5, 1.5); },
+       [](auto& t) { return t.used(1, 1, 5, 1) == 5 && t.used(0, 0, 59, 39) == 6; }},
+      {"btnHalf1", [](auto& t) { t.click(2.5, 2.5); },
+       [](auto&) { return eng::cell(2, 2).Direction == 1 && eng::cell(2, 2).Color1 != 0; }},
+      {"btnBack", [](auto& t) { t.drag(2.1, 2.1, 5.2, 2.2); },
+       [](auto& t) { return t.doc().DesignBackStitches.count() == 1; }},
+      {"mnuFilledRect", [](auto& t) { t.drag(1.5, 1.5, 3.5, 2.5); },
+       [](auto& t) { return t.used(1, 1, 3, 2) == 6 && t.used(0, 0, 59, 39) == 7; }},
+      {"mnuBeadRect", [](auto& t) { t.drag(1.5, 1.5, 3.5, 2.5); },
+       [](auto& t) { return t.doc().DesignFrenchKnots.count() == 6; }},
+      {"mnuBackRect", [](auto& t) { t.drag(1.5, 1.5, 3.5, 2.5); },
+       [](auto& t) { return t.doc().DesignBackStitches.count() == 4; }},
+      {"mnuBackCircles", [](auto& t) { t.drag(1.5, 1.5, 9.5, 9.5); },
+       [](auto& t) { return t.doc().DesignBackStitches.count() == 40; }},
+      {"mnuFilledCircles", [](auto& t) { t.drag(1.5, 1.5, 9.5, 9.5); },
+       [](auto& t) { return t.used(0, 0, 59, 39) > 40; }},
+      {"btnLines", [](auto& t) { t.drag(1.5, 1.5, 6.5, 4.5); },
+       [](auto& t) { return t.used(0, 0, 9, 9) == 6 && eng::cell(6, 4).Color1 != 0; }},
+      {"btnFill", [](auto& t) { t.click(3.5, 3.5); },
+       [](auto& t) { return t.used(0, 0, 59, 39) == 60 * 40; }},
+      {"btnKnots", [](auto& t) { t.click(3.2, 3.7); },
+       [](auto& t) { return t.doc().DesignFrenchKnots.count() == 1; }},
+      {"btnBeads", [](auto& t) { t.click(3.2, 3.7); },
+       [](auto& t) { return t.doc().DesignFrenchKnots.Item(1).IsBead == -1; }},
+      {"btnAuto", [](auto& t) { t.click(10.5, 10.5); },
+       [](auto& t) { return t.doc().DesignBackStitches.count() == 4; }},
+  };
+  for (const Case& c : cases) {
+    Mainform& w = openWindow();
+    eng::setFull(10, 10, 2);
+    w.editor().StoreUndo();
+    const DesignState before = capture();
+    w.dispatchTool(c.command);
+    c.act(*this);
+    EXPECT_TRUE(c.happened(*this)) << c.command;
+    EXPECT_EQ(doc().ChartDirty, 1) << c.command;
+    w.dispatchTool("btnUndo");
+    EXPECT_TRUE(capture() == before) << c.command << ": Undo brings back the design exactly";
+  }
+}
+
+TEST_F(DrawingToolsTest, TheRightButtonEmptiesAndDeletes) {
+  Mainform& w = openWindow();
+  eng::fillBlock(1, 5, 1, 5, 3, true);
+  w.dispatchTool("mnuHollowRect");
+  drag(1.5, 1.5, 5.5, 5.5, Qt::RightButton);
+  EXPECT_EQ(used(1, 1, 5, 5), 9) << "only the border was emptied";
+
+  w.dispatchTool("mnuBeadRect");
+  drag(1.5, 1.5, 3.5, 2.5);
+  drag(1.5, 1.5, 2.5, 2.5, Qt::RightButton);
+  EXPECT_EQ(doc().DesignFrenchKnots.count(), 2) << "the beads of the 2 x 2 box went";
+
+  w.dispatchTool("mnuBackRect");
+  drag(10.5, 10.5, 12.5, 12.5);
+  w.dispatchTool("mnuBackCircles");
+  drag(10.5, 10.5, 13.5, 13.5, Qt::RightButton);
+  EXPECT_EQ(doc().DesignBackStitches.count(), 0) << "a right-button circle deletes, adds none";
+
+  w.dispatchTool("btnBack");
+  drag(20.1, 20.1, 24.2, 20.2);
+  ASSERT_EQ(doc().DesignBackStitches.count(), 1);
+  click(22.3, 20.3, Qt::RightButton);
+  EXPECT_EQ(doc().DesignBackStitches.count(), 1) << "too far from a level line";
+  click(22.3, 20.2, Qt::RightButton);
+  EXPECT_EQ(doc().DesignBackStitches.count(), 0) << "a quarter cell from it reaches it";
+}
+
+TEST_F(DrawingToolsTest, ShapesGrowOnlyRightAndDownward) {
+  Mainform& w = openWindow();
+  w.dispatchTool("mnuFilledRect");
+  drag(5.5, 5.5, 2.5, 2.5);
+  EXPECT_EQ(used(0, 0, 59, 39), 1) << "up and to the left stays 1 x 1";
+  drag(8.5, 8.5, 8.5, 12.5);
+  EXPECT_EQ(used(8, 8, 8, 12), 1) << "straight down does not grow it";
+  w.dispatchTool("btnCirc");
+  drag(20.5, 20.5, 21.5, 23.5);
+  EXPECT_EQ(used(20, 20, 21, 23), 8) << "a circle two cells wide is a rectangle";
+}
+
+TEST_F(DrawingToolsTest, BackStitchCircleIsClosedAndEndsStayOnTheDesign) {
+  Mainform& w = openWindow();
+  w.dispatchTool("mnuBackCircles");
+  drag(0.5, 0.5, 8.5, 8.5);
+  const BackStitches& lines = doc().DesignBackStitches;
+  ASSERT_EQ(lines.count(), 40);
+  EXPECT_FLOAT_EQ(lines.Item(1).x1, lines.Item(40).x2);
+  EXPECT_FLOAT_EQ(lines.Item(1).y1, lines.Item(40).y2);
+  w.dispatchTool("btnBack");
+  press(58.2, 38.2);
+  moveTo(70, 45);  // dragged past the design's corner
+  release(70, 45);
+  ASSERT_EQ(lines.count(), 41);
+  EXPECT_LE(lines.Item(41).x2, 60);
+  EXPECT_LE(lines.Item(41).y2, 40);
+}
+
+TEST_F(DrawingToolsTest, LinesEndInsideTheViewWhateverHappens) {
+  Mainform& w = openWindow();
+  w.dispatchTool("btnLines");
+  press(5.5, 5.5);
+  moveTo(8.5, 5.5);
+  release(-3, 5.5);
+  EXPECT_EQ(used(5, 5, 8, 5), 4) << "released left of the view: ends where it last was";
+  EXPECT_EQ(used(0, 0, 4, 39), 0);
+
+  press(5.5, 10.5, Qt::RightButton);
+  moveTo(7.5, 10.5, Qt::RightButton);
+  eng::fillBlock(5, 7, 10, 10, 3, true);
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(w.designView(), &out);
+  EXPECT_EQ(used(5, 10, 7, 10), 0) << "focus loss finishes with the button that began it";
+  release(7.5, 10.5);
+  EXPECT_EQ(used(5, 10, 7, 10), 0) << "a release after that starts nothing";
+}
+
+TEST_F(DrawingToolsTest, FloodFillStaysInTheViewAndBehindBackStitchWalls) {
+  Mainform& w = openWindow(999, 999);
+  const int cols = w.editor().view.ViewCols, rows = w.editor().view.ViewRows;
+  w.dispatchTool("mnuBackRect");
+  drag(2.5, 2.5, 5.5, 5.5);
+  w.dispatchTool("btnFill");
+  click(20.5, 20.5, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 8) << "shift keeps the tool";
+  // The walls take up the cells right of and below their grid lines.
+  EXPECT_EQ(used(0, 0, cols - 1, rows - 1), cols * rows - 5 * 5) << "the walled box stays empty";
+  EXPECT_EQ(used(cols, 0, cols, rows), 0) << "nothing beside the view";
+  EXPECT_EQ(used(0, rows, cols, rows), 0) << "nothing below it";
+  click(2.5, 2.5);
+  EXPECT_EQ(used(2, 2, 6, 6), 0) << "a cell under a wall fills nothing";
+  EXPECT_EQ(w.editor().tools.CurrentTool, 0);
+}
+
+TEST_F(DrawingToolsTest, KnotsOncePerCellAndTheRightButtonDeletesItsOwnKind) {
+  Mainform& w = openWindow();
+  w.dispatchTool("btnKnots");
+  press(3.2, 3.2);
+  moveTo(3.4, 3.3);  // still the same cell
+  release(3.4, 3.3);
+  EXPECT_EQ(doc().DesignFrenchKnots.count(), 1);
+  EXPECT_FLOAT_EQ(doc().DesignFrenchKnots.Item(1).X, 3.0f);
+  w.dispatchTool("btnBeads");
+  click(3.1, 3.1);
+  w.dispatchTool("btnKnots");
+  click(3.05, 3.05, Qt::RightButton);
+  ASSERT_EQ(doc().DesignFrenchKnots.count(), 1);
+  EXPECT_EQ(doc().DesignFrenchKnots.Item(1).IsBead, -1) << "the knot went, the bead stays";
+}
+
+TEST_F(DrawingToolsTest, EyedropperTakesTheStitchedHalfAndGoesBackToFullStitches) {
+  Mainform& w = openWindow();
+  eng::setFull(4, 4, 5);
+  eng::setDirection(6, 6, 1);
+  eng::setColor2(6, 6, 7);
+  w.dispatchTool("mnuEyeDrop");
+  click(1.5, 1.5);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 16) << "an empty cell does nothing";
+  click(4.5, 4.5);
+  EXPECT_EQ(w.editor().tools.CurrentColour, 5);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 0);
+  w.dispatchTool("mnuEyeDrop");
+  click(6.5, 6.5);
+  EXPECT_EQ(w.editor().tools.CurrentColour, 7) << "only the second half is stitched";
+}
+
+TEST_F(DrawingToolsTest, UndoAfterNewBringsBackTheWholeDesign) {
+  Mainform& w = openWindow(120, 80);
+  eng::setFull(100, 70, 4);
+  w.dispatchTool("btnKnots");
+  click(2.5, 2.5);
+  const DesignState before = capture();
+  prompter_->answer(MsgAnswer::No);
+  w.dispatchTool("mnuNew");  // the new-size dialog answers 200 x 200
+  EXPECT_EQ(doc().DesignFrenchKnots.count(), 0);
+  w.dispatchTool("btnUndo");
+  EXPECT_TRUE(capture() == before);
+  EXPECT_EQ(eng::boundsX(), 120);
+}
+
+TEST_F(DrawingToolsTest, AColourChoiceThatChangesNothingKeepsThePreviousChangeUndoable) {
+  Mainform& w = openWindow();
+  const DesignState before = capture();
+  w.dispatchTool("btnFull");
+  click(3.5, 3.5);
+  w.dispatchTool("mnuGridColour");  // the chooser closes with the same colour
+  w.dispatchTool("btnUndo");
+  EXPECT_TRUE(capture() == before);
+}
+
+TEST_F(DrawingToolsTest, UndoKeepsTheCurrentColourInsideThePalette) {
+  Mainform& w = openWindow();
+  eng::SetMaxPal(v16(10));
+  w.editor().StoreUndo();
+  eng::SetMaxPal(v16(40));
+  w.editor().tools.CurrentColour = 30;
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(eng::maxPal(), 10) << "Ctrl+Z undoes";
+  EXPECT_EQ(w.editor().tools.CurrentColour, 10);
+}
+
+TEST_F(DrawingToolsTest, WithUndoOffChangesOnlyMarkTheDesignChanged) {
+  AppState off;
+  off.NoUndo = true;
+  loadWindow(off);
+  window_->dispatchTool("btnFull");
+  eng::setFull(1, 1, 3);
+  window_->editor().StoreUndo();
+  eng::setFull(1, 1, 0);
+  window_->dispatchTool("btnUndo");
+  EXPECT_EQ(eng::cell(1, 1).Color1, 0);
+  EXPECT_EQ(doc().ChartDirty, 1);
+}
+
+}  // namespace
+}  // namespace wz::test
