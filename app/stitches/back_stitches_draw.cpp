@@ -21,9 +21,13 @@ void BackStitches::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t
   if (!d) return;
   const CellPixels map(cellPixels, topleftx, toplefty);
   const int width = std::max(1, static_cast<int>(std::lround(linewidth)));
+  const QRect visible(0, 0, d->width(), d->height());
   for (const BackStitch& s : m_items) {
-    const platform::Pen pen{drawcolor ? *drawcolor : threadColour(s.ColorIndex), width};
     const QPoint from = map.at(s.x1, s.y1), to = map.at(s.x2, s.y2);
+    // Most lines of a large design lie outside a zoomed-in view.
+    if (!QRect(from, to).normalized().adjusted(-width, -width, width, width).intersects(visible))
+      continue;
+    const platform::Pen pen{drawcolor ? *drawcolor : threadColour(s.ColorIndex), width};
     d->line(from, to, pen);
     // A thin line stops short of its end; the fill map needs its walls closed.
     if (width == 1) d->setPixel(to.x(), to.y(), pen.colour);

@@ -31,7 +31,11 @@ void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t 
   platform::Drawing d(surface);
   if (!d) return;
   const CellPixels map(cellPixels, topleftx, toplefty);
+  const QRect visible(0, 0, d->width(), d->height());
+  const int reach = map.length(2.0 * radius) + 1;
   for (const Knot& k : m_items) {
+    const QPoint centre = map.at(k.X, k.Y);
+    if (!QRect(centre, centre).adjusted(-reach, -reach, reach, reach).intersects(visible)) continue;
     const platform::Rgb outline = AltColour ? *AltColour : platform::Black;
     const platform::Rgb fill = AltColour ? *AltColour : threadColour(k.ColorIndex);
     if (!k.IsBead) {

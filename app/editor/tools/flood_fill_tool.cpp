@@ -6,6 +6,7 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "flood_fill.h"
 #include "platform/surface.h"
 #include "tool.h"
 #include "tool_table.h"
@@ -22,28 +23,27 @@ class FloodFiller : public Tool {
 
   void press(const CellEvent& e) override {
     m_editor.StoreUndo();
-    fill(m_editor.designColumn(e.column), m_editor.designRow(e.row));
-    if (!e.shift) m_editor.host().selectTool(FullTool);
-  }
-
- private:
-  // The fill's map has one pixel per view cell. It stops at the last cell
-  // the view shows and at the design's edge, so no hidden stitch is made.
-  void fill(int x, int y) {
-    const ViewState& v = m_editor.view;
-    const int lastColumn = std::min<int>(v.ViewCols, eng::boundsX() - v.ScrollCol) - 1;
-    const int lastRow = std::min<int>(v.ViewRows, eng::boundsY() - v.ScrollRow) - 1;
-    if (x - v.ScrollCol > lastColumn || y - v.ScrollRow > lastRow) return;
-    const platform::SurfaceHandle work = platform::createSurface(v.ViewCols + 5, v.ViewRows + 5);
-    eng::floodFillPrepare(work, x, y, lastColumn, lastRow);
-    m_editor.doc.DesignBackStitches.Draw(work, 1, v.ScrollCol, v.ScrollRow, 1, WallColour);
-    eng::floodFillEnd(work, x, y, lastColumn, lastRow, m_editor.tools.CurrentColour);
-    platform::releaseSurface(work);
+    FloodFill(m_editor, m_editor.designColumn(e.column), m_editor.designRow(e.row));
     m_editor.host().redrawDesign();
+    if (!e.shift) m_editor.host().selectTool(FullTool);
   }
 };
 
 }  // namespace
+
+// The fill's map has one pixel per view cell. It stops at the last cell the
+// view shows and at the design's edge, so no hidden stitch is made.
+void FloodFill(Editor& editor, int x, int y) {
+  const ViewState& v = editor.view;
+  const int lastColumn = std::min<int>(v.ViewCols, eng::boundsX() - v.ScrollCol) - 1;
+  const int lastRow = std::min<int>(v.ViewRows, eng::boundsY() - v.ScrollRow) - 1;
+  if (x - v.ScrollCol > lastColumn || y - v.ScrollRow > lastRow) return;
+  const platform::SurfaceHandle work = platform::createSurface(v.ViewCols + 5, v.ViewRows + 5);
+  eng::floodFillPrepare(work, x, y, lastColumn, lastRow);
+  editor.doc.DesignBackStitches.Draw(work, 1, v.ScrollCol, v.ScrollRow, 1, WallColour);
+  eng::floodFillEnd(work, x, y, lastColumn, lastRow, editor.tools.CurrentColour);
+  platform::releaseSurface(work);
+}
 
 std::unique_ptr<Tool> makeFloodFillTool(Editor& e) { return std::make_unique<FloodFiller>(e); }
 

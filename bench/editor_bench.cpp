@@ -1,0 +1,135 @@
+// Editing a full 999 x 999 design with 10,000 backstitches and 10,000 knots
+// in a maximised window: the undo snapshot beside memcpy of the same bytes,
+// the flood fill beside a plain fill of the same cells, and the overlays and
+// the whole redraw beside a plain fill of the view.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "app_state.h"
+#include "design_engine.h"
+#include "design_view.h"
+#include "engine.h"
+#include "flood_fill.h"
+#include "main_window.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+wz::Mainform* window = nullptr;
+constexpr int Marks = 10'000;
+// What one snapshot holds: grid, palette, and the two lists as records.
+constexpr std::size_t SnapshotBytes = 3'000'000 + 34'102 + Marks * 18 + Marks * 12;
+
+void fullDesign() {
+  wz::eng::setBounds(999, 999);
+  for (int x = 0; x < 999; ++x)
+    for (int y = 0; y < 999; ++y) wz::eng::setFull(x, y, 1 + (x / 3 + y / 5) % 50);
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> at(0, 998), step(-3, 3);
+  wz::editor::Document& doc = window->editor().doc;
+  for (int i = 0; i < Marks; ++i) {
+    const float x = at(random), y = at(random);
+    doc.DesignBackStitches.Add({}, x, y, x + step(random), y + step(random),
+                               static_cast<int16_t>(1 + i % 50));
+    doc.DesignFrenchKnots.Add({}, at(random), at(random), static_cast<int16_t>(1 + i % 50),
+                              i % 3 == 0 ? -1 : 0);
+  }
+}
+
+void setZoom(int zoom) {
+  window->editor().view.ZoomPixels = static_cast<int16_t>(zoom);
+  window->LayoutDesignView();
+}
+
+void BM_StoreAndRestoreUndo(benchmark::State& state) {
+  wz::editor::UndoStore& undo = window->editor().undo;
+  for (auto _ : state) {
+    undo.StoreUndo();
+    undo.RestoreUndo();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * 2 * SnapshotBytes);
+}
+
+void BM_MemcpyOfTheSameBytes(benchmark::State& state) {
+  std::vector<char> design(SnapshotBytes, 1), copy(SnapshotBytes);
+  for (auto _ : state) {
+    std::memcpy(copy.data(), design.data(), SnapshotBytes);
+    std::memcpy(design.data(), copy.data(), SnapshotBytes);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * 2 * SnapshotBytes);
+}
+
+// The view's cells hold one thread, so every fill covers the whole view.
+void prepareEmptyView() {
+  setZoom(3);
+  const wz::editor::ViewState& v = window->editor().view;
+  wz::eng::fillBlock(0, v.ViewCols, 0, v.ViewRows, 0, true);
+  window->editor().doc.DesignBackStitches.eraseAll();
+}
+
+void BM_FloodFillOfTheView(benchmark::State& state) {
+  prepareEmptyView();
+  for (auto _ : state) wz::editor::FloodFill(window->editor(), 10, 10);
+  state.counters["cells"] = window->editor().view.ViewCols * window->editor().view.ViewRows;
+}
+
+void BM_PlainFillOfTheSameCells(benchmark::State& state) {
+  prepareEmptyView();
+  const wz::editor::ViewState& v = window->editor().view;
+  for (auto _ : state) wz::eng::fillBlock(0, v.ViewCols - 1, 0, v.ViewRows - 1, 1, true);
+}
+
+void BM_DrawOverlays(benchmark::State& state) {
+  setZoom(8);
+  for (auto _ : state) window->pipeline().DrawOverlays();
+}
+
+void BM_RedrawWithOverlays(benchmark::State& state) {
+  setZoom(static_cast<int>(state.range(0)));
+  for (auto _ : state) window->RedrawDesign();
+}
+
+void BM_PlainFillOfTheView(benchmark::State& state) {
+  QImage& image = window->designView()->image();
+  for (auto _ : state) image.fill(Qt::white);
+  state.counters["pixels"] = image.width() * image.height();
+}
+
+BENCHMARK(BM_StoreAndRestoreUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyOfTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOverlays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithOverlays)->Arg(3)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFillOfTheView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodFillOfTheView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFillOfTheSameCells)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString appDir = QCoreApplication::applicationDirPath() + '/';
+  wz::setPrompter(std::make_unique<wz::ScriptedPrompter>());
+  wz::eng::bindEngineLibrary((appDir + "libwze32.so").toStdString());
+  QFontDatabase::addApplicationFont(appDir + "PellinorSymbols.ttf");
+  wz::AppState state;
+  state.AppDir = appDir;
+  wz::Mainform form(state);
+  window = &form;
+  form.load();
+  fullDesign();
+  form.show();
+  form.resize(1860, 1130);  // leaves a view of about 1600 x 1000 pixels
+  QApplication::processEvents();
+  form.LayoutDesignView();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
