@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 
 #include "app_state.h"
+#include "bench_window.h"
 #include "design_engine.h"
 #include "design_pipeline.h"
 #include "design_view.h"
@@ -66,25 +67,4 @@ BENCHMARK(BM_EngineCallAlone)->Apply(modesAndZooms);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const QString appDir = QCoreApplication::applicationDirPath() + '/';
-  wz::setPrompter(std::make_unique<wz::ScriptedPrompter>());
-  wz::eng::bindEngineLibrary((appDir + "libwze32.so").toStdString());
-  QFontDatabase::addApplicationFont(appDir + "PellinorSymbols.ttf");
-  wz::AppState state;
-  state.AppDir = appDir;
-  wz::Mainform form(state);
-  window = &form;
-  form.load();
-  fullDesign();
-  form.show();
-  form.resize(1860, 1130);  // leaves a view of about 1600 x 1000 pixels
-  QApplication::processEvents();
-  form.LayoutDesignView();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return wz::bench::runInWindow(argc, argv, window, fullDesign); }

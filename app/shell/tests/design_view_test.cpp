@@ -86,14 +86,7 @@ TEST(ClothWeave, ShadesComeFromTheClothColour) {
 class DesignViewTest : public ShellTest {
  protected:
   Mainform& openWindow(int designW = 200, int designH = 200) {
-    Mainform& w = loadWindow();
-    eng::SetBounds(v16(designW), v16(designH));
-    w.show();
-    w.resize(1000, 700);
-    QApplication::processEvents();
-    w.LayoutDesignView();
-    w.RedrawDesign();
-    return w;
+    return showWindow(designW, designH);
   }
   QRgb viewPixel(int x, int y) { return window_->designView()->image().pixel(x, y); }
   static void setThread(int i, QRgb colour, QRgb alternative) {

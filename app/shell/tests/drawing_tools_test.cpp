@@ -32,16 +32,7 @@ class DrawingToolsTest : public ShellTest {
     copyData({"fill.cur", "rect.cur", "circ.cur", "knot.cur", "magic.cur", "eyedrop.cur"});
   }
 
-  Mainform& openWindow(int designW = 60, int designH = 40) {
-    Mainform& w = loadWindow();
-    eng::SetBounds(v16(designW), v16(designH));
-    w.show();
-    w.resize(1000, 700);
-    QApplication::processEvents();
-    w.LayoutDesignView();
-    w.RedrawDesign();
-    return w;
-  }
+  Mainform& openWindow(int designW = 60, int designH = 40) { return showWindow(designW, designH); }
 
   DesignState capture() {
     editor::Editor& e = window_->editor();

@@ -1,10 +1,13 @@
 // A main window loaded in a test's own AppDir, with its messages scripted.
 #pragma once
 
+#include <QApplication>
 #include <memory>
 
 #include "action_bar.h"
 #include "app_fixture.h"
+#include "engine.h"
+#include "engine_values.h"
 #include "main_window.h"
 
 namespace wz::test {
@@ -20,6 +23,17 @@ class ShellTest : public AppTest {
     window_ = std::make_unique<Mainform>(state);
     window_->load();
     return *window_;
+  }
+  // The window shown at 1000 x 700 with a design of the given size, drawn.
+  Mainform& showWindow(int designW, int designH) {
+    Mainform& w = loadWindow();
+    eng::SetBounds(eng::v16(designW), eng::v16(designH));
+    w.show();
+    w.resize(1000, 700);
+    QApplication::processEvents();
+    w.LayoutDesignView();
+    w.RedrawDesign();
+    return w;
   }
   platform::Tool* tool(const QString& band, const QString& name) {
     return window_->bar().band(band)->tool(name);
