@@ -15,7 +15,12 @@ void DesignViewHost::paintCell(int column, int row, bool erased) {
 }
 
 void DesignViewHost::redrawDesign() { m_shell.RedrawDesign(); }
-void DesignViewHost::drawGridLines() { m_pipeline.DrawGridLines(); }
+// Grid lines come back over painted cells; backstitches, knots and beads stay
+// on top of them, as a full redraw draws them.
+void DesignViewHost::drawGridLines() {
+  m_pipeline.DrawGridLines();
+  m_pipeline.DrawOverlays();
+}
 
 void DesignViewHost::showInfoText(const QString& text, int) { ShowInfoText(m_bar, text); }
 

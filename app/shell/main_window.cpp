@@ -249,6 +249,7 @@ void Mainform::load() {
   setTool(*m_bar, "popView", "mnuGrid",
           [this](platform::Tool& t) { t.setChecked(m_editor.view.bShowGrid); });
   deleteOldBookmarks(m_state.AppDir);
+  showCurrentThread();
 }
 
 void Mainform::askNewDesignSize() {

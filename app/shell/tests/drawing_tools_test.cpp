@@ -8,6 +8,7 @@
 #include "design_view.h"
 #include "engine.h"
 #include "engine_values.h"
+#include "platform/rgb.h"
 #include "shell_fixture.h"
 
 namespace wz::test {
@@ -162,6 +163,16 @@ TEST_F(DrawingToolsTest, TheRightButtonEmptiesAndDeletes) {
   EXPECT_EQ(doc().DesignBackStitches.count(), 1) << "too far from a level line";
   click(22.3, 20.2, Qt::RightButton);
   EXPECT_EQ(doc().DesignBackStitches.count(), 0) << "a quarter cell from it reaches it";
+}
+
+TEST_F(DrawingToolsTest, BackStitchesStayOverTheGridLinesAfterADrag) {
+  Mainform& w = openWindow();
+  w.editor().doc.GridColour = platform::rgb(0, 0, 255);
+  w.dispatchTool("mnuBackRect");
+  drag(2.5, 2.5, 5.5, 5.5);
+  const int z = w.editor().view.ZoomPixels;
+  const QRgb thread = platform::toQRgb(eng::palColor(w.editor().tools.CurrentColour));
+  EXPECT_EQ(w.designView()->image().pixel(2 * z, 3 * z + 3), thread);
 }
 
 TEST_F(DrawingToolsTest, ShapesGrowOnlyRightAndDownward) {
