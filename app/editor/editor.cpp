@@ -15,12 +15,9 @@ namespace {
 // The last cell a move acted on; a release forgets it so the next move acts.
 constexpr int NoCell = 999;
 
-// Str: a number with a leading blank when it is not negative.
-QString str(int n) { return n < 0 ? QString::number(n) : ' ' + QString::number(n); }
-
 }  // namespace
 
-Editor::Editor(EditorHost& host, bool noUndo) : undo(noUndo), m_host(host) {
+Editor::Editor(EditorHost& host, bool noUndo) : m_host(host), m_noUndo(noUndo) {
   joinUndo();
   useTool(FullTool);
 }
@@ -31,53 +28,50 @@ Editor::~Editor() = default;
 // engine's copy also keeps the design's size and origin, so Undo after a new
 // design or a crop brings the cells back into the size they had.
 void Editor::joinUndo() {
+  undo.join([this] { doc.DesignBackStitches.Store(); },
+            [this] { doc.DesignBackStitches.Restore(); });
+  undo.join([this] { doc.DesignFrenchKnots.Store(); }, [this] { doc.DesignFrenchKnots.Restore(); });
   undo.join(
-      "backstitches", [this] { doc.DesignBackStitches.Store(); },
-      [this] { doc.DesignBackStitches.Restore(); });
-  undo.join(
-      "knots", [this] { doc.DesignFrenchKnots.Store(); },
-      [this] { doc.DesignFrenchKnots.Restore(); });
-  struct Extent {
-    int boundsX = 0, boundsY = 0, scrollCol = 0, scrollRow = 0;
-  };
-  auto extent = std::make_shared<Extent>();
-  undo.join(
-      "engine",
-      [this, extent] {
+      [this] {
         eng::copyToBuffer();
-        *extent = {eng::boundsX(), eng::boundsY(), view.ScrollCol, view.ScrollRow};
+        m_kept.boundsX = eng::boundsX();
+        m_kept.boundsY = eng::boundsY();
+        m_kept.scrollCol = view.ScrollCol;
+        m_kept.scrollRow = view.ScrollRow;
       },
-      [this, extent] {
+      [this] {
         eng::restoreBuffer();
-        eng::setBounds(extent->boundsX, extent->boundsY);
-        view.ScrollCol = static_cast<int16_t>(extent->scrollCol);
-        view.ScrollRow = static_cast<int16_t>(extent->scrollRow);
+        eng::setBounds(m_kept.boundsX, m_kept.boundsY);
+        view.ScrollCol = m_kept.scrollCol;
+        view.ScrollRow = m_kept.scrollRow;
         eng::setOrigin(view.ScrollCol, view.ScrollRow);
         // A restore can shrink the palette under the current colour.
         tools.CurrentColour = static_cast<int16_t>(
             std::clamp<int>(tools.CurrentColour, 1, std::max(1, eng::maxPal())));
       });
-  auto grid = std::make_shared<int32_t>(doc.GridColour);
-  undo.join(
-      "grid colour", [this, grid] { *grid = doc.GridColour; },
-      [this, grid] { doc.GridColour = *grid; });
-  auto cloth = std::make_shared<int32_t>(0);
-  undo.join(
-      "cloth colour", [cloth] { *cloth = eng::palColor(0); },
-      [cloth] { eng::setPalColor(0, *cloth); });
+  undo.join([this] { m_kept.grid = doc.GridColour; }, [this] { doc.GridColour = m_kept.grid; });
+  undo.join([this] { m_kept.cloth = eng::palColor(0); },
+            [this] { eng::setPalColor(0, m_kept.cloth); });
 }
 
 void Editor::StoreUndo() {
   doc.ChartDirty = 1;
-  if (undo.noUndo()) return;
+  if (m_noUndo) return;
   undo.StoreUndo();
   m_host.undoStored();
 }
 
 void Editor::RestoreUndo() {
-  if (undo.noUndo() || !undo.hasSnapshot()) return;
+  if (m_noUndo || !undo.hasSnapshot()) return;
   undo.RestoreUndo();
   m_host.designRestored();
+}
+
+void Editor::addBackStitch(double x1, double y1, double x2, double y2, int colour) {
+  const auto across = [](double x) { return float(std::clamp(x, 0.0, double(eng::boundsX()))); };
+  const auto down = [](double y) { return float(std::clamp(y, 0.0, double(eng::boundsY()))); };
+  doc.DesignBackStitches.Add({}, across(x1), down(y1), across(x2), down(y2),
+                             static_cast<int16_t>(colour));
 }
 
 void Editor::clearCollections() {
@@ -135,7 +129,7 @@ void Editor::focusLost() {
 void Editor::showCellInfo(int column, int row) {
   const int x = designColumn(column), y = designRow(row);
   const int thread = eng::cell(x, y).Color1;
-  m_host.showInfoText(" X=" + str(x + 1) + "  Y=" + str(y + 1) + "   " + eng::palNumber(thread) +
+  m_host.showInfoText(" X=" + Str(x + 1) + "  Y=" + Str(y + 1) + "   " + eng::palNumber(thread) +
                           ' ' + eng::palName(thread),
                       1);
 }

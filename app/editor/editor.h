@@ -36,6 +36,10 @@ class Editor {
   // Puts the snapshot back and has the view shown again; nothing with undo off.
   void RestoreUndo();
 
+  // Adds a backstitch between two points in the design's grid-line
+  // coordinates, its ends held to the design's grid lines 0..bounds.
+  void addBackStitch(double x1, double y1, double x2, double y2, int colour);
+
   // Empties the backstitches, knots and beads; their undo copies stay so
   // that Undo after a new design brings them back.
   void clearCollections();
@@ -61,6 +65,13 @@ class Editor {
   void showCellInfo(int column, int row);
 
   EditorHost& m_host;
+  bool m_noUndo;
+  // What the snapshot keeps beside the engine's copy and the collections'.
+  struct Kept {
+    int boundsX = 0, boundsY = 0;
+    int16_t scrollCol = 0, scrollRow = 0;
+    int32_t grid = 0, cloth = 0;
+  } m_kept;
   std::unique_ptr<Tool> m_tool, m_retired;
   int m_toolNumber = -1;
   int m_lastColumn = 999, m_lastRow = 999;

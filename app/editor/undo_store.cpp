@@ -4,18 +4,17 @@
 
 namespace wz::editor {
 
-void UndoStore::join(const QString& name, Step store, Step restore) {
-  m_participants.push_back({name, std::move(store), std::move(restore)});
+void UndoStore::join(Step store, Step restore) {
+  m_participants.push_back({std::move(store), std::move(restore)});
 }
 
 void UndoStore::StoreUndo() {
-  if (m_noUndo) return;
   for (const Participant& p : m_participants) p.store();
   m_hasSnapshot = true;
 }
 
 void UndoStore::RestoreUndo() {
-  if (m_noUndo || !m_hasSnapshot) return;
+  if (!m_hasSnapshot) return;
   for (const Participant& p : std::views::reverse(m_participants)) p.restore();
 }
 

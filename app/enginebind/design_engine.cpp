@@ -54,6 +54,26 @@ void render(const RenderArea& a, ViewStyle style) {
   }
 }
 
+void renderCell(const RenderArea& a, ViewStyle style, int x, int y, int column, int row) {
+  int32_t dc = a.surface, cloth = a.clothSurface;
+  int16_t cx = static_cast<int16_t>(x), cy = static_cast<int16_t>(y);
+  int16_t left = static_cast<int16_t>(column * a.cellPixels),
+          top = static_cast<int16_t>(row * a.cellPixels), side = static_cast<int16_t>(a.cellPixels);
+  double size = a.symbolPoints;
+  if (style == ViewStyle::ColourBlocks || style == ViewStyle::SymbolsOnColour)
+    DrawBlock(&dc, &cx, &cy, &left, &top, &side, &side,
+              v16(style == ViewStyle::SymbolsOnColour ? 1 : 0));
+  if (style == ViewStyle::Stitched) {
+    DrawStitch(&dc, &cloth, v16(column), v16(row), &side);
+    return;
+  }
+  if (style == ViewStyle::ColourBlocks || GetUsed(&cx, &cy) == 0) return;
+  // Symbols on colour keep the block under the symbol; the others clear it.
+  DrawSymbol(&dc, &cx, &cy, &left, &top, &side, &side,
+             v16(style == ViewStyle::ColourSymbols ? 1 : 0),
+             v16(style == ViewStyle::SymbolsOnColour ? 0 : 1), &size);
+}
+
 void doLine(int x1, int y1, int x2, int y2, int colour) {
   DoLine(v16(x1), v16(y1), v16(x2), v16(y2), v16(colour));
 }

@@ -53,6 +53,9 @@ struct RenderArea {
 // The cells of the view from the origin on, in one style, onto a surface.
 // The symbol styles but symbols on colour clear the surface to white first.
 void render(const RenderArea& area, ViewStyle style);
+// One cell in one style: design cell (x, y) into view cell (column, row).
+// The symbol styles draw a symbol only for a stitched cell.
+void renderCell(const RenderArea& area, ViewStyle style, int x, int y, int column, int row);
 
 // Full stitches along a line, in a rectangle or ellipse (view cells for the
 // ellipse, design cells for the others); colour 0 empties.

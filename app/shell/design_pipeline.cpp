@@ -10,8 +10,6 @@
 #include "design_engine.h"
 #include "design_view.h"
 #include "editor.h"
-#include "engine.h"
-#include "engine_values.h"
 #include "platform/surface.h"
 #include "rulers.h"
 #include "shell_services.h"
@@ -21,7 +19,6 @@ namespace wz {
 
 namespace {
 
-using eng::v16;
 constexpr int TexturePixels = 64;
 
 int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -36,6 +33,11 @@ DesignPipeline::DesignPipeline(AppState& state, editor::Editor& editor, DesignAr
 }
 
 DesignPipeline::~DesignPipeline() { platform::releaseSurface(m_cloth); }
+
+eng::RenderArea DesignPipeline::renderArea() const {
+  const editor::ViewState& v = m_editor.view;
+  return {m_area.view->surface(), v.ViewCols, v.ViewRows, v.ZoomPixels, m_cloth, symbolSize()};
+}
 
 double DesignPipeline::symbolSize() const { return m_editor.view.ZoomPixels * 0.6; }
 
@@ -59,8 +61,8 @@ void DesignPipeline::LayoutDesignView() {
                            17,
                            10,
                            m_editor.view.ZoomPixels,
-                           eng::GetBoundsX(),
-                           eng::GetBoundsY()};
+                           eng::boundsX(),
+                           eng::boundsY()};
   const ViewLayout layout = layoutDesignView(in);
   m_area.place(layout);
   if (!layout.placed) return;
@@ -74,7 +76,7 @@ void DesignPipeline::LayoutDesignView() {
   m_editor.view.ScrollRow =
       static_cast<int16_t>(std::min<int>(m_editor.view.ScrollRow, std::max(0, layout.vMaximum)));
   setScrollBars(layout.hMaximum, layout.vMaximum);
-  eng::SetOrigin(v16(m_editor.view.ScrollCol), v16(m_editor.view.ScrollRow));
+  eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
   m_editor.view.KnotRadius = 0.2f;
 }
 
@@ -85,9 +87,7 @@ void DesignPipeline::RedrawDesign() {
   // between: the window is not disabled for it, which would cost more than
   // the drawing at most zooms.
   resetProgress(m_area.strip);
-  const editor::ViewState& v = m_editor.view;
-  eng::render({m_area.view->surface(), v.ViewCols, v.ViewRows, v.ZoomPixels, m_cloth, symbolSize()},
-              v.style());
+  eng::render(renderArea(), m_editor.view.style());
   DrawGridLines();
   resetProgress(m_area.strip);
   DrawOverlays();
@@ -97,13 +97,13 @@ void DesignPipeline::RedrawDesign() {
 }
 
 void DesignPipeline::DrawGridLines() {
-  if (m_editor.view.ViewMode == 4 || !m_editor.view.bShowGrid) return;
+  if (m_editor.view.style() == eng::ViewStyle::Stitched || !m_editor.view.bShowGrid) return;
   platform::Drawing d(m_area.view->surface());
   if (!d) return;
   const int zoom = m_editor.view.ZoomPixels, cols = m_editor.view.ViewCols,
             rows = m_editor.view.ViewRows;
-  const int cx = roundHalfEven(eng::GetBoundsX() / 2.0 - m_editor.view.ScrollCol);
-  const int cy = roundHalfEven(eng::GetBoundsY() / 2.0 - m_editor.view.ScrollRow);
+  const int cx = roundHalfEven(eng::boundsX() / 2.0 - m_editor.view.ScrollCol);
+  const int cy = roundHalfEven(eng::boundsY() / 2.0 - m_editor.view.ScrollRow);
   const platform::Pen grid{m_editor.doc.GridColour, 1, false}, tenth{platform::Black, 1, false},
       centre{platform::Red, 1, true};
   auto lines = [&](int i, QPoint from, QPoint to, int scroll, int centreAt) {
@@ -125,30 +125,15 @@ void DesignPipeline::DrawRulers() {
 
 void DesignPipeline::PaintCell(int column, int row, bool erased) {
   const editor::ViewState& v = m_editor.view;
-  int16_t x = static_cast<int16_t>(column + v.ScrollCol),
-          y = static_cast<int16_t>(row + v.ScrollRow);
-  int16_t c1 = 0, c2 = 0, dir = 0;
-  const bool used = eng::GetAll(&x, &y, &c1, &c2, &dir) != 0;
-  const int zoom = v.ZoomPixels, mode = v.ViewMode;
-  int32_t view = m_area.view->surface();
-  int16_t left = static_cast<int16_t>(column * zoom), top = static_cast<int16_t>(row * zoom),
-          side = static_cast<int16_t>(zoom);
-  if (mode == 0 || mode == 3)
-    eng::DrawBlock(&view, &x, &y, &left, &top, &side, &side, v16(mode == 3 ? 1 : 0));
-  if ((mode == 1 || mode == 2) && erased) {
+  const eng::ViewStyle style = v.style();
+  const int zoom = v.ZoomPixels;
+  if (erased && (style == eng::ViewStyle::BlackSymbols || style == eng::ViewStyle::ColourSymbols)) {
     // Whitened short of the next cell, so the grid lines at its right and bottom stay.
     const int reach = static_cast<int>(zoom * 0.9);
-    if (platform::Drawing d(view); d) d->fillRect(QRect(left, top, reach, reach), platform::White);
+    if (platform::Drawing d(m_area.view->surface()); d)
+      d->fillRect(QRect(column * zoom, row * zoom, reach, reach), platform::White);
   }
-  if (used && mode >= 1 && mode <= 3) {
-    double size = symbolSize();
-    eng::DrawSymbol(&view, &x, &y, &left, &top, &side, &side, v16(mode == 2 ? 1 : 0),
-                    v16(mode == 3 ? 0 : 1), &size);
-  }
-  if (mode == 4) {
-    int32_t cloth = m_cloth;
-    eng::DrawStitch(&view, &cloth, v16(column), v16(row), &side);
-  }
+  eng::renderCell(renderArea(), style, column + v.ScrollCol, row + v.ScrollRow, column, row);
   // Each drawing call above told the view which cell changed; nothing else
   // is repainted.
 }
@@ -184,7 +169,7 @@ void DesignPipeline::scrollTo(int column, int row) {
   const QSignalBlocker h(m_area.hScroll), v(m_area.vScroll);
   m_area.hScroll->setValue(column);
   m_area.vScroll->setValue(row);
-  eng::SetOrigin(v16(column), v16(row));
+  eng::setOrigin(column, row);
 }
 
 }  // namespace wz

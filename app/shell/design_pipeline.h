@@ -6,6 +6,8 @@
 #include <QColor>
 #include <cstdint>
 
+#include "design_engine.h"
+
 class QWidget;
 
 namespace platform {
@@ -51,6 +53,8 @@ class DesignPipeline {
 
  private:
   void setScrollBars(int hMaximum, int vMaximum);
+  // The view's surface, size and style settings, for the engine's renderers.
+  eng::RenderArea renderArea() const;
 
   AppState& m_state;
   editor::Editor& m_editor;

@@ -18,6 +18,7 @@ namespace wz {
 namespace {
 
 // The old design stays in the undo snapshot, so Undo brings it back whole.
+// Nothing here can save it, so either answer to the question goes on.
 void newDesign(CommandContext& c) {
   if (c.editor.doc.ChartDirty != 0)
     prompter().message(messages().joined({49, 50}), QStringLiteral("About to clear the screen!"),

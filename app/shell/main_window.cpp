@@ -15,10 +15,10 @@
 #include "colour_flash.h"
 #include "command_dispatch.h"
 #include "design_area.h"
+#include "design_engine.h"
 #include "design_view.h"
 #include "engine.h"
 #include "engine_text.h"
-#include "engine_values.h"
 #include "help_window.h"
 #include "message_file.h"
 #include "new_size_dialog.h"
@@ -190,7 +190,7 @@ void Mainform::showCurrentThread() {
 
 // Undo may bring back another size, cloth colour or palette.
 void Mainform::showRestoredDesign() {
-  changeCloth(eng::GetPalColor(eng::v16(0)), m_editor.view.ClothStyle);
+  changeCloth(eng::palColor(0), m_editor.view.ClothStyle);
   if (!m_state.WindowReady) return;
   LayoutDesignView();
   RedrawDesign();
@@ -202,7 +202,7 @@ void Mainform::scrollChanged(Qt::Orientation orientation, int value) {
       orientation == Qt::Horizontal ? m_editor.view.ScrollCol : m_editor.view.ScrollRow;
   if (value == scroll) return;
   scroll = static_cast<int16_t>(value);
-  eng::SetOrigin(eng::v16(m_editor.view.ScrollCol), eng::v16(m_editor.view.ScrollRow));
+  eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
   QScrollBar* bar = orientation == Qt::Horizontal ? m_area->hScroll : m_area->vScroll;
   bar->setEnabled(false);
   if (m_editor.tools.CurrentTool == editor::PasteTool) selectTool(editor::FullTool);
@@ -255,8 +255,8 @@ void Mainform::load() {
 void Mainform::askNewDesignSize() {
   NewSizeDialog dialog(this);
   prompter().showModal(dialog);
-  eng::SetOrigin(eng::v16(0), eng::v16(0));
-  eng::SetBounds(eng::v16(dialog.StitchesX()), eng::v16(dialog.StitchesY()));
+  eng::setOrigin(0, 0);
+  eng::setBounds(dialog.StitchesX(), dialog.StitchesY());
   m_editor.doc.HolesPerInch = dialog.hpi();
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   dialog.storeDefaults();
@@ -277,11 +277,11 @@ void Mainform::startupInit() {
   trace(QStringLiteral("startup"));
   m_editor.view.ZoomPixels = 8;
   applyStartupSettings(m_context);
-  int16_t palette = StartPaletteSize, zero = 0, side = StartDesignSide;
+  int16_t palette = StartPaletteSize;
   eng::SetMaxPal(&palette);
   eng::InitArray();
-  eng::SetOrigin(&zero, &zero);
-  eng::SetBounds(&side, &side);
+  eng::setOrigin(0, 0);
+  eng::setBounds(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));
   m_state.SymbolFontName = QStringLiteral("Pellinor Software");
   m_editor.view.ClothStyle = 0;
@@ -320,7 +320,7 @@ void Mainform::resetNewDesign() {
   }
   m_editor.doc.HolesPerInch = 14;
   m_editor.tools.CurrentColour = 1;
-  eng::SetOrigin(eng::v16(0), eng::v16(0));
+  eng::setOrigin(0, 0);
 }
 
 void Mainform::activate(int screenWidth) {

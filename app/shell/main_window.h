@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <exception>
 #include <memory>
-#include <vector>
 
 #include "app_state.h"
 #include "command_context.h"

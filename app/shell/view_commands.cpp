@@ -6,10 +6,10 @@
 #include "colour_chooser.h"
 #include "command_dispatch.h"
 #include "command_registry.h"
+#include "design_engine.h"
 #include "editor.h"
 #include "engine.h"
 #include "engine_text.h"
-#include "engine_values.h"
 #include "message_file.h"
 #include "prompter.h"
 #include "settings_names.h"
@@ -56,11 +56,11 @@ void anyClothCount(CommandContext& c) {
 // The colour chooser's commands take their undo snapshot only when OK
 // changes something, so Cancel keeps the previous change undoable.
 void clothColour(CommandContext& c) {
-  const int32_t now = eng::GetPalColor(eng::v16(0));
+  const int32_t now = eng::palColor(0);
   const auto colour = chooseColour(c, now, true);
   if (!colour || *colour == now) return;
   c.editor.StoreUndo();
-  eng::SetPalColor(eng::v16(0), eng::v32(*colour));
+  eng::setPalColor(0, *colour);
   c.shell.changeCloth(*colour, c.editor.view.ClothStyle);
   c.shell.RedrawDesign();
 }
@@ -94,7 +94,7 @@ void registerViewCommands(CommandRegistry& r) {
     const int cloth = int(ClothStyles.indexOf(name));
     c.editor.view.ViewMode = int(eng::ViewStyle::Stitched);
     c.editor.view.ClothStyle = static_cast<int16_t>(cloth);
-    c.shell.changeCloth(eng::GetPalColor(eng::v16(0)), cloth);
+    c.shell.changeCloth(eng::palColor(0), cloth);
     Do_Views(c, QStringLiteral("btnStitchedView"), true);
   });
   r.add(clothCounts().keys(), [](CommandContext& c, const QString& name) {

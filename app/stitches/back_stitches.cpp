@@ -66,26 +66,16 @@ void BackStitches::setLength_Used(int l, float value) {
   if (isThreadIndex(l)) m_lengthUsed[l - 1] = value;
 }
 
-bool BackStitches::SaveToDisk(QIODevice& fh) const {
-  if (!records::writeCount(fh, m_items.size())) return false;
-  return std::all_of(m_items.begin(), m_items.end(),
-                     [&fh](const BackStitch& s) { return writeLine(fh, s); });
-}
+bool BackStitches::SaveToDisk(QIODevice& fh) const { return saveList(fh, writeLine); }
 
 bool BackStitches::LoadFromDisk(QIODevice& fh, qint64 limit) {
-  const std::optional<int32_t> n = records::readCount(fh, limit, RecordBytes);
-  if (!n) return false;
-  // Read into a list of its own, so a failure part way leaves ours untouched.
-  BackStitches loaded;
-  for (int32_t k = 0; k < *n; ++k) {
+  return loadList<BackStitches>(fh, limit, RecordBytes, [](QIODevice& f, BackStitches& into) {
     float x1, x2, y1, y2;
     int16_t colour;
-    if (!readLine(fh, x1, x2, y1, y2, colour)) return false;
-    loaded.Add({}, x1, y1, x2, y2, colour);
-  }
-  m_items = std::move(loaded.m_items);
-  m_snapshot.clear();
-  return true;
+    if (!readLine(f, x1, x2, y1, y2, colour)) return false;
+    into.Add({}, x1, y1, x2, y2, colour);
+    return true;
+  });
 }
 
 void BackStitches::Translate(int16_t HowFarX, int16_t HowFarY) {
@@ -97,22 +87,9 @@ void BackStitches::Translate(int16_t HowFarX, int16_t HowFarY) {
   }
 }
 
-void BackStitches::Search_And_Replace(int16_t iOriginal, int16_t iNew) {
-  for (BackStitch& s : m_items)
-    if (s.ColorIndex == iOriginal) s.ColorIndex = iNew;
-}
-
 void BackStitches::Search_And_ReplaceArea(int16_t iOriginal, int16_t iNew, float x1, float x2,
                                           float y1, float y2) {
-  for (BackStitch& s : m_items)
-    if (s.ColorIndex == iOriginal && liesIn(s, x1, x2, y1, y2)) s.ColorIndex = iNew;
-}
-
-void BackStitches::RemoveColourNumber(int16_t x, bool bShift) {
-  std::erase_if(m_items, [x](const BackStitch& s) { return s.ColorIndex == x; });
-  if (!bShift) return;
-  for (BackStitch& s : m_items)
-    if (s.ColorIndex > x) --s.ColorIndex;
+  recolourWhere(iOriginal, iNew, [&](const BackStitch& s) { return liesIn(s, x1, x2, y1, y2); });
 }
 
 void BackStitches::DeleteFromArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {

@@ -66,14 +66,10 @@ class BackStitches : public StitchList<BackStitch> {
   bool LoadFromDisk(QIODevice& fh, qint64 limit);
 
   void Translate(int16_t HowFarX, int16_t HowFarY);
-  void Search_And_Replace(int16_t iOriginal, int16_t iNew);
   // Recolours only the lines lying in the area (both ends inside the closed
   // rectangle x1..x2 by y1..y2).
   void Search_And_ReplaceArea(int16_t iOriginal, int16_t iNew, float x1, float x2, float y1,
                               float y2);
-  // Removes the lines of colour x; with bShift, the colours above x then move
-  // down one, as the palette's entries do when x is taken out.
-  void RemoveColourNumber(int16_t x, bool bShift);
   // Removes the lines lying in the area from (x1, y1) to (x2, y2).
   void DeleteFromArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
   // Widens the caller's box to take in every end, each taken to the nearest

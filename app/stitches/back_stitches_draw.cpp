@@ -4,16 +4,9 @@
 
 #include "back_stitches.h"
 #include "cell_pixels.h"
-#include "engine.h"
-#include "engine_values.h"
+#include "design_engine.h"
 
 namespace wz {
-
-namespace {
-
-int32_t threadColour(int16_t index) { return eng::GetPalColor(eng::v16(index)); }
-
-}  // namespace
 
 void BackStitches::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t topleftx,
                         int16_t toplefty, float linewidth, std::optional<int32_t> drawcolor) const {
@@ -27,7 +20,7 @@ void BackStitches::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t
     // Most lines of a large design lie outside a zoomed-in view.
     if (!QRect(from, to).normalized().adjusted(-width, -width, width, width).intersects(visible))
       continue;
-    const platform::Pen pen{drawcolor ? *drawcolor : threadColour(s.ColorIndex), width};
+    const platform::Pen pen{drawcolor ? *drawcolor : eng::palColor(s.ColorIndex), width};
     d->line(from, to, pen);
     // A thin line stops short of its end; the fill map needs its walls closed.
     if (width == 1) d->setPixel(to.x(), to.y(), pen.colour);
@@ -42,7 +35,7 @@ void BackStitches::DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_
   const auto pageX = [&](float x) { return leftoffset + (x - topleftx) * gridsize; };
   const auto pageY = [&](float y) { return topoffset + (y - toplefty) * gridsize; };
   for (const BackStitch& s : m_items) {
-    if (!drawcolor) ctrl.setPenColour(threadColour(s.ColorIndex));
+    if (!drawcolor) ctrl.setPenColour(eng::palColor(s.ColorIndex));
     ctrl.line(pageX(s.x1), pageY(s.y1), pageX(s.x2), pageY(s.y2));
   }
 }

@@ -65,26 +65,16 @@ void FrenchKnots::setBeadCount(int l, int32_t value) {
   m_knotCount[l - 1] = value;
 }
 
-bool FrenchKnots::SaveToDisk(QIODevice& fh) const {
-  if (!records::writeCount(fh, m_items.size())) return false;
-  return std::all_of(m_items.begin(), m_items.end(),
-                     [&fh](const Knot& k) { return writeMark(fh, k); });
-}
+bool FrenchKnots::SaveToDisk(QIODevice& fh) const { return saveList(fh, writeMark); }
 
 bool FrenchKnots::LoadFromDisk(QIODevice& fh, qint64 limit) {
-  const std::optional<int32_t> n = records::readCount(fh, limit, RecordBytes);
-  if (!n) return false;
-  // Read into a list of its own, so a failure part way leaves ours untouched.
-  FrenchKnots loaded;
-  for (int32_t k = 0; k < *n; ++k) {
+  return loadList<FrenchKnots>(fh, limit, RecordBytes, [](QIODevice& f, FrenchKnots& into) {
     float x, y;
     int16_t colour, bead;
-    if (!readMark(fh, x, y, colour, bead)) return false;
-    loaded.Add({}, x, y, colour, bead);
-  }
-  m_items = std::move(loaded.m_items);
-  m_snapshot.clear();
-  return true;
+    if (!readMark(f, x, y, colour, bead)) return false;
+    into.Add({}, x, y, colour, bead);
+    return true;
+  });
 }
 
 void FrenchKnots::Translate(int16_t HowFarX, int16_t HowFarY) {
@@ -94,22 +84,9 @@ void FrenchKnots::Translate(int16_t HowFarX, int16_t HowFarY) {
   }
 }
 
-void FrenchKnots::Search_And_Replace(int16_t iOriginal, int16_t iNew) {
-  for (Knot& k : m_items)
-    if (k.ColorIndex == iOriginal) k.ColorIndex = iNew;
-}
-
 void FrenchKnots::Search_And_ReplaceArea(int16_t iOriginal, int16_t iNew, float x1, float x2,
                                          float y1, float y2) {
-  for (Knot& k : m_items)
-    if (k.ColorIndex == iOriginal && inside(k, x1, x2, y1, y2)) k.ColorIndex = iNew;
-}
-
-void FrenchKnots::RemoveColourNumber(int16_t x, bool bShift) {
-  std::erase_if(m_items, [x](const Knot& k) { return k.ColorIndex == x; });
-  if (!bShift) return;
-  for (Knot& k : m_items)
-    if (k.ColorIndex > x) --k.ColorIndex;
+  recolourWhere(iOriginal, iNew, [&](const Knot& k) { return inside(k, x1, x2, y1, y2); });
 }
 
 void FrenchKnots::DeleteFromArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {

@@ -77,13 +77,9 @@ class FrenchKnots : public StitchList<Knot> {
 
   // Moves every mark; the result is not snapped again.
   void Translate(int16_t HowFarX, int16_t HowFarY);
-  void Search_And_Replace(int16_t iOriginal, int16_t iNew);
   // Recolours only the marks inside the closed rectangle x1..x2 by y1..y2.
   void Search_And_ReplaceArea(int16_t iOriginal, int16_t iNew, float x1, float x2, float y1,
                               float y2);
-  // Removes the marks of colour x; with bShift, the colours above x then move
-  // down one, as the palette's entries do when x is taken out.
-  void RemoveColourNumber(int16_t x, bool bShift);
   // Removes the marks inside the closed rectangle from (x1, y1) to (x2, y2).
   void DeleteFromArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
   // Widens the caller's box to take in every mark, each taken to the nearest

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "cell_pixels.h"
+#include "design_engine.h"
 #include "engine.h"
 #include "engine_values.h"
 #include "french_knots.h"
@@ -9,8 +10,6 @@
 namespace wz {
 
 namespace {
-
-int32_t threadColour(int16_t index) { return eng::GetPalColor(eng::v16(index)); }
 
 // The chart symbol is a character code of the symbol font's 8-bit set.
 QString threadSymbol(int16_t index) {
@@ -37,7 +36,7 @@ void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t 
     const QPoint centre = map.at(k.X, k.Y);
     if (!QRect(centre, centre).adjusted(-reach, -reach, reach, reach).intersects(visible)) continue;
     const platform::Rgb outline = AltColour ? *AltColour : platform::Black;
-    const platform::Rgb fill = AltColour ? *AltColour : threadColour(k.ColorIndex);
+    const platform::Rgb fill = AltColour ? *AltColour : eng::palColor(k.ColorIndex);
     if (!k.IsBead) {
       disc(*d, map.at(k.X, k.Y), map.length(radius), outline, fill);
       continue;
@@ -61,7 +60,7 @@ void FrenchKnots::DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_t
     const double y = topoffset + (k.Y - toplefty) * gridsize;
     const bool symbolBead = k.IsBead && bBeadsInColour;
     const double radius = symbolBead ? 2 * linewidth : linewidth;
-    if (!drawcolor) ctrl.setBrushColour(symbolBead ? platform::White : threadColour(k.ColorIndex));
+    if (!drawcolor) ctrl.setBrushColour(symbolBead ? platform::White : eng::palColor(k.ColorIndex));
     ctrl.circle(std::nearbyint(x), std::nearbyint(y), std::nearbyint(radius));
     if (drawcolor || !symbolBead) continue;
     ctrl.setCurrentPosition(x - 1.4 * linewidth, y - 1.4 * linewidth);

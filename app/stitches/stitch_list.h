@@ -2,8 +2,12 @@
 // addressed by 1-based position, and one snapshot for undo.
 #pragma once
 
+#include <QIODevice>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "stitch_records.h"
 
 namespace wz {
 
@@ -38,9 +42,52 @@ class StitchList {
   // Puts the undo copy back; the snapshot stays, so undo can run again.
   void Restore() { m_items = m_snapshot; }
 
+  // Every item of colour iOriginal gets iNew.
+  void Search_And_Replace(int16_t iOriginal, int16_t iNew) {
+    recolourWhere(iOriginal, iNew, [](const Stitch&) { return true; });
+  }
+  // Removes the items of colour x; with bShift, the colours above x then move
+  // down one, as the palette's entries do when x is taken out.
+  void RemoveColourNumber(int16_t x, bool bShift) {
+    std::erase_if(m_items, [x](const Stitch& s) { return s.ColorIndex == x; });
+    if (!bShift) return;
+    for (Stitch& s : m_items)
+      if (s.ColorIndex > x) --s.ColorIndex;
+  }
+
   bool operator==(const StitchList&) const = default;
 
  protected:
+  template <class Where>
+  void recolourWhere(int16_t iOriginal, int16_t iNew, Where where) {
+    for (Stitch& s : m_items)
+      if (s.ColorIndex == iOriginal && where(s)) s.ColorIndex = iNew;
+  }
+
+  // The count, then each item through `write`; false when any write fails.
+  template <class Write>
+  bool saveList(QIODevice& fh, Write write) const {
+    if (!records::writeCount(fh, m_items.size())) return false;
+    return std::all_of(m_items.begin(), m_items.end(),
+                       [&](const Stitch& s) { return write(fh, s); });
+  }
+
+  // Reads a count of `recordBytes`-sized records that must end by `limit`,
+  // then each record through `readAndAdd(fh, into)`, which adds it to a list
+  // of the collection's own kind (through its checks) and returns false on a
+  // short read. A failure part way leaves this list untouched.
+  template <class Collection, class ReadAndAdd>
+  bool loadList(QIODevice& fh, qint64 limit, int recordBytes, ReadAndAdd readAndAdd) {
+    const std::optional<int32_t> n = records::readCount(fh, limit, recordBytes);
+    if (!n) return false;
+    Collection loaded;
+    for (int32_t k = 0; k < *n; ++k)
+      if (!readAndAdd(fh, loaded)) return false;
+    m_items = std::move(static_cast<StitchList&>(loaded).m_items);
+    m_snapshot.clear();
+    return true;
+  }
+
   std::vector<Stitch> m_items;
   std::vector<Stitch> m_snapshot;
 };

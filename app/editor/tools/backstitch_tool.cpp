@@ -1,7 +1,6 @@
 // Backstitches: a left drag lays one line between half-cell points; a right
 // click deletes the first line under the pointer.
 #include <QString>
-#include <algorithm>
 
 #include "design_engine.h"
 #include "editor.h"
@@ -51,12 +50,9 @@ class BackStitchDrawer : public Tool {
     if (!m_dragging || e.button != LeftButton) return;
     m_dragging = false;
     m_editor.host().setRubberBand({});
-    const ViewState& v = m_editor.view;
-    const int bx = eng::boundsX(), by = eng::boundsY();
-    auto clampX = [&](double x) { return float(std::clamp(x + v.ScrollCol, 0.0, double(bx))); };
-    auto clampY = [&](double y) { return float(std::clamp(y + v.ScrollRow, 0.0, double(by))); };
-    m_editor.doc.DesignBackStitches.Add({}, clampX(m_x1), clampY(m_y1), clampX(m_x2), clampY(m_y2),
-                                        m_editor.tools.CurrentColour);
+    const int sc = m_editor.view.ScrollCol, sr = m_editor.view.ScrollRow;
+    m_editor.addBackStitch(m_x1 + sc, m_y1 + sr, m_x2 + sc, m_y2 + sr,
+                           m_editor.tools.CurrentColour);
     m_editor.host().redrawDesign();
   }
 

@@ -1,17 +1,12 @@
 #include "drag_shape.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "editor.h"
 #include "editor_host.h"
 
 namespace wz::editor {
-
-namespace {
-
-QString str(int n) { return n < 0 ? QString::number(n) : ' ' + QString::number(n); }
-
-}  // namespace
 
 void DragShapeTool::press(const CellEvent& e) {
   if (changesDesign()) m_editor.StoreUndo();
@@ -29,7 +24,7 @@ void DragShapeTool::move(const CellEvent& e) {
   m_box.DragX2 = c + 1;
   m_box.DragY2 = r + 1;
   showRubber();
-  m_editor.host().showInfoText(" " + str(m_box.width()) + " x " + str(m_box.height()), 3);
+  m_editor.host().showInfoText(" " + Str(m_box.width()) + " x " + Str(m_box.height()), 3);
 }
 
 void DragShapeTool::release(const CellEvent& e) {

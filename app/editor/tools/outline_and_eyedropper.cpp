@@ -27,8 +27,7 @@ class Outliner : public Tool {
       return CellHalves{c.Color1, c.Color2, c.Direction};
     };
     for (const OutlineEdge& edge : AutoOutline(read, window, x0, y0, e.button))
-      m_editor.doc.DesignBackStitches.Add({}, edge.x1, edge.y1, edge.x2, edge.y2,
-                                          m_editor.tools.CurrentColour);
+      m_editor.addBackStitch(edge.x1, edge.y1, edge.x2, edge.y2, m_editor.tools.CurrentColour);
     m_editor.host().redrawDesign();
     m_editor.host().setBusy(false);
   }

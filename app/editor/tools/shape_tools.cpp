@@ -1,7 +1,6 @@
 // Rectangles and circles in the four shape modes: filled or hollow
 // stitches, beads in every cell, or backstitches along the outline. The
 // right button empties or deletes instead.
-#include <algorithm>
 #include <cmath>
 
 #include "design_engine.h"
@@ -24,15 +23,6 @@ DesignBox designBox(const Editor& e, const DragBox& b) {
   return {b.DragX1 + sc, b.DragY1 + sr, b.DragX2 + sc, b.DragY2 + sr};
 }
 
-// Backstitch ends stay on the design's grid lines.
-float clampLine(double v, int last) { return float(std::clamp(v, 0.0, double(last))); }
-
-void addLine(Editor& e, double x1, double y1, double x2, double y2, int colour) {
-  const int bx = eng::boundsX(), by = eng::boundsY();
-  e.doc.DesignBackStitches.Add({}, clampLine(x1, bx), clampLine(y1, by), clampLine(x2, bx),
-                               clampLine(y2, by), static_cast<int16_t>(colour));
-}
-
 // A rectangle by the shape mode; colour 0 empties or deletes.
 void drawRectangle(Editor& e, const DesignBox& b, int colour) {
   const int mode = e.tools.ShapeMode;
@@ -45,10 +35,10 @@ void drawRectangle(Editor& e, const DesignBox& b, int colour) {
   } else if (mode == Beads) {
     e.doc.DesignFrenchKnots.DeleteFromArea(b.L, b.T, b.R, b.B);
   } else if (colour != 0) {
-    addLine(e, b.L, b.T, b.R, b.T, colour);
-    addLine(e, b.L, b.T, b.L, b.B, colour);
-    addLine(e, b.L, b.B, b.R, b.B, colour);
-    addLine(e, b.R, b.T, b.R, b.B, colour);
+    e.addBackStitch(b.L, b.T, b.R, b.T, colour);
+    e.addBackStitch(b.L, b.T, b.L, b.B, colour);
+    e.addBackStitch(b.L, b.B, b.R, b.B, colour);
+    e.addBackStitch(b.R, b.T, b.R, b.B, colour);
   } else {
     e.doc.DesignBackStitches.DeleteFromArea(b.L, b.T, b.R, b.B);
   }
@@ -103,7 +93,7 @@ class CircleDrawer : public DragShapeTool {
     for (int degrees = 0; degrees < 360; degrees += 9) {
       const auto [x1, y1] = point(degrees);
       const auto [x2, y2] = point(degrees + 9);
-      addLine(m_editor, x1, y1, x2, y2, colour);
+      m_editor.addBackStitch(x1, y1, x2, y2, colour);
     }
   }
 };

@@ -3,6 +3,7 @@
 // while it is the current tool.
 #pragma once
 
+#include <QString>
 #include <cmath>
 
 namespace wz::editor {
@@ -50,5 +51,8 @@ class Tool {
 // cell at or below.
 inline double nearestHalf(double v) { return 0.5 * std::floor(2 * v + 0.5); }
 inline double halfBelow(double v) { return 0.5 * std::floor(2 * v); }
+
+// A number as the status band shows it: a leading blank when not negative.
+inline QString Str(int n) { return n < 0 ? QString::number(n) : ' ' + QString::number(n); }
 
 }  // namespace wz::editor
