@@ -1,5 +1,6 @@
 // Editing a full 999 x 999 design with 10,000 backstitches and 10,000 knots
-// in a maximised window: the undo snapshot beside memcpy of the same bytes,
+// in a maximised window: the undo snapshot (with the lists standing still,
+// and with one list changed in between) beside memcpy of the same bytes,
 // the flood fill beside a plain fill of the same cells, and the overlays and
 // the whole redraw beside a plain fill of the view.
 #include <benchmark/benchmark.h>
@@ -56,6 +57,18 @@ void BM_StoreAndRestoreUndo(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * 2 * SnapshotBytes);
 }
 
+// A change to a list after the snapshot copies that list once.
+void BM_StoreAddABackStitchAndRestore(benchmark::State& state) {
+  wz::editor::UndoStore& undo = window->editor().undo;
+  wz::BackStitches& lines = window->editor().doc.DesignBackStitches;
+  for (auto _ : state) {
+    undo.StoreUndo();
+    lines.Add({}, 1, 1, 2, 2, 1);
+    undo.RestoreUndo();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * 2 * SnapshotBytes);
+}
+
 void BM_MemcpyOfTheSameBytes(benchmark::State& state) {
   std::vector<char> design(SnapshotBytes, 1), copy(SnapshotBytes);
   for (auto _ : state) {
@@ -103,6 +116,7 @@ void BM_PlainFillOfTheView(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StoreAndRestoreUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreAddABackStitchAndRestore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOfTheSameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOverlays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithOverlays)->Arg(3)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);

@@ -57,7 +57,7 @@ BackStitch* BackStitches::Add(const QString& Key, float x1, float y1, float x2, 
   if (!isThreadIndex(iColorIndex)) return nullptr;
   for (float v : {x1, y1, x2, y2})
     if (!isDesignCoordinate(v)) return nullptr;
-  return &m_items.emplace_back(BackStitch{Key, x1, y1, x2, y2, iColorIndex});
+  return &edit().emplace_back(BackStitch{Key, x1, y1, x2, y2, iColorIndex});
 }
 
 float BackStitches::Length_Used(int l) const { return isThreadIndex(l) ? m_lengthUsed[l - 1] : 0; }
@@ -79,7 +79,7 @@ bool BackStitches::LoadFromDisk(QIODevice& fh, qint64 limit) {
 }
 
 void BackStitches::Translate(int16_t HowFarX, int16_t HowFarY) {
-  for (BackStitch& s : m_items) {
+  for (BackStitch& s : edit()) {
     s.x1 += HowFarX;
     s.x2 += HowFarX;
     s.y1 += HowFarY;
@@ -93,7 +93,7 @@ void BackStitches::Search_And_ReplaceArea(int16_t iOriginal, int16_t iNew, float
 }
 
 void BackStitches::DeleteFromArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  std::erase_if(m_items, [&](const BackStitch& s) { return liesIn(s, x1, x2, y1, y2); });
+  std::erase_if(edit(), [&](const BackStitch& s) { return liesIn(s, x1, x2, y1, y2); });
 }
 
 void BackStitches::GetBounds(int16_t& lx, int16_t& ty, int16_t& rx, int16_t& by) const {
@@ -104,7 +104,7 @@ void BackStitches::GetBounds(int16_t& lx, int16_t& ty, int16_t& rx, int16_t& by)
     if (low > b) low = nearestWhole(b);
     if (a > high) high = nearestWhole(a);
   };
-  for (const BackStitch& s : m_items) {
+  for (const BackStitch& s : items()) {
     widen(lx, rx, s.x1, s.x2);
     widen(ty, by, s.y1, s.y2);
   }
@@ -113,7 +113,7 @@ void BackStitches::GetBounds(int16_t& lx, int16_t& ty, int16_t& rx, int16_t& by)
 void BackStitches::CountUp(float hpi, int16_t x1, int16_t x2, int16_t y1, int16_t y2) {
   m_lengthUsed.fill(0);
   if (!(hpi > 0)) return;
-  for (const BackStitch& s : m_items) {
+  for (const BackStitch& s : items()) {
     if (!isThreadIndex(s.ColorIndex) || !liesIn(s, x1, x2, y1, y2)) continue;
     const float length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
     m_lengthUsed[s.ColorIndex - 1] += length / hpi * 1.4f;

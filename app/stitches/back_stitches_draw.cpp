@@ -15,7 +15,7 @@ void BackStitches::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t
   const CellPixels map(cellPixels, topleftx, toplefty);
   const int width = std::max(1, static_cast<int>(std::lround(linewidth)));
   const QRect visible(0, 0, d->width(), d->height());
-  for (const BackStitch& s : m_items) {
+  for (const BackStitch& s : items()) {
     const QPoint from = map.at(s.x1, s.y1), to = map.at(s.x2, s.y2);
     // Most lines of a large design lie outside a zoomed-in view.
     if (!QRect(from, to).normalized().adjusted(-width, -width, width, width).intersects(visible))
@@ -34,7 +34,7 @@ void BackStitches::DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_
   if (drawcolor) ctrl.setPenColour(*drawcolor);
   const auto pageX = [&](float x) { return leftoffset + (x - topleftx) * gridsize; };
   const auto pageY = [&](float y) { return topoffset + (y - toplefty) * gridsize; };
-  for (const BackStitch& s : m_items) {
+  for (const BackStitch& s : items()) {
     if (!drawcolor) ctrl.setPenColour(eng::palColor(s.ColorIndex));
     ctrl.line(pageX(s.x1), pageY(s.y1), pageX(s.x2), pageY(s.y2));
   }

@@ -42,16 +42,17 @@ Knot* FrenchKnots::Add(const QString& Key, float x, float y, int16_t iColorIndex
   // Any non-zero flag is a bead; storing it as -1 lets the bead tool, which
   // asks for -1 exactly, find it again.
   const int16_t bead = bIsBead ? -1 : 0;
-  return &m_items.emplace_back(
+  return &edit().emplace_back(
       Knot{Key, static_cast<float>(sx), static_cast<float>(sy), iColorIndex, bead});
 }
 
 bool FrenchKnots::DeleteAtCoords(float x, float y, int16_t bIsBead, float radius) {
-  const auto found = std::find_if(m_items.rbegin(), m_items.rend(), [&](const Knot& k) {
+  const auto found = std::find_if(items().rbegin(), items().rend(), [&](const Knot& k) {
     return k.IsBead == bIsBead && k.HitTest(x, y, radius);
   });
-  if (found == m_items.rend()) return false;
-  m_items.erase(std::next(found).base());
+  if (found == items().rend()) return false;
+  const auto at = std::distance(items().begin(), std::next(found).base());
+  edit().erase(edit().begin() + at);
   return true;
 }
 
@@ -78,7 +79,7 @@ bool FrenchKnots::LoadFromDisk(QIODevice& fh, qint64 limit) {
 }
 
 void FrenchKnots::Translate(int16_t HowFarX, int16_t HowFarY) {
-  for (Knot& k : m_items) {
+  for (Knot& k : edit()) {
     k.X += HowFarX;
     k.Y += HowFarY;
   }
@@ -90,11 +91,11 @@ void FrenchKnots::Search_And_ReplaceArea(int16_t iOriginal, int16_t iNew, float 
 }
 
 void FrenchKnots::DeleteFromArea(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  std::erase_if(m_items, [&](const Knot& k) { return inside(k, x1, x2, y1, y2); });
+  std::erase_if(edit(), [&](const Knot& k) { return inside(k, x1, x2, y1, y2); });
 }
 
 void FrenchKnots::GetBounds(int16_t& lx, int16_t& ty, int16_t& rx, int16_t& by) const {
-  for (const Knot& k : m_items) {
+  for (const Knot& k : items()) {
     if (lx >= k.X) lx = nearestWhole(k.X);
     if (k.X >= rx) rx = nearestWhole(k.X);
     if (ty >= k.Y) ty = nearestWhole(k.Y);
@@ -107,7 +108,7 @@ void FrenchKnots::GetBounds(int16_t& lx, int16_t& ty, int16_t& rx, int16_t& by) 
 void FrenchKnots::CountUp(int16_t x1, int16_t x2, int16_t y1, int16_t y2) {
   m_knotCount.fill(0);
   m_beadCount.fill(0);
-  for (const Knot& k : m_items) {
+  for (const Knot& k : items()) {
     if (!isThreadIndex(k.ColorIndex) || !inside(k, x1, x2, y1, y2)) continue;
     ++(k.IsBead ? m_beadCount : m_knotCount)[k.ColorIndex - 1];
   }

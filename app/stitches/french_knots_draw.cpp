@@ -32,7 +32,7 @@ void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t 
   const CellPixels map(cellPixels, topleftx, toplefty);
   const QRect visible(0, 0, d->width(), d->height());
   const int reach = map.length(2.0 * radius) + 1;
-  for (const Knot& k : m_items) {
+  for (const Knot& k : items()) {
     const QPoint centre = map.at(k.X, k.Y);
     if (!QRect(centre, centre).adjusted(-reach, -reach, reach, reach).intersects(visible)) continue;
     const platform::Rgb outline = AltColour ? *AltColour : platform::Black;
@@ -55,7 +55,7 @@ void FrenchKnots::DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_t
   ctrl.setPenWidth(1);
   ctrl.setPenColour(platform::Black);
   if (drawcolor) ctrl.setBrushColour(*drawcolor);
-  for (const Knot& k : m_items) {
+  for (const Knot& k : items()) {
     const double x = leftoffset + (k.X - topleftx) * gridsize;
     const double y = topoffset + (k.Y - toplefty) * gridsize;
     const bool symbolBead = k.IsBead && bBeadsInColour;

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "stitch_records.h"
@@ -14,30 +15,34 @@ namespace wz {
 template <class Stitch>
 class StitchList {
  public:
+  using List = std::vector<Stitch>;
+
   // Removes the item at `position` (1-based); a position out of range is
   // ignored, as a stale position from the view must not end the program.
   void Remove(int position) {
-    if (position >= 1 && position <= count()) m_items.erase(m_items.begin() + (position - 1));
+    if (position >= 1 && position <= count()) edit().erase(edit().begin() + (position - 1));
   }
   // The item at `position` (1-based); throws std::out_of_range outside. The
-  // reference stays valid until the list next changes its length.
-  Stitch& Item(int position) { return m_items.at(static_cast<std::size_t>(position - 1)); }
+  // reference stays valid until the list next changes.
+  Stitch& Item(int position) { return edit().at(static_cast<std::size_t>(position - 1)); }
   const Stitch& Item(int position) const {
-    return m_items.at(static_cast<std::size_t>(position - 1));
+    return items().at(static_cast<std::size_t>(position - 1));
   }
-  int32_t count() const { return static_cast<int32_t>(m_items.size()); }
+  int32_t count() const { return static_cast<int32_t>(items().size()); }
 
-  auto begin() { return m_items.begin(); }
-  auto end() { return m_items.end(); }
-  auto begin() const { return m_items.begin(); }
-  auto end() const { return m_items.end(); }
+  auto begin() { return edit().begin(); }
+  auto end() { return edit().end(); }
+  auto begin() const { return items().begin(); }
+  auto end() const { return items().end(); }
 
-  const std::vector<Stitch>& items() const { return m_items; }
-  const std::vector<Stitch>& snapshot() const { return m_snapshot; }
+  const List& items() const { return *m_items; }
+  const List& snapshot() const { return *m_snapshot; }
 
   // Empties the items; the snapshot stays for a later Restore.
-  void eraseAll() { m_items.clear(); }
-  // Takes the undo copy: the snapshot becomes a copy of the items.
+  void eraseAll() { m_items = std::make_shared<List>(); }
+  // The snapshot and the items share one list until the items change, so
+  // taking and putting back the undo copy of lists that stand still (as
+  // while stitches are painted) costs nothing.
   void Store() { m_snapshot = m_items; }
   // Puts the undo copy back; the snapshot stays, so undo can run again.
   void Restore() { m_items = m_snapshot; }
@@ -49,26 +54,34 @@ class StitchList {
   // Removes the items of colour x; with bShift, the colours above x then move
   // down one, as the palette's entries do when x is taken out.
   void RemoveColourNumber(int16_t x, bool bShift) {
-    std::erase_if(m_items, [x](const Stitch& s) { return s.ColorIndex == x; });
+    std::erase_if(edit(), [x](const Stitch& s) { return s.ColorIndex == x; });
     if (!bShift) return;
-    for (Stitch& s : m_items)
+    for (Stitch& s : edit())
       if (s.ColorIndex > x) --s.ColorIndex;
   }
 
-  bool operator==(const StitchList&) const = default;
+  bool operator==(const StitchList& other) const {
+    return items() == other.items() && snapshot() == other.snapshot();
+  }
 
  protected:
+  // The items to change: copied first while the snapshot shares them.
+  List& edit() {
+    if (m_items.use_count() > 1) m_items = std::make_shared<List>(*m_items);
+    return *m_items;
+  }
+
   template <class Where>
   void recolourWhere(int16_t iOriginal, int16_t iNew, Where where) {
-    for (Stitch& s : m_items)
+    for (Stitch& s : edit())
       if (s.ColorIndex == iOriginal && where(s)) s.ColorIndex = iNew;
   }
 
   // The count, then each item through `write`; false when any write fails.
   template <class Write>
   bool saveList(QIODevice& fh, Write write) const {
-    if (!records::writeCount(fh, m_items.size())) return false;
-    return std::all_of(m_items.begin(), m_items.end(),
+    if (!records::writeCount(fh, items().size())) return false;
+    return std::all_of(items().begin(), items().end(),
                        [&](const Stitch& s) { return write(fh, s); });
   }
 
@@ -83,13 +96,14 @@ class StitchList {
     Collection loaded;
     for (int32_t k = 0; k < *n; ++k)
       if (!readAndAdd(fh, loaded)) return false;
-    m_items = std::move(static_cast<StitchList&>(loaded).m_items);
-    m_snapshot.clear();
+    m_items = static_cast<StitchList&>(loaded).m_items;
+    m_snapshot = std::make_shared<List>();
     return true;
   }
 
-  std::vector<Stitch> m_items;
-  std::vector<Stitch> m_snapshot;
+ private:
+  std::shared_ptr<List> m_items = std::make_shared<List>();
+  std::shared_ptr<List> m_snapshot = std::make_shared<List>();
 };
 
 }  // namespace wz

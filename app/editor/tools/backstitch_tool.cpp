@@ -1,6 +1,7 @@
 // Backstitches: a left drag lays one line between half-cell points; a right
 // click deletes the first line under the pointer.
 #include <QString>
+#include <utility>
 
 #include "design_engine.h"
 #include "editor.h"
@@ -65,7 +66,7 @@ class BackStitchDrawer : public Tool {
     BackStitches& lines = m_editor.doc.DesignBackStitches;
     const float fx = float(x), fy = float(y);
     for (int i = 1; i <= lines.count(); ++i) {
-      const BackStitch& line = lines.Item(i);
+      const BackStitch& line = std::as_const(lines).Item(i);
       if (line.HitTest(fx, fy) || line.nearLine(fx, fy, DeleteReach)) {
         lines.Remove(i);
         m_editor.host().redrawDesign();

@@ -220,6 +220,23 @@ TEST(BackStitchesTest, RestoreGivesBackTheStoredLinesAsOftenAsAsked) {
   EXPECT_EQ(lines.items(), stored);
 }
 
+// The items and their undo copy share one list until the items change.
+TEST(BackStitchesTest, ChangesAfterStoreNeverReachTheSnapshotOrACopy) {
+  BackStitches lines = make({{0, 0, 1, 1, 2}, {3, 3, 1, 1, 4}});
+  const std::vector<BackStitch> stored = lines.items();
+  lines.Store();
+  const BackStitches copy = lines;
+  lines.Item(1).ColorIndex = 7;
+  lines.Translate(1, 1);
+  lines.Search_And_Replace(4, 5);
+  for (BackStitch& s : lines) s.x1 += 10;
+  EXPECT_EQ(lines.snapshot(), stored);
+  EXPECT_EQ(copy.items(), stored);
+  lines.Restore();
+  lines.Item(2).ColorIndex = 9;
+  EXPECT_EQ(lines.snapshot(), stored) << "a change after Restore copies again";
+}
+
 TEST(BackStitchesTest, TranslateMovesBothEnds) {
   BackStitches lines = make({{0.5f, 1, 2, 3.5f}});
   lines.Translate(3, -2);
