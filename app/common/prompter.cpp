@@ -1,6 +1,8 @@
 #include "prompter.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -57,7 +59,7 @@ class QtPrompter : public Prompter {
  public:
   MsgAnswer message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override {
-    QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons));
+    QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), QApplication::activeWindow());
     return answerOf(box.exec());
   }
 };
@@ -65,7 +67,7 @@ class QtPrompter : public Prompter {
 std::unique_ptr<Prompter> initialPrompter() {
   const QString script = qEnvironmentVariable("WZSTUDIO_SCRIPT");
   if (script.isEmpty()) return std::make_unique<QtPrompter>();
-  return std::make_unique<ScriptedPrompter>(readAnswerScript(script),
+  return std::make_unique<ScriptedPrompter>(readScript(script),
                                             qEnvironmentVariable("WZSTUDIO_SCRIPT_LOG"));
 }
 
@@ -78,9 +80,15 @@ std::unique_ptr<Prompter>& current() {
 
 int Prompter::showModal(QDialog& dialog) { return dialog.exec(); }
 
+std::optional<QString> Prompter::chooseFile(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 std::optional<QString> Prompter::input(const QString& prompt, const QString& title) {
   bool ok = false;
-  const QString text = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, {}, &ok);
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                             QLineEdit::Normal, {}, &ok);
   return ok ? std::optional<QString>(text) : std::nullopt;
 }
 

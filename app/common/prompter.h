@@ -1,16 +1,18 @@
 // The one seam through which the program shows message boxes and asks
 // questions, so that tests can answer them.
 //
-// The program uses prompter(); by default it shows real Qt message boxes.
-// Tests install their own with setPrompter(). A program started with
-// WZSTUDIO_SCRIPT set reads its answers from that file (one per line: Ok,
-// Yes, No or Cancel) and, with WZSTUDIO_SCRIPT_LOG set, appends every
-// message it would have shown to that file.
+// The program uses prompter(); by default it shows real Qt message boxes,
+// dialogs and file choosers, owned by the active window. Tests install their
+// own with setPrompter(). A program started with WZSTUDIO_SCRIPT set reads
+// its answers from that file (see scripted_prompter.h) and, with
+// WZSTUDIO_SCRIPT_LOG set, appends every message, chooser and dialog it
+// answered to that file.
 #pragma once
 
 #include <QString>
 
 class QDialog;
+class QFileDialog;
 #include <memory>
 #include <optional>
 
@@ -31,6 +33,8 @@ class Prompter {
   // Shows a modal dialog; returns its result code. A scripted prompter
   // accepts it at once, as it stands.
   virtual int showModal(QDialog& dialog);
+  // Runs a file chooser; the chosen path, or nothing when cancelled.
+  virtual std::optional<QString> chooseFile(QFileDialog& dialog);
   // An input box; nothing when cancelled.
   virtual std::optional<QString> input(const QString& prompt, const QString& title);
 };

@@ -1,7 +1,16 @@
 #include "scripted_prompter.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QTextStream>
 
 namespace wz {
@@ -29,6 +38,72 @@ QString answerName(MsgAnswer a) {
   return "Ok";
 }
 
+bool setText(QWidget* w, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    edit->setText(text);
+    emit edit->editingFinished();
+  } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+    spin->setValue(text.toInt());
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+    plain->setPlainText(text);
+  } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+    rich->setPlainText(text);
+  } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) {
+    combo->setEditText(text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool pick(QWidget* w, const QString& entry) {
+  bool isNumber = false;
+  const int number = entry.toInt(&isNumber);
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    const int i = combo->findText(entry);
+    combo->setCurrentIndex(i >= 0 ? i : isNumber ? number : -1);
+    return combo->currentIndex() >= 0;
+  }
+  if (auto* list = qobject_cast<QListWidget*>(w)) {
+    const auto found = list->findItems(entry, Qt::MatchExactly);
+    list->setCurrentRow(!found.isEmpty() ? list->row(found.first()) : isNumber ? number : -1);
+    return list->currentRow() >= 0;
+  }
+  return false;
+}
+
+bool apply(QWidget& window, const WindowAction& a) {
+  QWidget* w = window.findChild<QWidget*>(a.control);
+  if (!w) return false;
+  auto* button = qobject_cast<QAbstractButton*>(w);
+  switch (a.kind) {
+    case WindowAction::Set:
+      return setText(w, a.value);
+    case WindowAction::Pick:
+      return pick(w, a.value);
+    case WindowAction::Tick:
+      if (!button) return false;
+      if (button->isChecked() != (a.value.toLower() == "on")) button->click();
+      return true;
+    case WindowAction::Press:
+      if (!button) return false;
+      button->click();
+      return true;
+  }
+  return false;
+}
+
+std::optional<WindowAction> windowLine(const QString& word, const QString& rest) {
+  static const QHash<QString, WindowAction::Kind> kinds = {{"set", WindowAction::Set},
+                                                           {"tick", WindowAction::Tick},
+                                                           {"pick", WindowAction::Pick},
+                                                           {"press", WindowAction::Press}};
+  if (!kinds.contains(word) || rest.isEmpty()) return std::nullopt;
+  const qsizetype gap = rest.indexOf(' ');
+  return WindowAction{kinds[word], gap < 0 ? rest : rest.left(gap),
+                      gap < 0 ? QString() : rest.mid(gap + 1)};
+}
+
 }  // namespace
 
 QString iconName(MsgIcon icon) {
@@ -48,15 +123,20 @@ QString iconName(MsgIcon icon) {
 }
 
 ScriptedPrompter::ScriptedPrompter(std::deque<MsgAnswer> answers, QString logFile)
-    : m_answers(std::move(answers)), m_logFile(std::move(logFile)) {}
+    : m_logFile(std::move(logFile)) {
+  m_script.answers = std::move(answers);
+}
+
+ScriptedPrompter::ScriptedPrompter(Script script, QString logFile)
+    : m_script(std::move(script)), m_logFile(std::move(logFile)) {}
 
 MsgAnswer ScriptedPrompter::message(const QString& text, const QString& title, MsgIcon icon,
                                     MsgButtons buttons) {
   m_shown.push_back({text, title, icon, buttons});
   MsgAnswer a = defaultAnswer(buttons);
-  if (!m_answers.empty()) {
-    a = m_answers.front();
-    m_answers.pop_front();
+  if (!m_script.answers.empty()) {
+    a = m_script.answers.front();
+    m_script.answers.pop_front();
   }
   QString oneLine = text;
   oneLine.replace('\n', "\\n");
@@ -64,19 +144,48 @@ MsgAnswer ScriptedPrompter::message(const QString& text, const QString& title, M
   return a;
 }
 
+void ScriptedPrompter::applyActions(QWidget& window) {
+  while (!m_script.actions.empty()) {
+    const WindowAction a = m_script.actions.front();
+    m_script.actions.pop_front();
+    if (!apply(window, a)) log(QStringLiteral("no control|") + a.control);
+    if (a.kind == WindowAction::Press) break;
+  }
+}
+
 int ScriptedPrompter::showModal(QDialog& dialog) {
   m_dialogs << dialog.objectName();
   log(QStringLiteral("dialog|") + dialog.objectName());
+  std::optional<int> result;
+  const auto done =
+      QObject::connect(&dialog, &QDialog::finished, &dialog, [&result](int r) { result = r; });
+  applyActions(dialog);
+  QObject::disconnect(done);
+  if (result) return *result;
   dialog.accept();
   return QDialog::Accepted;
+}
+
+std::optional<QString> ScriptedPrompter::chooseFile(QFileDialog& dialog) {
+  m_choosers << dialog.windowTitle();
+  applyActions(dialog);
+  std::optional<QString> path;
+  if (!m_script.files.empty()) {
+    path = m_script.files.front();
+    m_script.files.pop_front();
+  }
+  if (path && QDir::isRelativePath(*path)) path = dialog.directory().absoluteFilePath(*path);
+  log(QStringLiteral("file|") + dialog.windowTitle() + '|' +
+      path.value_or(QStringLiteral("cancel")));
+  return path;
 }
 
 std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QString& title) {
   m_prompts << prompt;
   log(QStringLiteral("input|") + title);
-  if (m_typed.empty()) return std::nullopt;
-  QString text = m_typed.front();
-  m_typed.pop_front();
+  if (m_script.typed.empty()) return std::nullopt;
+  QString text = m_script.typed.front();
+  m_script.typed.pop_front();
   return text;
 }
 
@@ -86,22 +195,34 @@ void ScriptedPrompter::log(const QString& line) {
   if (file.open(QIODevice::Append | QIODevice::Text)) QTextStream(&file) << line << '\n';
 }
 
-std::deque<MsgAnswer> readAnswerScript(const QString& file) {
-  std::deque<MsgAnswer> answers;
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return answers;
-  for (const QString& raw : QString::fromUtf8(in.readAll()).split('\n')) {
-    const QString w = raw.trimmed().toLower();
-    if (w == "yes")
-      answers.push_back(MsgAnswer::Yes);
-    else if (w == "no")
-      answers.push_back(MsgAnswer::No);
-    else if (w == "cancel")
-      answers.push_back(MsgAnswer::Cancel);
-    else if (w == "ok")
-      answers.push_back(MsgAnswer::Ok);
+Script parseScript(const QString& text) {
+  static const QHash<QString, MsgAnswer> answers = {{"yes", MsgAnswer::Yes},
+                                                    {"no", MsgAnswer::No},
+                                                    {"cancel", MsgAnswer::Cancel},
+                                                    {"ok", MsgAnswer::Ok}};
+  Script script;
+  for (const QString& raw : text.split('\n')) {
+    const QString line = raw.trimmed();
+    const qsizetype gap = line.indexOf(' ');
+    const QString word = (gap < 0 ? line : line.left(gap)).toLower();
+    const QString rest = gap < 0 ? QString() : line.mid(gap + 1).trimmed();
+    if (answers.contains(line.toLower()))
+      script.answers.push_back(answers[line.toLower()]);
+    else if (word == "file" && !rest.isEmpty())
+      script.files.push_back(rest.toLower() == "cancel" ? std::nullopt
+                                                        : std::optional<QString>(rest));
+    else if (word == "input")
+      script.typed.push_back(rest);
+    else if (auto action = windowLine(word, rest))
+      script.actions.push_back(*action);
   }
-  return answers;
+  return script;
+}
+
+Script readScript(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  return parseScript(QString::fromUtf8(in.readAll()));
 }
 
 }  // namespace wz

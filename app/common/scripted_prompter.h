@@ -1,8 +1,25 @@
-// A prompter that answers from a list and records what it was shown.
+// A prompter that answers from a script and records what it was shown.
+//
+// A script is text, one line an answer, each kind taken in order by the
+// next window of its kind:
+//   Yes | No | Ok | Cancel      the next message box or question
+//   file PATH | file cancel     the next file chooser (a relative PATH is
+//                               taken in the chooser's folder)
+//   input TEXT                  the next input box
+//   set NAME TEXT               a field of the next modal window or chooser
+//   tick NAME on|off            a check box or option button
+//   pick NAME ENTRY             a list or combo entry, by its text or number
+//   press NAME                  a button; ends that window's lines
+// Window lines (set, tick, pick, press) go to the next modal window or
+// chooser shown, up to and including the first press; a window left open
+// after them is accepted as it stands. With no answer left, a message box
+// gets its first button, a chooser and an input box are cancelled.
 #pragma once
 
 #include <QStringList>
 #include <deque>
+
+class QWidget;
 
 #include "prompter.h"
 
@@ -15,34 +32,59 @@ struct ShownMessage {
   MsgButtons buttons;
 };
 
+// One window line: what to do to which control.
+struct WindowAction {
+  enum Kind { Set, Tick, Pick, Press } kind;
+  QString control;
+  QString value;
+};
+
+struct Script {
+  std::deque<MsgAnswer> answers;
+  std::deque<std::optional<QString>> files;  // nothing: cancel
+  std::deque<QString> typed;
+  std::deque<WindowAction> actions;
+};
+
 class ScriptedPrompter : public Prompter {
  public:
   explicit ScriptedPrompter(std::deque<MsgAnswer> answers = {}, QString logFile = {});
+  ScriptedPrompter(Script script, QString logFile);
   MsgAnswer message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override;
 
   int showModal(QDialog& dialog) override;
-  // Answers input boxes from typed(); nothing (cancel) when none is left.
+  std::optional<QString> chooseFile(QFileDialog& dialog) override;
   std::optional<QString> input(const QString& prompt, const QString& title) override;
-  void type(const QString& text) { m_typed.push_back(text); }
-  const QStringList& prompts() const { return m_prompts; }
+
+  void answer(MsgAnswer a) { m_script.answers.push_back(a); }
+  void type(const QString& text) { m_script.typed.push_back(text); }
+  void chooseNext(std::optional<QString> path) { m_script.files.push_back(std::move(path)); }
+  void act(WindowAction action) { m_script.actions.push_back(std::move(action)); }
 
   const std::vector<ShownMessage>& shown() const { return m_shown; }
   const QStringList& dialogs() const { return m_dialogs; }
-  void answer(MsgAnswer a) { m_answers.push_back(a); }
+  const QStringList& prompts() const { return m_prompts; }
+  // The titles of the choosers answered, in order.
+  const QStringList& choosers() const { return m_choosers; }
 
  private:
-  std::deque<MsgAnswer> m_answers;
+  // Applies the window lines meant for `window`; false when a line names a
+  // control the window does not have (the rest are still applied).
+  void applyActions(QWidget& window);
+  void log(const QString& line);
+
+  Script m_script;
   QString m_logFile;
   std::vector<ShownMessage> m_shown;
   QStringList m_dialogs;
   QStringList m_prompts;
-  std::deque<QString> m_typed;
-  void log(const QString& line);
+  QStringList m_choosers;
 };
 
-// Reads a script file of answers ("Ok", "Yes", "No", "Cancel", one a line).
-std::deque<MsgAnswer> readAnswerScript(const QString& file);
+// Reads a script file; unknown lines are skipped.
+Script readScript(const QString& file);
+Script parseScript(const QString& text);
 QString iconName(MsgIcon icon);
 
 }  // namespace wz

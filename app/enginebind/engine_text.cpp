@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "engine_values.h"
+#include "platform/registry.h"
 
 namespace wz::eng {
 
@@ -13,6 +14,9 @@ QString readText(int index, Getter get) {
   const int32_t n = get(v16(index), buffer);
   return QString::fromLatin1(buffer, qBound(0, n, Capacity - 1));
 }
+
+// Where the engine keeps the program's settings.
+const std::string SettingsKey = "SOFTWARE\\PELLINOR\\SETTINGS";
 
 }  // namespace
 
@@ -39,6 +43,15 @@ QString setting(const QString& name) {
 
 void setSetting(const QString& name, const QString& value) {
   SetWZSetting(name.toLatin1().constData(), value.toLatin1().constData());
+}
+
+QString pathSetting(const QString& name) {
+  const auto value = platform::Registry::userStore().read(SettingsKey, name.toStdString());
+  return value ? QString::fromStdString(*value) : QString();
+}
+
+void setPathSetting(const QString& name, const QString& path) {
+  platform::Registry::userStore().write(SettingsKey, name.toStdString(), path.toStdString());
 }
 
 }  // namespace wz::eng

@@ -16,6 +16,11 @@ void setPalInfo(int index, const QString& text);
 
 // A stored setting; empty when absent.
 QString setting(const QString& name);
+// A file path kept in the settings: any length, in UTF-8, read and written
+// in the same store as setting() but not through the engine's 260-character
+// buffer.
+QString pathSetting(const QString& name);
+void setPathSetting(const QString& name, const QString& path);
 void setSetting(const QString& name, const QString& value);
 
 }  // namespace wz::eng

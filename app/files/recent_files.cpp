@@ -16,11 +16,6 @@ QString entryName(int i) { return QStringLiteral("mnuPrev") + QString::number(i)
 
 }  // namespace
 
-bool isBookmarkOrRedo(const QString& path) {
-  return path.contains(QStringLiteral("BMK"), Qt::CaseInsensitive) ||
-         path.right(10).toUpper() == QStringLiteral("REDO.CHART");
-}
-
 QStringList RecentFiles::captions() const {
   QStringList list;
   for (int i = 0; i < RecentFileCount; ++i) {
@@ -35,7 +30,7 @@ void RecentFiles::load() {
     for (platform::Tool* t : m_bar.tools(entryName(i))) {
       t->setCaption({});
       t->setVisible(false);
-      const QString path = eng::setting(settings::prevFiles(i));
+      const QString path = eng::pathSetting(settings::prevFiles(i));
       if (path.isEmpty() || path.startsWith(NoFile) || !QFileInfo(path).isFile()) continue;
       t->setCaption(path);
       t->setVisible(true);
@@ -49,12 +44,12 @@ void RecentFiles::save() const {
   const QStringList list = captions();
   for (int i = 0; i < RecentFileCount; ++i) {
     const QString path = list[i].trimmed();
-    eng::setSetting(settings::prevFiles(i), path.isEmpty() ? NoFile : list[i]);
+    eng::setPathSetting(settings::prevFiles(i), path.isEmpty() ? NoFile : list[i]);
   }
 }
 
 void RecentFiles::add(const QString& path) {
-  if (isBookmarkOrRedo(path)) return;
+  if (m_places.isBookmarkOrRedo(path)) return;
   QStringList list = captions();
   if (list.contains(path, Qt::CaseSensitive)) return;
   list.prepend(path);
@@ -68,8 +63,8 @@ void RecentFiles::showUsed() {
     for (platform::Tool* t : m_bar.tools(entryName(i))) t->setVisible(!t->caption().isEmpty());
 }
 
-QString bookmarkFileName(const QString& appDir, const QTime& now) {
-  return appDir + QStringLiteral("bookmarks/BMK") + now.toString(QStringLiteral("hh_mm")) +
+QString bookmarkFileName(const DataPlaces& places, const QTime& now) {
+  return places.bookmarksFolder() + QStringLiteral("BMK") + now.toString(QStringLiteral("hh_mm")) +
          QStringLiteral(".CHART");
 }
 

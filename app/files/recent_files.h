@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data_places.h"
+
 namespace platform {
 class ActionBar;
 }
@@ -14,12 +16,9 @@ namespace wz {
 
 constexpr int RecentFileCount = 6;
 
-// Bookmark and redo files never enter the list, nor the window caption.
-bool isBookmarkOrRedo(const QString& path);
-
 class RecentFiles {
  public:
-  explicit RecentFiles(platform::ActionBar& bar) : m_bar(bar) {}
+  RecentFiles(platform::ActionBar& bar, const DataPlaces& places) : m_bar(bar), m_places(places) {}
   // Fills the entries from the settings; vanished files stay hidden.
   void load();
   // Stores every entry ("none" for an unused one).
@@ -31,9 +30,10 @@ class RecentFiles {
  private:
   void showUsed();
   platform::ActionBar& m_bar;
+  const DataPlaces& m_places;
 };
 
-// AppDir + "bookmarks/BMK" + hh_mm + ".CHART".
-QString bookmarkFileName(const QString& appDir, const QTime& now = QTime::currentTime());
+// The bookmarks folder + "BMK" + hh_mm + ".CHART".
+QString bookmarkFileName(const DataPlaces& places, const QTime& now = QTime::currentTime());
 
 }  // namespace wz

@@ -18,6 +18,7 @@ struct AppState {
   bool WindowReady = false;
   QString SymbolFontName = QStringLiteral("Pellinor Software");
   bool ReminderOn = false;
+  QString StartChart;  // a chart named on the command line, as an absolute path
 };
 
 }  // namespace wz

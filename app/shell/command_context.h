@@ -20,7 +20,10 @@ class Editor;
 }
 
 struct AppState;
+class BookmarkReminder;
+class DataPlaces;
 class DesignView;
+class FileChooser;
 class RecentFiles;
 class VantleBar;
 
@@ -46,6 +49,8 @@ class ShellOperations {
   virtual void showCurrentThread() = 0;
   // After Undo: the design's size, cloth and colours may have changed.
   virtual void showRestoredDesign() = 0;
+  // Moves the view's top-left corner to a design cell (scroll bars included).
+  virtual void scrollTo(int column, int row) = 0;
 };
 
 struct CommandContext {
@@ -57,6 +62,12 @@ struct CommandContext {
   RecentFiles* recent;
   QWidget* window;
   ShellOperations& shell;
+  const DataPlaces& places;
+  FileChooser& chooser;
+  BookmarkReminder& reminder;
+  // The caption of the tool just chosen: tools that share a name (the
+  // bookmark entries) differ by it.
+  QString chosenCaption;
 };
 
 }  // namespace wz

@@ -26,16 +26,17 @@ CommandRegistry allCommands() {
   registerPasteCommands(r);
   registerEditCommands(r);
   registerFileCommands(r);
+  registerChartCommands(r);
+  registerHistoryCommands(r);
+  registerPictureCommands(r);
   registerPaletteAndHelpCommands(r);
   return r;
 }
 
 const QStringList& commandsNotBuilt() {
   static const QStringList names = {
-      // Chart files, bookmarks and redo.
-      "open", "save", "saveas", "mnuDelete", "mnuInformation", "mnuPrev0", "mnuPrev1", "mnuPrev2",
-      "mnuPrev3", "mnuPrev4", "mnuPrev5", "mnuRedo", "mnuCheckPoint", "btnRemind", "mnuFullView",
-      "mnuExport", "mnuExportGraphic",
+      // Chart information.
+      "mnuInformation",
       // Areas, motifs and text.
       "btnSelect", "btnText", "mnuCopyArea", "mnuCopyPaste", "mnuMoveArea", "mnuEraseArea",
       "mnuEraseBSArea", "mnuEraseFKArea", "mnuFlipLR", "mnuFlipUD", "mnuRotateArea45",
@@ -43,10 +44,10 @@ const QStringList& commandsNotBuilt() {
       "mnuRotateMot45", "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuLoadMotif",
       "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
       // Threads and the palette.
-      "mnuReplace", "mnuLoadPal", "mnuSavePalAs", "mnuNewThread", "mnuEditColour", "mnuFlash",
-      "mnuMarkUsed", "mnuUnmark", "mnuRemoveAll", "mnuRemoveCurrent", "mnuRemoveUnused",
-      "mnuSortByNumber", "mnuSortByUsage", "mnuSortHue", "mnuAltWhite", "mnuAltOrig", "CONVANC",
-      "CONVANCW", "CONVAPP", "CONVDMC", "CONVDMCW", "CONVJPC", "CONVMAD", "CONVPARENT", "CONVPAT",
+      "mnuReplace", "mnuNewThread", "mnuEditColour", "mnuFlash", "mnuMarkUsed", "mnuUnmark",
+      "mnuRemoveAll", "mnuRemoveCurrent", "mnuRemoveUnused", "mnuSortByNumber", "mnuSortByUsage",
+      "mnuSortHue", "mnuAltWhite", "mnuAltOrig", "CONVANC", "CONVANCW", "CONVAPP", "CONVDMC",
+      "CONVDMCW", "CONVJPC", "CONVMAD", "CONVPARENT", "CONVPAT",
       // Picture import, printing and the other windows.
       "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
       "mnuKnitConvert", "mnuGallery", "miHAbout"};

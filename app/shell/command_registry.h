@@ -45,6 +45,9 @@ void registerDrawingToolCommands(CommandRegistry& r);
 void registerPasteCommands(CommandRegistry& r);
 void registerEditCommands(CommandRegistry& r);
 void registerFileCommands(CommandRegistry& r);
+void registerChartCommands(CommandRegistry& r);
+void registerHistoryCommands(CommandRegistry& r);
+void registerPictureCommands(CommandRegistry& r);
 void registerPaletteAndHelpCommands(CommandRegistry& r);
 
 }  // namespace wz

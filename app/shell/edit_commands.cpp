@@ -1,4 +1,5 @@
-// Edit commands: undo, removing every backstitch, the view to the clipboard.
+// Edit commands: removing every backstitch, the view to the clipboard or a
+// picture file.
 #include <QApplication>
 #include <QClipboard>
 
@@ -9,7 +10,6 @@
 namespace wz {
 
 void registerEditCommands(CommandRegistry& r) {
-  r.add("btnUndo", [](CommandContext& c, const QString&) { c.editor.RestoreUndo(); });
   r.add("mnuNoBackStitch", [](CommandContext& c, const QString&) {
     c.editor.StoreUndo();
     c.editor.doc.DesignBackStitches.eraseAll();

@@ -3,8 +3,10 @@
 
 #include "action_bar.h"
 #include "app_state.h"
+#include "chart_commands.h"
 #include "command_dispatch.h"
 #include "command_registry.h"
+#include "data_places.h"
 #include "editor.h"
 #include "engine.h"
 #include "message_file.h"
@@ -18,15 +20,12 @@ namespace wz {
 namespace {
 
 // The old design stays in the undo snapshot, so Undo brings it back whole.
-// Nothing here can save it, so either answer to the question goes on.
 void newDesign(CommandContext& c) {
-  if (c.editor.doc.ChartDirty != 0)
-    prompter().message(messages().joined({49, 50}), QStringLiteral("About to clear the screen!"),
-                       MsgIcon::Critical, MsgButtons::YesNo);
+  if (!offerToSave(c, QStringLiteral("About to clear the screen!"), MsgIcon::Critical)) return;
   c.editor.StoreUndo();
   c.shell.askNewDesignSize();
   applyStartupSettings(c);
-  loadPaletteFile(c.state.AppDir + DefaultPaletteFile);
+  loadPaletteFile(c.places.defaultPaletteToRead());
   if (c.window) c.window->setEnabled(false);
   clearDesign(c);
   c.editor.tools.bSomething_To_Paste = false;

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "action_bar.h"
+#include "chart_commands.h"
 #include "colour_flash.h"
 #include "command_dispatch.h"
 #include "design_area.h"
@@ -20,11 +21,13 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "help_window.h"
+#include "history.h"
 #include "message_file.h"
 #include "new_size_dialog.h"
 #include "palette_file.h"
 #include "prompter.h"
 #include "recent_files.h"
+#include "rulers.h"
 #include "shell_services.h"
 #include "startup_settings.h"
 #include "tool_icons.h"
@@ -59,14 +62,17 @@ void setTool(platform::ActionBar& bar, const QString& band, const QString& tool,
 
 }  // namespace
 
-void deleteOldBookmarks(const QString& appDir) {
-  QDir folder(appDir + QStringLiteral("bookmarks"));
+void deleteOldBookmarks(const DataPlaces& places) {
+  QDir folder(places.bookmarksFolder());
   const QStringList old = folder.entryList({QStringLiteral("*.CHART")}, QDir::Files);
   for (const QString& name : old) folder.remove(name);
+  QFile::remove(places.redoFile());
 }
 
 Mainform::Mainform(AppState state)
     : m_state(std::move(state)),
+      m_places(m_state.AppDir),
+      m_chooser(m_places, m_state.AltDialog),
       m_bar(new platform::ActionBar(this, commandLayout())),
       m_area(new DesignArea(this)),
       m_view(m_area->view),
@@ -74,9 +80,10 @@ Mainform::Mainform(AppState state)
       m_host(*this, m_pipeline, *m_view, *m_bar),
       m_editor(m_host, m_state.NoUndo),
       m_pipeline(m_state, m_editor, *m_area, this),
-      m_recent(std::make_unique<RecentFiles>(*m_bar)),
+      m_recent(std::make_unique<RecentFiles>(*m_bar, m_places)),
       m_flash(std::make_unique<ColourFlash>(m_editor.view, *m_view, m_guide)),
-      m_context{m_state, m_editor, *m_bar, m_view, m_guide, m_recent.get(), this, *this},
+      m_context{m_state, m_editor, *m_bar,   m_view,    m_guide,    m_recent.get(),
+                this,    *this,    m_places, m_chooser, m_reminder, {}},
       m_commands(allCommands()) {
   setObjectName("Mainform");
   setWindowTitle(QStringLiteral("Weftanza Studio by Pellinor Software"));
@@ -97,8 +104,12 @@ void Mainform::connectBar() {
   for (const auto& band : m_bar->bands())
     for (int i = 0; i < band->count(); ++i)
       band->tool(i)->setPicture(toolIcon(band->tool(i)->name()));
-  connect(m_bar, &platform::ActionBar::toolClicked, this,
-          [this](const QString& n) { dispatchTool(n); });
+  connect(m_bar, &platform::ActionBar::toolChosen, this, [this](platform::Tool* t) {
+    m_context.chosenCaption = t->caption();
+    dispatchTool(t->name());
+  });
+  connect(m_bar, &platform::ActionBar::bandOpening, this,
+          [this] { rebuildBookmarkMenu(*m_bar, m_places); });
   connect(m_bar, &platform::ActionBar::comboSelectionChanged, this, &Mainform::onComboChanged);
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
@@ -130,7 +141,7 @@ void Mainform::trace(const QString& point) {
 }
 
 void Mainform::SetChartCaption(const QString& name) {
-  setWindowTitle(chartCaption(m_editor.doc, name));
+  setWindowTitle(chartCaption(m_editor.doc, m_places, name));
 }
 
 void Mainform::connectArea() {
@@ -158,6 +169,7 @@ void Mainform::connectArea() {
   connect(m_view, &DesignView::cellReleased, this,
           [this](const editor::CellEvent& e) { m_editor.release(e); });
   connect(m_view, &DesignView::focusLost, this, [this] { m_editor.focusLost(); });
+  connect(m_area->hRuler, &Ruler::mouseMoved, this, [this] { checkReminder(m_context); });
 }
 
 void Mainform::LayoutDesignView() { m_pipeline.LayoutDesignView(); }
@@ -215,6 +227,11 @@ void Mainform::scrollDragged(Qt::Orientation orientation, int value) {
   ShowInfoText(*m_bar, QStringLiteral("  %1 - %2").arg(value).arg(value + span - 1));
 }
 
+void Mainform::scrollTo(int column, int row) {
+  m_editor.view.GhostStale = true;
+  m_pipeline.scrollTo(column, row);
+}
+
 void Mainform::goHome() {
   m_editor.view.GhostStale = true;
   m_pipeline.scrollTo(0, 0);
@@ -237,19 +254,27 @@ void Mainform::load() {
   m_editor.StoreUndo();  // prime the undo snapshot with the starting design
   m_editor.RestoreUndo();
   eng::ClearInUse();
-  const QString layoutFile = m_state.AppDir + LayoutFileName;
+  const QString layoutFile = m_places.layoutFile();
   if (QFile::exists(layoutFile)) m_bar->loadLayout(layoutFile);
   fillZoomList();
   disableCommandsNotBuilt();
-  askNewDesignSize();
+  disableRedo(*m_bar);
+  deleteOldBookmarks(m_places);
+  if (!openStartChart()) askNewDesignSize();
   LayoutDesignView();
   m_state.WindowReady = true;
   m_editor.doc.ChartDirty = 0;
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   setTool(*m_bar, "popView", "mnuGrid",
           [this](platform::Tool& t) { t.setChecked(m_editor.view.bShowGrid); });
-  deleteOldBookmarks(m_state.AppDir);
   showCurrentThread();
+}
+
+// A chart named on the command line takes the new-size dialog's place; one
+// that cannot be read is reported and the dialog follows as usual.
+bool Mainform::openStartChart() {
+  if (m_state.StartChart.isEmpty()) return false;
+  return LoadChart(m_context, m_state.StartChart);
 }
 
 void Mainform::askNewDesignSize() {
@@ -296,7 +321,7 @@ void Mainform::startupInit() {
     resetProgress(m_guide);
     selectTool(editor::FullTool);
     m_editor.tools.CurrentColour =
-        static_cast<int16_t>(std::max(1, loadPaletteFile(m_state.AppDir + DefaultPaletteFile)));
+        static_cast<int16_t>(std::max(1, loadPaletteFile(m_places.defaultPaletteToRead())));
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     m_view->setEnabled(true);
@@ -318,6 +343,7 @@ void Mainform::resetNewDesign() {
                 QStringLiteral("File/s missing:"));
     throw StartupAbort{MessageFileFailureExit};
   }
+  m_reminder.restart();
   m_editor.doc.HolesPerInch = 14;
   m_editor.tools.CurrentColour = 1;
   eng::setOrigin(0, 0);
@@ -368,14 +394,11 @@ bool Mainform::handleKey(int key, Qt::KeyboardModifiers modifiers) {
   return m_bar->offerKey(key, modifiers);
 }
 
+// Unsaved work is kept unless it was saved or the user said No.
 void Mainform::closeEvent(QCloseEvent* e) {
-  if (m_editor.doc.ChartDirty == 1) {
-    const MsgAnswer a = prompter().message(messages().joined({49, 50}), DefaultTitle,
-                                           MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (a == MsgAnswer::Cancel) {
-      e->ignore();
-      return;
-    }
+  if (!offerToSave(m_context, DefaultTitle, MsgIcon::Question)) {
+    e->ignore();
+    return;
   }
   unload();
   e->accept();
@@ -384,7 +407,7 @@ void Mainform::closeEvent(QCloseEvent* e) {
 void Mainform::unload() {
   if (m_unloaded) return;
   m_unloaded = true;
-  const QString layoutFile = m_state.AppDir + LayoutFileName;
+  const QString layoutFile = m_places.layoutFile();
   QFile::remove(layoutFile);
   m_bar->saveLayout(layoutFile);
   m_recent->save();

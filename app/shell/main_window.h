@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "app_state.h"
+#include "bookmark_reminder.h"
 #include "command_context.h"
 #include "command_registry.h"
+#include "data_places.h"
 #include "design_pipeline.h"
 #include "design_view_host.h"
 #include "editor.h"
+#include "file_chooser.h"
 
 namespace platform {
 class ActionBar;
@@ -49,6 +52,9 @@ class Mainform : public QMainWindow, public ShellOperations {
   DesignPipeline& pipeline() { return m_pipeline; }
   VantleBar* progressStrip() const { return m_guide; }
   RecentFiles& recentFiles() { return *m_recent; }
+  const DataPlaces& places() const { return m_places; }
+  FileChooser& chooser() { return m_chooser; }
+  BookmarkReminder& reminder() { return m_reminder; }
   ColourFlash& flash() { return *m_flash; }
 
   // Runs the command of a tool name, as a click on it does; false when the
@@ -68,6 +74,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   void selectTool(int tool) override;
   void showCurrentThread() override;
   void showRestoredDesign() override;
+  void scrollTo(int column, int row) override;
 
   // A scroll bar's change: the view moves and is redrawn (an armed paste
   // tool is dropped first).
@@ -98,8 +105,12 @@ class Mainform : public QMainWindow, public ShellOperations {
   void onComboChanged(platform::Tool* tool);
   void connectArea();
   void areaResized();
+  bool openStartChart();
 
   AppState m_state;
+  DataPlaces m_places;
+  FileChooser m_chooser;
+  BookmarkReminder m_reminder;
   platform::ActionBar* m_bar = nullptr;
   DesignArea* m_area = nullptr;
   DesignView* m_view = nullptr;
@@ -117,9 +128,8 @@ class Mainform : public QMainWindow, public ShellOperations {
   bool m_unloaded = false;
 };
 
-// Removes the bookmark charts an earlier run left in AppDir + "bookmarks/".
-void deleteOldBookmarks(const QString& appDir);
-
-inline const QString LayoutFileName = QStringLiteral("STUDIO.LYT");
+// Removes the bookmark charts an earlier run left, and this run's redo file
+// (left by a run that ended without closing).
+void deleteOldBookmarks(const DataPlaces& places);
 
 }  // namespace wz

@@ -20,6 +20,7 @@ std::vector<RulerMark> rulerMarks(int length, int zoom, int scroll, float holesP
 Ruler::Ruler(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), m_orientation(orientation) {
   setObjectName(orientation == Qt::Horizontal ? "horiz_ruler" : "Vert_ruler");
+  setMouseTracking(true);  // moves without a button: the bookmark reminder listens
   setToolTip(QStringLiteral("Scale"));
 }
 
@@ -51,6 +52,11 @@ void Ruler::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Button));
   p.drawImage(0, 0, m_image);
+}
+
+void Ruler::mouseMoveEvent(QMouseEvent* event) {
+  emit mouseMoved();
+  QWidget::mouseMoveEvent(event);
 }
 
 }  // namespace wz

@@ -26,8 +26,12 @@ class Ruler : public QWidget {
   void draw(int zoom, int scroll, float holesPerInch, int offset = 0);
   const QImage& image() const { return m_image; }
 
+ signals:
+  void mouseMoved();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   Qt::Orientation m_orientation;

@@ -2,15 +2,15 @@
 
 #include <QFileInfo>
 
+#include "data_places.h"
 #include "document.h"
 #include "prompter.h"
-#include "recent_files.h"
 #include "vantle_bar.h"
 
 namespace wz {
 
-QString chartCaption(editor::Document& doc, const QString& name) {
-  if (!isBookmarkOrRedo(name)) doc.CurrentFileName = name;
+QString chartCaption(editor::Document& doc, const DataPlaces& places, const QString& name) {
+  if (!places.isBookmarkOrRedo(name)) doc.CurrentFileName = name;
   return DefaultTitle + QStringLiteral(" - ") + doc.CurrentFileName.trimmed();
 }
 

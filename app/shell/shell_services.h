@@ -6,6 +6,7 @@
 
 namespace wz {
 
+class DataPlaces;
 class VantleBar;
 namespace editor {
 struct Document;
@@ -13,7 +14,7 @@ struct Document;
 
 // Makes `name` the current file name unless it is a bookmark or the redo
 // file; returns the caption the window should show in every case.
-QString chartCaption(editor::Document& doc, const QString& name);
+QString chartCaption(editor::Document& doc, const DataPlaces& places, const QString& name);
 
 void resetProgress(VantleBar* strip);
 // done / total x 100 when both are above 0; nothing otherwise.

@@ -9,6 +9,7 @@
 
 #include "app_dir.h"
 #include "app_state.h"
+#include "dialog_service.h"
 #include "engine.h"
 #include "main_window.h"
 #include "message_file.h"
@@ -48,7 +49,8 @@ bool displayDepthPasses(int bitsPerPixel) { return bitsPerPixel >= 9; }
 EntryEnvironment currentEnvironment(const QString& appDir) {
   EntryEnvironment env;
   env.appDir = appDir;
-  env.commandLine = QCoreApplication::arguments().mid(1).join(' ');
+  env.arguments = QCoreApplication::arguments().mid(1);
+  env.currentDir = QDir::currentPath();
   const QScreen* screen = QGuiApplication::primaryScreen();
   env.displayDepth = screen ? screen->depth() : 0;
   env.displayDpi = screen ? screen->logicalDotsPerInchX() : 96;
@@ -59,8 +61,10 @@ EntryEnvironment currentEnvironment(const QString& appDir) {
 
 bool entryChecks(const EntryEnvironment& env, AppState& state) {
   state.AppDir = env.appDir;
+  // A relative chart path means the folder the program was started from.
+  state.StartChart = chartArgument(env.arguments, env.currentDir);
   QDir::setCurrent(env.appDir);
-  readSwitches(env.commandLine, state);
+  readSwitches(env.arguments, state);
   if (!supportFilesPresent(env.appDir)) {
     showMessage(QStringLiteral("Start up directory is incorrect.\nUnable to find support files"),
                 MsgIcon::Critical);
@@ -86,6 +90,7 @@ int runProgram(const EntryEnvironment& env) {
   AppState state;
   if (!entryChecks(env, state)) return StartupFailureExit;
   eng::bindEngineLibrary((env.appDir + EngineLibraryName).toStdString());
+  installFileDialogService();
   Mainform window(state);
   trace(state, QStringLiteral("Launch Main Window"));
   try {

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace wz {
 
 struct EntryEnvironment {
   QString appDir;
-  QString commandLine;
+  QStringList arguments;  // without the program's own name
+  QString currentDir;     // where relative paths among them start
   int displayDepth = 32;  // bits per pixel of the screen; 0 when unknown
   double displayDpi = 96;
   bool symbolFontInstalled = true;

@@ -9,6 +9,7 @@
 #include "engine_memory.h"
 #include "grid_store.h"
 #include "le_bytes.h"
+#include "palette_store.h"
 
 namespace wz::engine {
 
@@ -108,7 +109,8 @@ bool readLayout(int fd, off_t offset, off_t fileSize, BlockLayout& layout) {
 
 bool saveDataBlock(const char* fileName) {
   const int columns = columnsToWrite();
-  if (columns == 0) return true;
+  // A palette of threads is kept even when no cell uses one yet.
+  if (columns == 0 && maxPal() <= 0) return true;
   File file(fileName, O_WRONLY | O_CREAT);
   if (!file.ok()) return false;
   const off_t start = ::lseek(file.fd(), 0, SEEK_END);

@@ -4,7 +4,8 @@
 
 namespace wz::engine {
 
-// Appends the palette and the used columns of the grid to the file. Returns
+// Appends the palette and the used columns of the grid to the file; nothing
+// when the design has neither a stitch nor a thread. Returns
 // false when the file cannot be opened or written; the file then keeps its
 // earlier length.
 bool saveDataBlock(const char* fileName);

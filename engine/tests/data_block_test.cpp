@@ -54,8 +54,21 @@ TEST_F(DataBlockTest, ColumnsAreStoredWholeInGridOrder) {
   EXPECT_EQ(chart[grid + 1 * 3000 + 999 * 3], 7) << "rows are written whole";
 }
 
+TEST_F(DataBlockTest, ThreadsWithoutStitchesAreKeptInABlockWithNoColumns) {
+  eng::SetBounds(v16(100), v16(100));
+  eng::SetMaxPal(v16(2));
+  eng::SetPalName(v16(2), "Second");
+  const auto chart = readBytes(saveChart("threads.chart", 20));
+  EXPECT_EQ(gridLengthOf(chart, 20), 0);
+  ASSERT_EQ(chart.size(), 20 + 8 + PaletteBlockBytes);
+  eng::SetPalName(v16(2), "changed");
+  EXPECT_EQ(eng::LoadData(tempFile("threads.chart").c_str()), 1);
+  EXPECT_EQ(palName(2), "Second");
+}
+
 TEST_F(DataBlockTest, AnEmptyDesignAppendsNothingAndLoadsEmpty) {
   eng::SetBounds(v16(100), v16(100));
+  eng::SetMaxPal(v16(0));
   eng::SetPalName(v16(1), "Kept");
   const auto file = saveChart("empty.chart", 20);
   EXPECT_EQ(std::filesystem::file_size(file), 20u);

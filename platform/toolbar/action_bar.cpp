@@ -236,7 +236,7 @@ void ActionBar::makeTool(Band& band, Tool& tool) {
     // One action of a name holds its shortcut, the menu entry's, where it is
     // shown: two would make the key ambiguous.
     if (!tool.m_spec.shortcut.isEmpty() && band.m_menu && !m_shortcutTaken.contains(tool.name())) {
-      tool.m_action->setShortcut(QKeySequence(tool.m_spec.shortcut));
+      tool.m_action->setShortcuts(QKeySequence::listFromString(tool.m_spec.shortcut));
       m_shortcutTaken.insert(tool.name());
     }
     tool.m_action->setStatusTip(tool.m_spec.help);
@@ -244,6 +244,7 @@ void ActionBar::makeTool(Band& band, Tool& tool) {
     connect(tool.m_action, &QAction::triggered, this, [this, &tool](bool) {
       // Check marks are the program's to set: a click does not toggle them.
       if (tool.m_action->isCheckable()) tool.m_action->setChecked(!tool.m_action->isChecked());
+      emit toolChosen(&tool);
       emit toolClicked(tool.name());
     });
   }
@@ -293,8 +294,8 @@ bool ActionBar::offerKey(int key, Qt::KeyboardModifiers modifiers) {
   const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key)));
   for (const auto& b : m_bands) {
     for (const auto& t : b->m_tools) {
-      if (t->m_action && !t->m_action->shortcut().isEmpty() && t->m_action->shortcut() == pressed &&
-          t->m_action->isEnabled()) {
+      if (t->m_action && t->m_action->shortcuts().contains(pressed) && t->m_action->isEnabled()) {
+        emit toolChosen(t.get());
         emit toolClicked(t->name());
         return true;
       }

@@ -30,7 +30,7 @@ enum class ToolKind { Button, Combo, Label, Field };
 struct ToolSpec {
   QString name, caption, help, subBand;
   ToolKind kind = ToolKind::Button;
-  QString shortcut;  // a key sequence such as "Ctrl+Z", shown in menus
+  QString shortcut;  // key sequences such as "Ctrl+Z" or "Ctrl+Y; Ctrl+Shift+Z", shown in menus
 };
 
 struct BandSpec {
@@ -130,6 +130,9 @@ class ActionBar : public QObject {
 
  signals:
   void toolClicked(const QString& name);
+  // The same click, with the tool itself: tools that share a name (the
+  // bookmark entries) differ by their captions.
+  void toolChosen(platform::Tool* tool);
   void comboSelectionChanged(platform::Tool* tool);
   void comboTextChanged(platform::Tool* tool);
   void bandOpening(platform::Band* band);

@@ -18,12 +18,14 @@ class RecentFilesTest : public AppTest {
     for (int i = 0; i < 6; ++i)
       file.tools.append({QStringLiteral("mnuPrev%1").arg(i), "", "", "", {}, {}});
     bar_ = new platform::ActionBar(&window_, {file});
-    recent_ = std::make_unique<RecentFiles>(*bar_);
+    places_ = std::make_unique<DataPlaces>(appDir_);
+    recent_ = std::make_unique<RecentFiles>(*bar_, *places_);
   }
   bool shown(int i) { return bar_->band("popFile")->tool(i)->visible(); }
 
   QMainWindow window_;
   platform::ActionBar* bar_ = nullptr;
+  std::unique_ptr<DataPlaces> places_;
   std::unique_ptr<RecentFiles> recent_;
 };
 
@@ -39,13 +41,29 @@ TEST_F(RecentFilesTest, SevenSavesKeepTheNewestSix) {
   EXPECT_EQ(recent_->captions().first(), appDir_ + "b.CHART") << "letter case counts";
 }
 
+// Recognised by their place, not by their names: a user's own bmk folder or
+// redo.chart elsewhere are charts like any other.
 TEST_F(RecentFilesTest, BookmarksAndTheRedoFileNeverEnter) {
   recent_->load();
-  recent_->add(appDir_ + "bookmarks/BMK14_05.CHART");
-  recent_->add(appDir_ + "bmk.chart");
-  recent_->add(appDir_ + "REDO.CHART");
+  recent_->add(places_->bookmarksFolder() + "BMK14_05.CHART");
+  recent_->add(places_->redoFile());
   EXPECT_EQ(recent_->captions(), QStringList(6, QString()));
   EXPECT_FALSE(shown(0));
+  recent_->add(appDir_ + "bmk/Rose.chart");
+  recent_->add(appDir_ + "CHARTS/REDO.CHART");
+  EXPECT_EQ(recent_->captions().mid(0, 2),
+            (QStringList{appDir_ + "CHARTS/REDO.CHART", appDir_ + "bmk/Rose.chart"}));
+}
+
+TEST_F(RecentFilesTest, AnyPathSurvivesTheSettings) {
+  const QString name = QString("Ros\u00e9 f\u00fcr/").repeated(40) + "Bl\u00fcte \u2603.CHART";
+  const QString path = appDir_ + name;  // longer than 260 characters, and not Latin-1
+  writeFile(name, "x");
+  recent_->add(path);
+  recent_->save();
+  RecentFiles again(*bar_, *places_);
+  again.load();
+  EXPECT_EQ(again.captions().first(), path);
 }
 
 TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
@@ -57,7 +75,7 @@ TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
   recent_->save();
   EXPECT_EQ(eng::setting(settings::prevFiles(3)), "none");
 
-  RecentFiles again(*bar_);
+  RecentFiles again(*bar_, *places_);
   again.load();
   EXPECT_EQ(again.captions(),
             (QStringList{appDir_ + "Tulip.CHART", "", appDir_ + "Rose.CHART", "", "", ""}));
@@ -67,10 +85,12 @@ TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
   EXPECT_EQ(eng::setting(settings::prevFiles(1)), "none");
 }
 
-TEST(BookmarkFileName, IsTheHourAndMinute) {
-  EXPECT_EQ(bookmarkFileName("/app/", QTime(14, 5, 10)), "/app/bookmarks/BMK14_05.CHART");
-  EXPECT_EQ(bookmarkFileName("/app/", QTime(14, 5, 50)), "/app/bookmarks/BMK14_05.CHART");
-  EXPECT_EQ(bookmarkFileName("/app/", QTime(0, 0)), "/app/bookmarks/BMK00_00.CHART");
+TEST_F(RecentFilesTest, BookmarkNamesAreTheHourAndMinute) {
+  const QString folder = places_->bookmarksFolder();
+  EXPECT_EQ(folder, appDir_ + "BOOKMARKS/");
+  EXPECT_EQ(bookmarkFileName(*places_, QTime(14, 5, 10)), folder + "BMK14_05.CHART");
+  EXPECT_EQ(bookmarkFileName(*places_, QTime(14, 5, 50)), folder + "BMK14_05.CHART");
+  EXPECT_EQ(bookmarkFileName(*places_, QTime(0, 0)), folder + "BMK00_00.CHART");
 }
 
 }  // namespace

@@ -127,10 +127,12 @@ TEST_F(CommandsTest, NewAsksAboutAChangedDesignThenStartsAfresh) {
 TEST_F(CommandsTest, BookmarkAndRedoNamesKeepTheCaptionsFileName) {
   Mainform& w = loadWindow();
   w.SetChartCaption("/charts/Rose.CHART");
-  w.SetChartCaption("/app/bookmarks/BMK10_00.CHART");
+  w.SetChartCaption(w.places().bookmarksFolder() + "BMK10_00.CHART");
   EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - /charts/Rose.CHART");
-  w.SetChartCaption("/app/redo.chart");
+  w.SetChartCaption(w.places().redoFile());
   EXPECT_EQ(w.editor().doc.CurrentFileName, "/charts/Rose.CHART");
+  w.SetChartCaption("/charts/bmk/REDO.CHART");  // a user's own chart, whatever its name
+  EXPECT_EQ(w.editor().doc.CurrentFileName, "/charts/bmk/REDO.CHART");
 }
 
 TEST_F(CommandsTest, ProgressNeedsBothCountsAboveZero) {

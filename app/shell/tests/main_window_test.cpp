@@ -43,12 +43,14 @@ TEST_F(MainWindowTest, TracesTheLoadInOrder) {
                          "form load - initialise undo buffer"}));
 }
 
-TEST_F(MainWindowTest, BookmarksOfAnEarlierRunAreDeletedOtherFilesKept) {
-  writeFile("bookmarks/BMK10_00.CHART", "old");
-  writeFile("bookmarks/BMK11_30.chart", "old");
-  writeFile("bookmarks/notes.txt", "keep");
+TEST_F(MainWindowTest, BookmarksAndRedoOfAnEarlierRunAreDeletedOtherFilesKept) {
+  writeFile("BOOKMARKS/BMK10_00.CHART", "old");
+  writeFile("BOOKMARKS/BMK11_30.chart", "old");
+  writeFile("BOOKMARKS/notes.txt", "keep");
+  writeFile("REDO.CHART", "old");
   loadWindow();
-  EXPECT_EQ(QDir(appDir_ + "bookmarks").entryList(QDir::Files), QStringList{"notes.txt"});
+  EXPECT_EQ(QDir(appDir_ + "BOOKMARKS").entryList(QDir::Files), QStringList{"notes.txt"});
+  EXPECT_FALSE(QFile::exists(appDir_ + "REDO.CHART"));
 }
 
 TEST_F(MainWindowTest, CloseRequestAsksOnlyAboutAChangedDesign) {

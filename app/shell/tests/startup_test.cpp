@@ -13,25 +13,33 @@ namespace {
 
 TEST(Switches, AreFoundAnywhereInAnyCase) {
   struct Case {
-    const char* line;
+    QStringList line;
     bool noUndo, trace, noLine;
     int altDialog;
   } cases[] = {
-      {"", false, false, false, 0},
-      {"-noline -trace", false, true, true, 0},
-      {"-ALTDLG2 -altdlg1", false, false, false, 2},
-      {"-ALTDLG1", false, false, false, 1},
-      {"x-NOUNDOy-BOGUS", true, false, false, 0},
+      {{}, false, false, false, 0},
+      {{"-noline", "-trace"}, false, true, true, 0},
+      {{"-ALTDLG2", "-altdlg1"}, false, false, false, 2},
+      {{"-ALTDLG1"}, false, false, false, 1},
+      {{"-x-NOUNDOy-BOGUS"}, true, false, false, 0},
+      {{"my-trace/rose.chart", "x-noundo"}, false, false, false, 0},
   };
   for (const Case& c : cases) {
     AppState s;
     s.AltDialog = 7;
     readSwitches(c.line, s);
-    EXPECT_EQ(s.NoUndo, c.noUndo) << c.line;
-    EXPECT_EQ(s.TraceMode, c.trace) << c.line;
-    EXPECT_EQ(s.NoCentreLines, c.noLine) << c.line;
-    EXPECT_EQ(s.AltDialog, c.altDialog) << c.line;
+    EXPECT_EQ(s.NoUndo, c.noUndo) << c.line.join(' ').toStdString();
+    EXPECT_EQ(s.TraceMode, c.trace) << c.line.join(' ').toStdString();
+    EXPECT_EQ(s.NoCentreLines, c.noLine) << c.line.join(' ').toStdString();
+    EXPECT_EQ(s.AltDialog, c.altDialog) << c.line.join(' ').toStdString();
   }
+}
+
+TEST(Switches, AChartArgumentIsMadeAbsoluteBeforeStartUpMovesAway) {
+  EXPECT_EQ(chartArgument({"-trace", "my-trace/Rose.chart"}, "/home/u"),
+            "/home/u/my-trace/Rose.chart");
+  EXPECT_EQ(chartArgument({"/tmp/b.CHART"}, "/home/u"), "/tmp/b.CHART");
+  EXPECT_EQ(chartArgument({"-x.chart", "notes.txt"}, "/home/u"), "");
 }
 
 TEST(DisplayCheck, NeedsMoreThanEightBitsPerPixel) {
@@ -84,7 +92,7 @@ TEST_F(EntryTest, ABrokenDisplayShowsCS1First) {
 TEST_F(EntryTest, TracePointsAndTheSplashComeInOrder) {
   copyData({"WZSTUDIO.TXT"});
   EntryEnvironment e = env();
-  e.commandLine = "-trace";
+  e.arguments = {"-trace"};
   e.displayDpi = 144;
   AppState state;
   ASSERT_TRUE(entryChecks(e, state));

@@ -15,34 +15,34 @@
 
 // Stitch grid, view origin, design bounds and the undo copy.
 WZ_FUNC(int16_t, InitArray, (), ())
-WZ_FUNC(void, SetOrigin, (int16_t * x, int16_t * y), (x, y))
-WZ_FUNC(void, SetBounds, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(void, SetOrigin, (int16_t * x, int16_t* y), (x, y))
+WZ_FUNC(void, SetBounds, (int16_t * x, int16_t* y), (x, y))
 WZ_FUNC(int16_t, GetBoundsX, (), ())
 WZ_FUNC(int16_t, GetBoundsY, (), ())
-WZ_FUNC(void, SetFull, (int16_t * x, int16_t * y, int16_t * colour), (x, y, colour))
-WZ_FUNC(void, SetColor1, (int16_t * x, int16_t * y, int16_t * colour), (x, y, colour))
-WZ_FUNC(void, SetColor2, (int16_t * x, int16_t * y, int16_t * colour), (x, y, colour))
-WZ_FUNC(void, SetDirect, (int16_t * x, int16_t * y, int16_t * direction), (x, y, direction))
-WZ_FUNC(int32_t, GetColor1, (int16_t * x, int16_t * y), (x, y))
-WZ_FUNC(int32_t, GetColor2, (int16_t * x, int16_t * y), (x, y))
-WZ_FUNC(int32_t, GetDirect, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(void, SetFull, (int16_t * x, int16_t* y, int16_t* colour), (x, y, colour))
+WZ_FUNC(void, SetColor1, (int16_t * x, int16_t* y, int16_t* colour), (x, y, colour))
+WZ_FUNC(void, SetColor2, (int16_t * x, int16_t* y, int16_t* colour), (x, y, colour))
+WZ_FUNC(void, SetDirect, (int16_t * x, int16_t* y, int16_t* direction), (x, y, direction))
+WZ_FUNC(int32_t, GetColor1, (int16_t * x, int16_t* y), (x, y))
+WZ_FUNC(int32_t, GetColor2, (int16_t * x, int16_t* y), (x, y))
+WZ_FUNC(int32_t, GetDirect, (int16_t * x, int16_t* y), (x, y))
 WZ_FUNC(int16_t, GetAll,
-        (int16_t * x, int16_t * y, int16_t * colour1, int16_t * colour2, int16_t * direction),
+        (int16_t * x, int16_t* y, int16_t* colour1, int16_t* colour2, int16_t* direction),
         (x, y, colour1, colour2, direction))
-WZ_FUNC(int16_t, GetUsed, (int16_t * x, int16_t * y), (x, y))
+WZ_FUNC(int16_t, GetUsed, (int16_t * x, int16_t* y), (x, y))
 WZ_FUNC(void, Copy_To_Buffer, (), ())
 WZ_FUNC(void, Restore, (), ())
 
 // Palette.
 WZ_FUNC(void, SetMaxPal, (int16_t * n), (n))
 WZ_FUNC(int16_t, GetMaxPal, (), ())
-WZ_FUNC(void, SetPalColor, (int16_t * i, int32_t * colour), (i, colour))
+WZ_FUNC(void, SetPalColor, (int16_t * i, int32_t* colour), (i, colour))
 WZ_FUNC(int32_t, GetPalColor, (int16_t * i), (i))
-WZ_FUNC(void, SetPalSymbolColor, (int16_t * i, int32_t * colour), (i, colour))
+WZ_FUNC(void, SetPalSymbolColor, (int16_t * i, int32_t* colour), (i, colour))
 WZ_FUNC(int32_t, GetPalSymbolColor, (int16_t * i), (i))
-WZ_FUNC(void, SetPalSymbol, (int16_t * i, int16_t * code), (i, code))
+WZ_FUNC(void, SetPalSymbol, (int16_t * i, int16_t* code), (i, code))
 WZ_FUNC(int16_t, GetPalSymbol, (int16_t * i), (i))
-WZ_FUNC(void, SetPalStrands, (int16_t * i, int16_t * n), (i, n))
+WZ_FUNC(void, SetPalStrands, (int16_t * i, int16_t* n), (i, n))
 WZ_FUNC(int16_t, GetPalStrands, (int16_t * i), (i))
 WZ_FUNC(void, SetPalName, (int16_t * i, const char* text), (i, text))
 WZ_FUNC(int32_t, GetPalName, (int16_t * i, char* buffer), (i, buffer))
@@ -56,7 +56,7 @@ WZ_FUNC(void, SetInUseThis, (int16_t * i), (i))
 WZ_FUNC(int16_t, GetInUse, (int16_t * i), (i))
 WZ_FUNC(void, EraseOneColour, (int16_t * c), (c))
 WZ_FUNC(void, RemoveCurrentColour, (int16_t * c), (c))
-WZ_FUNC(int32_t, GetDiff, (int32_t * a, int32_t * b, int32_t * sum), (a, b, sum))
+WZ_FUNC(int32_t, GetDiff, (int32_t * a, int32_t* b, int32_t* sum), (a, b, sum))
 
 // Chart rendering onto surfaces (dc: a 32-bit surface handle).
 WZ_FUNC(void, DrawBlocks,
@@ -79,8 +79,7 @@ WZ_FUNC(void, DrawStitches,
         (int32_t * dc, int32_t* textureDc, int16_t* cols, int16_t* rows, int16_t* cellSize),
         (dc, textureDc, cols, rows, cellSize))
 WZ_FUNC(void, DrawStitch,
-        (int32_t * dc, int32_t* textureDc, int16_t* viewCol, int16_t* viewRow,
-         int16_t* cellSize),
+        (int32_t * dc, int32_t* textureDc, int16_t* viewCol, int16_t* viewRow, int16_t* cellSize),
         (dc, textureDc, viewCol, viewRow, cellSize))
 WZ_FUNC(void, Render, (int32_t * dc), (dc))
 
@@ -112,3 +111,11 @@ WZ_FUNC(int32_t, LoadData, (const char* fileName), (fileName))
 WZ_FUNC(void, GetWZSetting, (const char* name, char* buffer, int32_t* length),
         (name, buffer, length))
 WZ_FUNC(void, SetWZSetting, (const char* name, const char* value), (name, value))
+
+// File-name dialogs: `buffer` holds FileNameBufferSize bytes.
+WZ_FUNC(int32_t, GetNewFileName,
+        (int32_t * owner, char* buffer, const char* initialDir, int32_t* style,
+         int32_t* savePreview),
+        (owner, buffer, initialDir, style, savePreview))
+WZ_FUNC(void, GetFileName, (char* buffer, const char* filter, int16_t* length, int16_t* save),
+        (buffer, filter, length, save))

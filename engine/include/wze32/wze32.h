@@ -18,4 +18,5 @@ namespace wze32 {
 constexpr int NameBufferSize = 50;
 constexpr int InfoBufferSize = 256;
 constexpr int SettingBufferSize = 260;
+constexpr int FileNameBufferSize = 260;
 }  // namespace wze32

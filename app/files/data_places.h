@@ -1,0 +1,51 @@
+// Where the program keeps the files it writes: bookmarks, the redo file, the
+// toolbar layout, the user's default palette, and the charts, motifs and
+// pictures folders. They live in the program's folder when it is writable
+// (a build tree, a private install) and otherwise in the user's data folder,
+// so an installed program never writes beside itself. Every path is absolute.
+#pragma once
+
+#include <QString>
+
+namespace wz {
+
+class DataPlaces {
+ public:
+  // `appDir` ends with a separator. `userDataDir` (for tests) stands in for
+  // the user's data folder; empty means $XDG_DATA_HOME/weftanza, else
+  // ~/.local/share/weftanza.
+  explicit DataPlaces(const QString& appDir, const QString& userDataDir = {});
+
+  const QString& appDir() const { return m_appDir; }
+  // The folder every written file goes to, with a trailing separator;
+  // created when missing.
+  const QString& writable() const { return m_writable; }
+
+  QString bookmarksFolder() const;  // created when missing; trailing separator
+  QString layoutFile() const;
+  QString chartsFolder() const;
+  QString motifsFolder() const;
+  QString picturesFolder() const;
+  // The user's copy when there is one, else the one shipped with the program.
+  QString defaultPaletteToRead() const;
+  QString defaultPaletteToWrite() const;
+
+  // This process's redo file. A second running copy of the program gets a
+  // name of its own, so the two never load each other's design.
+  const QString& redoFile() const { return m_redoFile; }
+
+  // Bookmarks and the redo file are the program's own charts: they never
+  // become the current file nor enter the recent list.
+  bool isBookmarkOrRedo(const QString& path) const;
+
+ private:
+  QString folder(const QString& name) const;
+  QString m_appDir;
+  QString m_writable;
+  QString m_redoFile;
+};
+
+// The user's data folder for this program, with a trailing separator.
+QString userDataFolder();
+
+}  // namespace wz

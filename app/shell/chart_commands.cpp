@@ -1,0 +1,231 @@
+#include "chart_commands.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+
+#include "action_bar.h"
+#include "app_state.h"
+#include "chart_file.h"
+#include "chart_save.h"
+#include "command_dispatch.h"
+#include "command_registry.h"
+#include "data_places.h"
+#include "design_engine.h"
+#include "editor.h"
+#include "engine.h"
+#include "file_chooser.h"
+#include "file_preview.h"
+#include "full_view.h"
+#include "message_file.h"
+#include "palette_file.h"
+#include "recent_files.h"
+#include "shell_services.h"
+
+namespace wz {
+
+namespace {
+
+// The hourglass and a disabled window while a chart is read or written,
+// both given back on every path.
+class BusyWindow {
+ public:
+  explicit BusyWindow(QWidget* window) : m_window(window) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_window) m_window->setEnabled(false);
+  }
+  ~BusyWindow() { release(); }
+  void release() {
+    if (m_released) return;
+    m_released = true;
+    QApplication::restoreOverrideCursor();
+    if (m_window) m_window->setEnabled(true);
+  }
+
+ private:
+  QWidget* m_window;
+  bool m_released = false;
+};
+
+void reportUnreadable(const ChartReading& r) {
+  switch (r.problem) {
+    case ChartProblem::NotAChart:
+      showMessage(QStringLiteral("This is not a valid Weftanza Studio chart."), MsgIcon::Critical);
+      break;
+    case ChartProblem::BadVersion:
+      showMessage(
+          QStringLiteral("Unrecognised version: %1\nUnable to continue loading.").arg(r.version),
+          MsgIcon::Critical);
+      break;
+    case ChartProblem::Damaged:
+    case ChartProblem::None:
+      showMessage(messages().joined({60, 62, 63}), MsgIcon::None, msg(35));
+      break;
+  }
+}
+
+QString clothSize(float holesPerInch) {
+  return QStringLiteral("mnu") + QString::number(int(holesPerInch));
+}
+
+void takeHeader(CommandContext& c, ChartContents& chart) {
+  editor::Document& doc = c.editor.doc;
+  const ChartHeader& h = chart.header;
+  doc.ChartComments = h.comments;
+  if (h.version == OldChartVersion) {
+    doc.setDefaultFooters();
+  } else {
+    doc.FooterCredit = h.footerCredit;
+    doc.FooterMaker = h.footerMaker;
+    doc.FooterPage = h.footerPage;
+  }
+  doc.HolesPerInch = h.holesPerInch;
+  eng::setBounds(h.width, h.height);
+  doc.GridColour = h.gridColour;
+  doc.DesignBackStitches = std::move(chart.lines);
+  doc.DesignFrenchKnots = std::move(chart.knots);
+}
+
+void showLoadedDesign(CommandContext& c) {
+  c.editor.tools.CurrentColour = 1;
+  c.shell.changeCloth(eng::palColor(0), c.editor.view.ClothStyle);
+  c.shell.LayoutDesignView();
+  c.shell.RedrawDesign();
+  do_sizes(c.bar, clothSize(c.editor.doc.HolesPerInch));
+  c.editor.tools.bSomething_To_Paste = false;
+  c.shell.showCurrentThread();
+}
+
+}  // namespace
+
+bool LoadChart(CommandContext& c, const QString& path) {
+  BusyWindow busy(c.window);
+  resetProgress(c.guide);
+  ChartReading reading = readChartFile(path);
+  // The engine reads its block itself; a file changed since the check is
+  // refused there, before anything else moves.
+  if (reading.problem == ChartProblem::None &&
+      eng::LoadData(QFile::encodeName(path).constData()) == 0)
+    reading.problem = ChartProblem::Damaged;
+  if (reading.problem != ChartProblem::None) {
+    busy.release();
+    reportUnreadable(reading);
+    return false;
+  }
+  ChartContents& chart = *reading.contents;
+  if (!chart.hasBlock) loadPaletteFile(c.places.defaultPaletteToRead());
+  takeHeader(c, chart);
+  if (!c.places.isBookmarkOrRedo(path)) c.shell.SetChartCaption(path);
+  busy.release();
+  showLoadedDesign(c);
+  c.editor.StoreUndo();  // Undo straight after loading keeps the loaded design
+  c.editor.doc.ChartDirty = 0;
+  return true;
+}
+
+bool SaveChart(CommandContext& c, const QString& path) {
+  BusyWindow busy(c.window);
+  const editor::Document& doc = c.editor.doc;
+  ChartHeader h;
+  h.comments = doc.ChartComments;
+  h.footerCredit = doc.FooterCredit;
+  h.footerMaker = doc.FooterMaker;
+  h.footerPage = doc.FooterPage;
+  h.holesPerInch = doc.HolesPerInch;
+  h.width = static_cast<int16_t>(eng::boundsX());
+  h.height = static_cast<int16_t>(eng::boundsY());
+  h.gridColour = doc.GridColour;
+  const SaveOutcome outcome =
+      saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots));
+  busy.release();
+  if (!outcome.saved) {
+    showMessage(QStringLiteral("The chart could not be saved to %1: %2. The file on disk is "
+                               "unchanged.")
+                    .arg(path, outcome.reason),
+                MsgIcon::Critical);
+    return false;
+  }
+  if (!c.places.isBookmarkOrRedo(path)) {
+    c.shell.SetChartCaption(path);
+    c.editor.doc.ChartDirty = 0;
+  }
+  if (c.recent) c.recent->add(path);
+  return true;
+}
+
+bool SaveDesign(CommandContext& c, bool useName, const QString& name) {
+  if (useName) return SaveChart(c, name);
+  const QImage thumbnail = designPicture(c.editor.doc.DesignBackStitches);
+  const QString chosen = c.chooser.GetFile(c.window, 0, thumbnail);
+  if (chosen.isEmpty() || !SaveChart(c, chosen)) return false;
+  if (!c.chooser.ThumbnailWanted) return true;
+  const std::optional<QString> thumbnailName = thumbnailFileName(chosen);
+  if (thumbnailName && !saveDesignPicture(thumbnail, *thumbnailName))
+    showMessage(QStringLiteral("The chart was saved, but its thumbnail could not be written to %1.")
+                    .arg(*thumbnailName),
+                MsgIcon::Exclamation);
+  return true;
+}
+
+bool offerToSave(CommandContext& c, const QString& title, MsgIcon icon) {
+  if (c.editor.doc.ChartDirty != 1) return true;
+  switch (prompter().message(messages().joined({49, 50}), title, icon, MsgButtons::YesNoCancel)) {
+    case MsgAnswer::Yes:
+      return SaveDesign(c, false);
+    case MsgAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void OpenChart(CommandContext& c) {
+  if (!offerToSave(c, msg(51), MsgIcon::Critical)) return;
+  const QString name = c.chooser.GetFile(c.window, 1);
+  if (name.isEmpty()) return;
+  if (name.right(5).compare(QStringLiteral("CHART"), Qt::CaseInsensitive) == 0) {
+    LoadChart(c, name);
+  } else if (name.right(3).compare(QStringLiteral("WZW"), Qt::CaseInsensitive) == 0) {
+    showMessage(QStringLiteral("Old-format patterns (.WZW) cannot be opened in this version."),
+                MsgIcon::Exclamation);
+  }
+}
+
+namespace {
+
+void saveCommand(CommandContext& c) {
+  const QString name = c.editor.doc.CurrentFileName;
+  if (!name.toUpper().startsWith(QStringLiteral("NONAME.CHART")))
+    SaveDesign(c, true, name.trimmed());
+  else
+    SaveDesign(c, false);
+}
+
+void openRecent(CommandContext& c, const QString& tool) {
+  const QList<platform::Tool*> entries = c.bar.tools(tool);
+  const QString path = entries.isEmpty() ? QString() : entries.first()->caption();
+  if (path.isEmpty() || !offerToSave(c, msg(51), MsgIcon::Critical)) return;
+  LoadChart(c, path);
+}
+
+void deleteChart(CommandContext& c) {
+  const QString name = c.chooser.GetFile(c.window, 99);
+  if (name.isEmpty()) return;
+  if (prompter().message(messages().joined({171, 172}), DefaultTitle, MsgIcon::None,
+                         MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
+  QFile::remove(name);
+  if (const std::optional<QString> thumbnail = thumbnailFileName(name)) QFile::remove(*thumbnail);
+}
+
+}  // namespace
+
+void registerChartCommands(CommandRegistry& r) {
+  r.add("open", [](CommandContext& c, const QString&) { OpenChart(c); });
+  r.add("save", [](CommandContext& c, const QString&) { saveCommand(c); });
+  r.add("saveas", [](CommandContext& c, const QString&) { SaveDesign(c, false); });
+  r.add("mnuDelete", [](CommandContext& c, const QString&) { deleteChart(c); });
+  for (int i = 0; i < RecentFileCount; ++i) r.add(QStringLiteral("mnuPrev%1").arg(i), openRecent);
+}
+
+}  // namespace wz

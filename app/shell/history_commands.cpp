@@ -1,0 +1,85 @@
+// Undo and redo, bookmarks and the bookmark reminder.
+#include <QDir>
+
+#include "action_bar.h"
+#include "app_state.h"
+#include "bookmark_reminder.h"
+#include "chart_commands.h"
+#include "command_registry.h"
+#include "data_places.h"
+#include "editor.h"
+#include "engine_text.h"
+#include "history.h"
+#include "recent_files.h"
+
+namespace wz {
+
+namespace {
+
+constexpr int BookmarkToolId = 77101;
+
+void setRedoEnabled(platform::ActionBar& bar, bool on) {
+  for (platform::Tool* t : bar.tools(QStringLiteral("mnuRedo"))) t->setEnabled(on);
+}
+
+// The design as it was before Undo goes to the redo file first.
+void undo(CommandContext& c) {
+  if (!c.state.NoUndo && SaveChart(c, c.places.redoFile())) setRedoEnabled(c.bar, true);
+  c.editor.RestoreUndo();
+}
+
+// Loading the redo file or a bookmark brings back a design that differs from
+// what is on disk: it stays marked changed, so closing still offers to save.
+void redo(CommandContext& c) {
+  if (LoadChart(c, c.places.redoFile())) c.editor.doc.ChartDirty = 1;
+  setRedoEnabled(c.bar, false);
+}
+
+void loadBookmark(CommandContext& c) {
+  if (c.chosenCaption.isEmpty()) return;
+  c.editor.StoreUndo();
+  if (LoadChart(c, c.places.bookmarksFolder() + c.chosenCaption)) c.editor.doc.ChartDirty = 1;
+  setRedoEnabled(c.bar, false);
+}
+
+void switchReminder(CommandContext& c) {
+  c.state.ReminderOn = !c.state.ReminderOn;
+  eng::setSetting(QStringLiteral("AutoSave"), c.state.ReminderOn ? "1" : "0");
+  for (platform::Tool* t : c.bar.tools(QStringLiteral("btnRemind")))
+    t->setChecked(c.state.ReminderOn);
+}
+
+}  // namespace
+
+bool RecordBookmark(CommandContext& c) { return SaveChart(c, bookmarkFileName(c.places)); }
+
+void rebuildBookmarkMenu(platform::ActionBar& bar, const DataPlaces& places) {
+  platform::Band* band = bar.band(QStringLiteral("popBookMarks"));
+  if (!band) return;
+  for (int i = band->count() - 1; i >= 0; --i) band->remove(i);
+  const QDir folder(places.bookmarksFolder());
+  QDir::Filters files = QDir::Files;
+  for (const QString& name : folder.entryList({QStringLiteral("*.CHART")}, files, QDir::Name))
+    band->add(BookmarkToolId, QStringLiteral("tiBmk"), name);
+  bar.recalcLayout();
+}
+
+void checkReminder(CommandContext& c) {
+  if (!c.reminder.due(c.state.ReminderOn, c.editor.doc.ChartDirty == 1)) return;
+  if (prompter().message(QStringLiteral("It has been 10 or more minutes since you last SAVED.\n"
+                                        "Would you like to update the BookMark?"),
+                         DefaultTitle, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes)
+    RecordBookmark(c);
+}
+
+void disableRedo(platform::ActionBar& bar) { setRedoEnabled(bar, false); }
+
+void registerHistoryCommands(CommandRegistry& r) {
+  r.add("btnUndo", [](CommandContext& c, const QString&) { undo(c); });
+  r.add("mnuRedo", [](CommandContext& c, const QString&) { redo(c); });
+  r.add("mnuCheckPoint", [](CommandContext& c, const QString&) { RecordBookmark(c); });
+  r.add("tiBmk", [](CommandContext& c, const QString&) { loadBookmark(c); });
+  r.add("btnRemind", [](CommandContext& c, const QString&) { switchReminder(c); });
+}
+
+}  // namespace wz

@@ -1,0 +1,58 @@
+// The design as a picture: the full view and the view exported to a file.
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QWidget>
+
+#include "command_registry.h"
+#include "design_engine.h"
+#include "design_view.h"
+#include "editor.h"
+#include "file_chooser.h"
+#include "full_view.h"
+#include "message_file.h"
+#include "prompter.h"
+
+namespace wz {
+
+namespace {
+
+void fullView(CommandContext& c) {
+  FullView window(designPicture(c.editor.doc.DesignBackStitches),
+                  QSize(c.editor.view.ViewCols, c.editor.view.ViewRows), c.window);
+  window.setCaptions(messages().fullViewCaption(), msg(105));
+  window.setFileNameAsker([&c, &window] { return c.chooser.GetFile(&window, 3); });
+  if (c.window) c.window->setEnabled(false);
+  prompter().showModal(window);
+  if (c.window) {
+    c.window->setEnabled(true);
+    c.window->raise();
+  }
+  if (const std::optional<QPoint> origin = window.chosenOrigin())
+    c.shell.scrollTo(origin->x(), origin->y());
+  c.shell.RedrawDesign();
+}
+
+// Style 3 writes a bitmap whatever the name; style 999 lets the name's
+// extension choose the format, a bitmap when it names none we can write.
+void exportView(CommandContext& c, int style) {
+  if (!c.view) return;
+  const QImage image = c.view->image();
+  const QString name = c.chooser.GetFile(c.window, style, image);
+  if (name.isEmpty()) return;
+  QByteArray format = "BMP";
+  const QByteArray suffix = QFileInfo(name).suffix().toLower().toLatin1();
+  if (style == 999 && QImageWriter::supportedImageFormats().contains(suffix)) format = suffix;
+  if (!image.save(name, format.constData()))
+    showMessage(QStringLiteral("An error occured while saving!"));
+}
+
+}  // namespace
+
+void registerPictureCommands(CommandRegistry& r) {
+  r.add("mnuFullView", [](CommandContext& c, const QString&) { fullView(c); });
+  r.add("mnuExport", [](CommandContext& c, const QString&) { exportView(c, 3); });
+  r.add("mnuExportGraphic", [](CommandContext& c, const QString&) { exportView(c, 999); });
+}
+
+}  // namespace wz
