@@ -34,8 +34,10 @@ void DesignViewHost::selectTool(int tool) { m_shell.selectTool(tool); }
 
 void DesignViewHost::currentColourChanged() { m_shell.showCurrentThread(); }
 
+// A new change makes the redo file stale.
 void DesignViewHost::undoStored() {
   for (platform::Tool* undo : m_bar.tools(QStringLiteral("btnUndo"))) undo->setEnabled(true);
+  for (platform::Tool* redo : m_bar.tools(QStringLiteral("mnuRedo"))) redo->setEnabled(false);
 }
 
 void DesignViewHost::designRestored() { m_shell.showRestoredDesign(); }

@@ -1,0 +1,121 @@
+// The file chooser, its preview, and the script that answers it headless.
+#include "file_chooser.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app_fixture.h"
+#include "file_preview.h"
+
+namespace wz::test {
+namespace {
+
+class FileChooserTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    places_ = std::make_unique<DataPlaces>(appDir_);
+    chooser_ = std::make_unique<FileChooser>(*places_);
+  }
+  std::unique_ptr<DataPlaces> places_;
+  std::unique_ptr<FileChooser> chooser_;
+};
+
+TEST_F(FileChooserTest, SaveStylesAddTheirExtensionOpenStylesDoNot) {
+  struct Case {
+    int style;
+    QString typed, returned;
+  } cases[] = {
+      {0, "Rose", "Rose.CHART"},       {0, "Rose.chart", "Rose.chart"},
+      {0, "Rose.v2", "Rose.v2.CHART"}, {4, "Mine", "Mine.PALETTE"},
+      {6, "Leaf", "Leaf.MOTIF"},       {1, "Rose.CHART", "Rose.CHART"},
+      {999, "view.png", "view.png"},
+  };
+  for (const Case& c : cases) {
+    prompter_->chooseNext(appDir_ + c.typed);
+    EXPECT_EQ(chooser_->GetFile(nullptr, c.style), appDir_ + c.returned) << c.style;
+  }
+  EXPECT_EQ(chooser_->GetFile(nullptr, 42), "") << "no such style";
+  EXPECT_EQ(prompter_->choosers().size(), std::size(cases)) << "and no dialog for it";
+  prompter_->chooseNext(std::nullopt);
+  EXPECT_EQ(chooser_->GetFile(nullptr, 1), "");
+}
+
+TEST_F(FileChooserTest, FoldersAreRememberedPalettesStartInTheWritablePlace) {
+  const auto startedIn = [&](int style) { return chooser_->folder(chooserStyle(style)->folder); };
+  EXPECT_EQ(startedIn(1), appDir_ + "CHARTS/");
+  writeFile("elsewhere/Tulip.CHART", "x");
+  prompter_->chooseNext(appDir_ + "elsewhere/Tulip.CHART");
+  chooser_->GetFile(nullptr, 1);
+  EXPECT_EQ(startedIn(0), appDir_ + "elsewhere/");
+  EXPECT_EQ(startedIn(5), appDir_);
+  EXPECT_EQ(startedIn(7), appDir_ + "MOTIFS/");
+}
+
+TEST_F(FileChooserTest, APictureIsPreviewedByItsThumbnailAndAlwaysFits) {
+  QImage picture(120, 80, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  picture.save(appDir_ + "rose.BMP", "BMP");
+  writeFile("rose.chart", "x");
+  FilePreview preview;
+  preview.browse(appDir_ + "rose.chart");
+  EXPECT_EQ(preview.label->text(), " (120x80)");
+  EXPECT_EQ(preview.pic->picture().size(), QSize(120, 80));
+  preview.browse(appDir_ + "tulip.chart");
+  EXPECT_EQ(preview.label->text(), "Picture:");
+  EXPECT_TRUE(preview.pic->picture().isNull());
+
+  EXPECT_EQ(previewSource("/p/Old.WZW"), "/p/Old.BMP");
+  EXPECT_EQ(previewSource("/p/photo.jpg"), "/p/photo.jpg");
+  EXPECT_EQ(previewSource("/p/notes.txt"), std::nullopt);
+  EXPECT_EQ(previewPlacement({400, 100}, {141, 153}), QRect(0, 0, 141, 35));
+  EXPECT_EQ(previewPlacement({100, 400}, {141, 153}), QRect(0, 0, 38, 153));
+  EXPECT_EQ(previewPlacement({120, 80}, {141, 153}), QRect(10, 36, 120, 80));
+  EXPECT_EQ(previewPlacement({300, 160}, {141, 153}).width(), 141) << "never wider than the area";
+}
+
+TEST_F(FileChooserTest, TheThumbnailBoxIsReadWhenSavingAChart) {
+  prompter_->act({WindowAction::Tick, "chkThumbnail", "off"});
+  prompter_->chooseNext(appDir_ + "Rose");
+  chooser_->GetFile(nullptr, 0, QImage(10, 10, QImage::Format_RGB32));
+  EXPECT_FALSE(chooser_->ThumbnailWanted);
+  prompter_->act({WindowAction::Tick, "chkThumbnail", "on"});
+  prompter_->chooseNext(appDir_ + "Rose2");
+  chooser_->GetFile(nullptr, 0);
+  EXPECT_TRUE(chooser_->ThumbnailWanted);
+}
+
+TEST(Script, LinesOfEveryKindAreReadInOrder) {
+  const Script s = parseScript(
+      "Yes\nfile /tmp/a.chart\nfile cancel\ninput 120\nset txtName Rose Red\n"
+      "tick chkThumbnail off\npick lstThreads DMC\npress cmdOK\nno\nnonsense line\n");
+  EXPECT_EQ(s.answers, (std::deque<MsgAnswer>{MsgAnswer::Yes, MsgAnswer::No}));
+  ASSERT_EQ(s.files.size(), 2u);
+  EXPECT_EQ(s.files[0], "/tmp/a.chart");
+  EXPECT_EQ(s.files[1], std::nullopt);
+  EXPECT_EQ(s.typed, std::deque<QString>{"120"});
+  ASSERT_EQ(s.actions.size(), 4u);
+  EXPECT_EQ(s.actions[0].control, "txtName");
+  EXPECT_EQ(s.actions[0].value, "Rose Red");
+  EXPECT_EQ(s.actions[3].kind, WindowAction::Press);
+}
+
+TEST(Script, WindowLinesFillTheNextDialogUpToAPress) {
+  ScriptedPrompter p(parseScript("set txtName Rose\npress btnCancel\nset txtName Tulip\n"), {});
+  QDialog dialog;
+  dialog.setObjectName("frmTest");
+  auto* name = new QLineEdit(&dialog);
+  name->setObjectName("txtName");
+  auto* cancel = new QPushButton("Cancel", &dialog);
+  cancel->setObjectName("btnCancel");
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  EXPECT_EQ(p.showModal(dialog), QDialog::Rejected);
+  EXPECT_EQ(name->text(), "Rose");
+  EXPECT_EQ(p.showModal(dialog), QDialog::Accepted) << "left open: accepted as it stands";
+  EXPECT_EQ(name->text(), "Tulip");
+}
+
+}  // namespace
+}  // namespace wz::test
