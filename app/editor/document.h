@@ -30,4 +30,10 @@ struct Document {
   }
 };
 
+// A footer as printed on page `page`: "%d" becomes the page number. Footers
+// come from chart files, so nothing else in them is taken as a format.
+inline QString footerForPage(QString footer, int page) {
+  return footer.replace(QStringLiteral("%d"), QString::number(page));
+}
+
 }  // namespace wz::editor

@@ -39,7 +39,7 @@ bool appendEngineBlock(const QString& path) {
 }
 
 SaveOutcome saveChartFile(const QString& path, const QByteArray& head,
-                          const BlockWriter& appendBlock) {
+                          const BlockWriter& appendBlock, Durability durability) {
   const QFileInfo target(path);
   if (target.isDir()) return {false, QStringLiteral("it is a folder")};
   QTemporaryFile temp(target.absolutePath() + '/' + target.fileName() + QStringLiteral(".XXXXXX"));
@@ -49,7 +49,8 @@ SaveOutcome saveChartFile(const QString& path, const QByteArray& head,
   matchPermissions(temp, path);
   temp.close();
   if (!appendBlock(tempPath)) return {false, QStringLiteral("the design could not be written")};
-  if (!syncToDisk(tempPath)) return {false, QString::fromLocal8Bit(std::strerror(errno))};
+  if (durability == Durability::Synced && !syncToDisk(tempPath))
+    return {false, QString::fromLocal8Bit(std::strerror(errno))};
   if (std::rename(QFile::encodeName(tempPath).constData(),
                   QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
     return {false, QString::fromLocal8Bit(std::strerror(errno))};

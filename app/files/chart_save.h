@@ -20,10 +20,14 @@ struct SaveOutcome {
   QString reason;  // why not, for the user
 };
 
+enum class Durability { Synced, Scratch };
+
 // Writes `head` and then the block to a temporary file beside `path`, and
 // renames it over `path` when both went through. On failure `path` is as it
-// was and no temporary file is left behind.
+// was and no temporary file is left behind. A Scratch file (the redo file)
+// is not forced to the disc first: it only has to outlive this run.
 SaveOutcome saveChartFile(const QString& path, const QByteArray& head,
-                          const BlockWriter& appendBlock = appendEngineBlock);
+                          const BlockWriter& appendBlock = appendEngineBlock,
+                          Durability durability = Durability::Synced);
 
 }  // namespace wz

@@ -87,6 +87,23 @@ TEST_F(FileChooserTest, TheThumbnailBoxIsReadWhenSavingAChart) {
   EXPECT_TRUE(chooser_->ThumbnailWanted);
 }
 
+// A program folder that cannot be written sends every written file to the
+// user's data folder; the shipped default palette is read until the user
+// saves one of their own.
+TEST_F(FileChooserTest, WrittenFilesGoToTheUsersFolderWhenTheProgramsIsNotWritable) {
+  const QString app = appDir_ + "installed/";
+  const DataPlaces places(app, appDir_ + "user");
+  EXPECT_EQ(places.writable(), appDir_ + "user/");
+  EXPECT_EQ(places.bookmarksFolder(), appDir_ + "user/BOOKMARKS/");
+  EXPECT_TRUE(QFileInfo(places.bookmarksFolder()).isDir());
+  EXPECT_EQ(places.layoutFile(), appDir_ + "user/STUDIO.LYT");
+  EXPECT_TRUE(places.redoFile().startsWith(appDir_ + "user/REDO"));
+  EXPECT_EQ(places.defaultPaletteToRead(), app + "WZSTUDIO.Palette");
+  writeFile("user/WZSTUDIO.Palette", "mine");
+  EXPECT_EQ(places.defaultPaletteToRead(), appDir_ + "user/WZSTUDIO.Palette");
+  EXPECT_EQ(places.defaultPaletteToWrite(), appDir_ + "user/WZSTUDIO.Palette");
+}
+
 TEST(Script, LinesOfEveryKindAreReadInOrder) {
   const Script s = parseScript(
       "Yes\nfile /tmp/a.chart\nfile cancel\ninput 120\nset txtName Rose Red\n"

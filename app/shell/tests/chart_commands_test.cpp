@@ -82,6 +82,19 @@ TEST_F(ChartCommandsTest, SaveAsThenOpenGivesTheDesignBackByteForByte) {
   EXPECT_EQ(bytes(appDir_ + "Again.CHART"), bytes(rose));
 }
 
+TEST_F(ChartCommandsTest, NamesWithAccentsReachTheEngineAsTheFileSystemsBytes) {
+  Mainform& w = drawnWindow();
+  const QString name = appDir_ + "Ros\u00e9 \u2603.CHART";
+  ASSERT_TRUE(SaveChart(w.commands(), name));
+  eng::setFull(3, 4, 0);
+  ASSERT_TRUE(LoadChart(w.commands(), name));
+  expectDrawnDesign(w);
+}
+
+TEST(Footers, OnlyThePageNumberIsReplaced) {
+  EXPECT_EQ(editor::footerForPage("Page %d of %s %n %d", 3), "Page 3 of %s %n 3");
+}
+
 TEST_F(ChartCommandsTest, SaveReplacesTheNamedChartAndAsksBeforeReplacingOnSaveAs) {
   Mainform& w = drawnWindow();
   writeFile("Rose.CHART", "an older chart");
