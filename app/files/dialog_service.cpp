@@ -16,6 +16,9 @@ namespace wz {
 
 namespace {
 
+// Room for the list beside the preview.
+constexpr QSize ChooserSize(860, 480);
+
 using platform::FileDialogRequest;
 
 void addPreview(QFileDialog& dialog, const FileDialogRequest& r, FilePreview*& preview) {
@@ -36,6 +39,7 @@ std::optional<platform::FileDialogResult> run(const FileDialogRequest& r) {
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(r.title),
                      QFile::decodeName(QByteArray::fromStdString(r.initialDir)));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.resize(ChooserSize);
   dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters(nameFilters(QString::fromLatin1(r.filter.c_str())));

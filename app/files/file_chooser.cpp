@@ -15,6 +15,9 @@ namespace wz {
 
 namespace {
 
+// Room for the list beside the preview.
+constexpr QSize ChooserSize(860, 480);
+
 const QString ChartsFilter = QStringLiteral("Weftanza Studio Patterns (*.CHART)|*.CHART");
 const QString PatternsFilter =
     ChartsFilter + QStringLiteral("|Weftanza Orvelle Patterns (*.WZW)|*.WZW");
@@ -136,7 +139,8 @@ QString FileChooser::defaultMode(QWidget* owner, const ChooserStyle& s, const QI
   for (;;) {
     QFileDialog dialog(owner, s.title, folder(s.folder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // asked below, with the extension
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.resize(ChooserSize);  // asked below, with the extension
     dialog.setAcceptMode(s.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(s.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(nameFilters(s.filter));
