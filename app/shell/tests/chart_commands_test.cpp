@@ -8,6 +8,7 @@
 
 #include "chart_file.h"
 #include "design_engine.h"
+#include "engine_text.h"
 #include "history.h"
 #include "recent_files.h"
 #include "shell_fixture.h"
@@ -262,6 +263,16 @@ TEST_F(ChartCommandsTest, TheReminderAsksOnceInTenMinutesAboutAChangedDesign) {
   EXPECT_FALSE(asked());
   now = now.addSecs(60);
   EXPECT_TRUE(asked());
+}
+
+TEST_F(ChartCommandsTest, TheReminderSwitchIsKeptInTheSettings) {
+  Mainform& w = loadWindow();
+  platform::Tool* remind = tool("popEdit", "btnRemind");
+  const bool was = w.state().ReminderOn;
+  w.dispatchTool("btnRemind");
+  EXPECT_EQ(w.state().ReminderOn, !was);
+  EXPECT_EQ(remind->checked(), !was);
+  EXPECT_EQ(eng::setting("AutoSave"), was ? "0" : "1");
 }
 
 TEST_F(ChartCommandsTest, AChartOnTheCommandLineTakesTheNewSizeDialogsPlace) {
