@@ -22,12 +22,10 @@ void fullView(CommandContext& c) {
                   QSize(c.editor.view.ViewCols, c.editor.view.ViewRows), c.window);
   window.setCaptions(messages().fullViewCaption(), msg(105));
   window.setFileNameAsker([&c, &window] { return c.chooser.GetFile(&window, 3); });
-  if (c.window) c.window->setEnabled(false);
+  // Being modal, the window keeps the main window from input; disabling the
+  // main window would disable this child of it too.
   prompter().showModal(window);
-  if (c.window) {
-    c.window->setEnabled(true);
-    c.window->raise();
-  }
+  if (c.window) c.window->raise();
   if (const std::optional<QPoint> origin = window.chosenOrigin())
     c.shell.scrollTo(origin->x(), origin->y());
   c.shell.RedrawDesign();

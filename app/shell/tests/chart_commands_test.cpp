@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 
 #include "chart_file.h"
@@ -263,6 +264,25 @@ TEST_F(ChartCommandsTest, TheReminderAsksOnceInTenMinutesAboutAChangedDesign) {
   EXPECT_FALSE(asked());
   now = now.addSecs(60);
   EXPECT_TRUE(asked());
+}
+
+// Modal already keeps the main window from input; a disabled main window
+// would grey out its child, the full view, too.
+TEST_F(ChartCommandsTest, TheFullViewOpensReadyForClicks) {
+  struct Recording : ScriptedPrompter {
+    bool enabled = false;
+    int showModal(QDialog& d) override {
+      enabled = d.isEnabled() && d.objectName() == "preview";
+      return ScriptedPrompter::showModal(d);
+    }
+  };
+  Mainform& w = drawnWindow();
+  auto recording = std::make_unique<Recording>();
+  Recording* seen = recording.get();
+  auto previous = setPrompter(std::move(recording));
+  w.dispatchTool("mnuFullView");
+  EXPECT_TRUE(seen->enabled);
+  setPrompter(std::move(previous));
 }
 
 TEST_F(ChartCommandsTest, TheReminderSwitchIsKeptInTheSettings) {
