@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite. With --sanitize, builds into
-# build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer instead.
+# build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer instead,
+# then fuzzes the chart reader for 30 seconds (build-fuzz/, with clang).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 extra=()
+sanitize=0
 if [ "${1:-}" = "--sanitize" ]; then
+  sanitize=1
   export WZ_BUILD_DIR=$root/build-asan
   extra=(-DWZ_SANITIZE=ON -DWZ_BUILD_BENCH=OFF)
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
@@ -14,3 +17,4 @@ fi
 "$root/scripts/build.sh" "${extra[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${WZ_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)"
+[ "$sanitize" -eq 0 ] || "$root/scripts/fuzz.sh" 30

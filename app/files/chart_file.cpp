@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <cstring>
 
@@ -198,13 +199,20 @@ ChartReading readChart(const QByteArray& bytes) {
 }
 
 ChartReading readChartFile(const QString& path) {
+  // A pipe or a device has no size to check: only plain files are charts.
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > MaxChartBytes) {
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     ChartReading result;
     result.problem = ChartProblem::NotAChart;
     return result;
   }
-  return readChart(file.readAll());
+  const QByteArray bytes = file.read(MaxChartBytes + 1);
+  if (bytes.size() > MaxChartBytes) {
+    ChartReading result;
+    result.problem = ChartProblem::Damaged;
+    return result;
+  }
+  return readChart(bytes);
 }
 
 }  // namespace wz
