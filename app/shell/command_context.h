@@ -24,6 +24,7 @@ class BookmarkReminder;
 class DataPlaces;
 class DesignView;
 class FileChooser;
+class ThreadCatalogues;
 class RecentFiles;
 class VantleBar;
 
@@ -65,6 +66,7 @@ struct CommandContext {
   const DataPlaces& places;
   FileChooser& chooser;
   BookmarkReminder& reminder;
+  const ThreadCatalogues& catalogues;
   // The caption of the tool just chosen: tools that share a name (the
   // bookmark entries) differ by it.
   QString chosenCaption;

@@ -82,8 +82,8 @@ Mainform::Mainform(AppState state)
       m_pipeline(m_state, m_editor, *m_area, this),
       m_recent(std::make_unique<RecentFiles>(*m_bar, m_places)),
       m_flash(std::make_unique<ColourFlash>(m_editor.view, *m_view, m_guide)),
-      m_context{m_state, m_editor, *m_bar,   m_view,    m_guide,    m_recent.get(),
-                this,    *this,    m_places, m_chooser, m_reminder, {}},
+      m_context{m_state,  m_editor,  *m_bar,     m_view,       m_guide, m_recent.get(), this, *this,
+                m_places, m_chooser, m_reminder, m_catalogues, {}},
       m_commands(allCommands()) {
   setObjectName("Mainform");
   setWindowTitle(QStringLiteral("Weftanza Studio by Pellinor Software"));
@@ -308,6 +308,7 @@ void Mainform::startupInit() {
   eng::setOrigin(0, 0);
   eng::setBounds(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));
+  m_catalogues.load(m_places);
   m_state.SymbolFontName = QStringLiteral("Pellinor Software");
   m_editor.view.ClothStyle = 0;
   resetNewDesign();

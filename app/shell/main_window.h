@@ -14,6 +14,7 @@
 #include "design_view_host.h"
 #include "editor.h"
 #include "file_chooser.h"
+#include "thread_catalogue.h"
 
 namespace platform {
 class ActionBar;
@@ -55,6 +56,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   const DataPlaces& places() const { return m_places; }
   FileChooser& chooser() { return m_chooser; }
   BookmarkReminder& reminder() { return m_reminder; }
+  const ThreadCatalogues& catalogues() const { return m_catalogues; }
   ColourFlash& flash() { return *m_flash; }
 
   // Runs the command of a tool name, as a click on it does; false when the
@@ -111,6 +113,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   DataPlaces m_places;
   FileChooser m_chooser;
   BookmarkReminder m_reminder;
+  ThreadCatalogues m_catalogues;
   platform::ActionBar* m_bar = nullptr;
   DesignArea* m_area = nullptr;
   DesignView* m_view = nullptr;

@@ -1,0 +1,75 @@
+#include "thread_catalogue.h"
+
+#include <QFile>
+
+#include "data_places.h"
+#include "palette_file.h"
+
+namespace wz {
+
+namespace {
+
+constexpr int32_t ColourMask = 0xFFFFFF;
+constexpr int DarkMean = 90;
+
+const std::array<CatalogueInfo, CatalogueCount> Table = {{
+    {1, "DMC", "DMC_List", "DMC"},
+    {2, "Anchor", "ANC_List", "Anchor"},
+    {3, "Madeira", "MAD_List", "Madeira"},
+    {4, "Coates", "JPC_List", "Coates"},
+    {5, "Appleton", "APP_List", "Appleton_Wool"},
+    {6, "Paterna", "PAT_LIST", "Paterna_Wool"},
+    {7, "DMC Wool", "DMCW_List", "DMC_Wool"},
+    {8, "Mill Hill Beads", "Beads_List", "Mill Hill Beads"},
+    {9, "Anchor Tap.", "ANCW_LIST", "Anchor Tapisserie"},
+    {10, "Custom", "CUST_LIST", "Custom"},
+}};
+
+QString fileOf(const QString& folder, const CatalogueInfo& info) {
+  return folder + QStringLiteral("THREADS/") + QString::fromLatin1(info.fileName) +
+         QStringLiteral(".Threads");
+}
+
+}  // namespace
+
+const std::array<CatalogueInfo, CatalogueCount>& catalogueTable() { return Table; }
+
+ThreadCatalogue readCatalogueFile(const QString& path) {
+  ThreadCatalogue result;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return result;
+  result.path = path;
+  while (!file.atEnd()) {
+    const QString line = QString::fromLatin1(file.readLine()).remove('\r').remove('\n');
+    const QStringList f = readRecordFields(line);
+    const QString number = f.value(0);
+    if (number.trimmed().isEmpty() || number == QStringLiteral("STOP")) break;
+    if (number.size() > MaxThreadNumberLength ||
+        int(result.threads.size()) >= MaxCatalogueThreads) {
+      ++result.skipped;
+      continue;
+    }
+    const int32_t colour = int32_t(f.value(2).toLongLong()) & ColourMask;
+    result.threads.push_back({number, f.value(1), colour});
+  }
+  return result;
+}
+
+void ThreadCatalogues::load(const DataPlaces& places) {
+  for (const CatalogueInfo& info : Table) {
+    const QString own = fileOf(places.writable(), info);
+    const QString shipped = fileOf(places.appDir(), info);
+    m_catalogues[info.number - 1] = readCatalogueFile(QFile::exists(own) ? own : shipped);
+  }
+}
+
+const ThreadCatalogue& ThreadCatalogues::catalogue(int number) const {
+  return number >= 1 && number <= CatalogueCount ? m_catalogues[number - 1] : m_none;
+}
+
+bool whiteTextOn(int32_t colour) {
+  const int red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
+  return (red + green + blue) / 3 <= DarkMean;
+}
+
+}  // namespace wz
