@@ -52,6 +52,8 @@ class ShellOperations {
   virtual void showRestoredDesign() = 0;
   // Moves the view's top-left corner to a design cell (scroll bars included).
   virtual void scrollTo(int column, int row) = 0;
+  // The palette panel shows the palette again (after threads change).
+  virtual void ReDrawPalette() {}
 };
 
 struct CommandContext {
