@@ -16,6 +16,8 @@ namespace wz::engine {
 namespace {
 
 constexpr int MaxColumnsWritten = 999;
+// The most threads the program keeps in a palette.
+constexpr int16_t MaxThreads = 90;
 
 // A file descriptor closed on every path.
 class File {
@@ -136,6 +138,12 @@ bool loadDataBlock(const char* fileName) {
   // The palette is read aside first, so that a failed read changes nothing.
   uint8_t palette[PaletteBytes];
   if (!readAt(file.fd(), layout.palette, palette, std::size_t(layout.paletteLength))) return false;
+  // The palette count decides how many records later saves write: keep it to
+  // what the program can hold.
+  if (layout.paletteLength >= 2) {
+    const int16_t count = loadI16(palette);
+    if (count < 0 || count > MaxThreads) return false;
+  }
   uint8_t* grid = memory().grid;
   if (!readAt(file.fd(), layout.grid, grid, std::size_t(layout.gridLength))) {
     clearGrid();  // the file shrank under us: leave no half-read grid

@@ -127,6 +127,7 @@ TEST_F(DataBlockTest, DamagedBlocksAreRejectedAndChangeNothing) {
     int32_t paletteLength;
     int32_t gridLength;
     std::size_t cutTo;  // 0: keep whole
+    int16_t threads = 5;
   } cases[] = {
       {"palette too long", 34103, 0, 0},
       {"palette negative", -1, 0, 0},
@@ -137,12 +138,17 @@ TEST_F(DataBlockTest, DamagedBlocksAreRejectedAndChangeNothing) {
       {"palette cut short", 34102, 0, 4 + 4 + 100},
       {"grid length missing", 34102, 0, 4 + 4 + 34102 + 2},
       {"offset cut short", 34102, 0, 3},
+      {"more threads than a palette holds", 34102, 3000, 0, 91},
+      {"a thread count of 30000", 34102, 3000, 0, 30000},
+      {"a negative thread count", 34102, 3000, 0, -5},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> chart;
     putI32(chart, 4);
     putI32(chart, c.paletteLength);
     chart.resize(chart.size() + 34102, 0x41);
+    chart[8] = uint8_t(c.threads & 0xFF);
+    chart[9] = uint8_t(uint16_t(c.threads) >> 8);
     putI32(chart, c.gridLength);
     chart.resize(chart.size() + 6000, 0x01);
     if (c.cutTo) chart.resize(c.cutTo);
@@ -174,6 +180,8 @@ TEST_F(DataBlockTest, PaletteTextsWithoutTerminatorsReadBackCutToTheirField) {
   putI32(chart, 4);
   putI32(chart, 34102);
   chart.resize(chart.size() + 34102, 'A');  // no terminator anywhere
+  chart[8] = 5;                             // but a thread count a palette can hold
+  chart[9] = 0;
   putI32(chart, 0);
   writeBytes(tempFile("noterm.chart"), chart);
   ASSERT_EQ(eng::LoadData(tempFile("noterm.chart").c_str()), 1);

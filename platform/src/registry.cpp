@@ -16,12 +16,21 @@ namespace {
 using detail::RegistryKey;
 using detail::sameName;
 
+// Nothing when the file is there but cannot be read whole.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
   return text.str();
+}
+
+bool missing(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found;
 }
 
 // Writes a sibling file, flushes it to disk and renames it over the store.
@@ -82,9 +91,13 @@ std::optional<std::string> Registry::read(const std::string& key, const std::str
   return std::nullopt;
 }
 
+// A store that exists but cannot be read is never written over: the values
+// in it would be lost with the one being written.
 bool Registry::write(const std::string& key, const std::string& name, const std::string& value) {
   if (m_file.empty()) return false;
-  auto keys = loadKeys(m_file);
+  const auto text = readWholeFile(m_file);
+  if (!text && !missing(m_file)) return false;
+  auto keys = text ? detail::parseRegistry(*text) : std::vector<RegistryKey>{};
   RegistryKey* k = findKey(keys, key);
   if (!k) k = &keys.emplace_back(RegistryKey{key, {}});
   for (auto& v : k->values) {

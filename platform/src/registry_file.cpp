@@ -59,17 +59,21 @@ bool parseValueLine(const std::string& line, RegistryValue& out) {
   return target == &out.value;
 }
 
+// Lines end in LF or CR LF (a store edited on another system); a carriage
+// return inside a value is always written escaped.
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;
   for (char c : text) {
     if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
       lines.push_back(line);
       line.clear();
     } else {
       line += c;
     }
   }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!line.empty()) lines.push_back(line);
   return lines;
 }

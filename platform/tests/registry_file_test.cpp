@@ -27,6 +27,25 @@ TEST(RegistryFile, TextFormRoundTripsKeysAndEscapes) {
   EXPECT_EQ(parsed[1].values[0].value, "1");
 }
 
+TEST(RegistryFile, LinesEndingInCarriageReturnAndLineFeedAreRead) {
+  const auto keys = detail::parseRegistry("[K]\r\na=1\r\nb=x\\r\r\n");
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].name, "K");
+  ASSERT_EQ(keys[0].values.size(), 2u);
+  EXPECT_EQ(keys[0].values[0].value, "1");
+  EXPECT_EQ(keys[0].values[1].value, "x\r");
+}
+
+TEST(Registry, AStoreThatCannotBeReadIsNotWrittenOver) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("wz-registry-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "registry" / "inside");
+  Registry store(dir / "registry");  // a folder where the file should be
+  EXPECT_FALSE(store.write("K", "a", "1"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "registry" / "inside"));
+  std::filesystem::remove_all(dir);
+}
+
 TEST(RegistryFile, DamagedLinesAreSkipped) {
   const auto parsed = detail::parseRegistry("orphan=1\n[K]\nno equals sign\nok=2\n[\n");
   ASSERT_EQ(parsed.size(), 1u);
