@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <map>
 #include <memory>
 
 #include "palette_file.h"
@@ -24,19 +23,11 @@ bool writableFolder(const QString& dir) {
   return info.isDir() && info.isWritable();
 }
 
-// A lock held until the process ends: whoever holds it owns REDO.CHART.
-QString claimRedoFile(const QString& folder) {
-  static std::map<QString, std::unique_ptr<QLockFile>> held;
-  const QString shared = folder + QStringLiteral("REDO.CHART");
-  auto& lock = held[folder];
-  if (!lock) {
-    lock = std::make_unique<QLockFile>(shared + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);  // only a dead process's lock is stale
-    lock->tryLock(0);
-  }
-  if (lock->isLocked()) return shared;
-  return folder + QStringLiteral("REDO") + QString::number(QCoreApplication::applicationPid()) +
-         QStringLiteral(".CHART");
+// Whoever holds the lock owns REDO.CHART; it is given up with the places.
+std::shared_ptr<QLockFile> claimRedoLock(const QString& folder) {
+  auto lock = std::make_shared<QLockFile>(folder + QStringLiteral("REDO.CHART.lock"));
+  lock->setStaleLockTime(0);  // only a dead process's lock is stale
+  return lock->tryLock(0) ? lock : nullptr;
 }
 
 }  // namespace
@@ -56,7 +47,11 @@ DataPlaces::DataPlaces(const QString& appDir, const QString& userDataDir)
     m_writable = userDataDir.isEmpty() ? userDataFolder() : withSeparator(userDataDir);
     QDir().mkpath(m_writable);
   }
-  m_redoFile = claimRedoFile(m_writable);
+  m_redoLock = claimRedoLock(m_writable);
+  m_redoFile = m_redoLock ? m_writable + QStringLiteral("REDO.CHART")
+                          : m_writable + QStringLiteral("REDO") +
+                                QString::number(QCoreApplication::applicationPid()) +
+                                QStringLiteral(".CHART");
 }
 
 QString DataPlaces::folder(const QString& name) const {

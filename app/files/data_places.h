@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QLockFile;
 
 namespace wz {
 
@@ -43,6 +46,7 @@ class DataPlaces {
   QString m_appDir;
   QString m_writable;
   QString m_redoFile;
+  std::shared_ptr<QLockFile> m_redoLock;
 };
 
 // The user's data folder for this program, with a trailing separator.

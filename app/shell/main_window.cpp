@@ -353,7 +353,10 @@ void Mainform::resetNewDesign() {
 void Mainform::activate(int screenWidth) {
   try {
     if (screenWidth < NarrowScreen) {
-      if (platform::Band* view = m_bar->band("bndView")) view->setVisible(false);
+      if (platform::Band* view = m_bar->band("bndView")) {
+        view->setVisible(false);
+        m_viewBandHiddenForScreen = true;
+      }
       setTool(*m_bar, "bndToolbar", "lblZoom", [](platform::Tool& t) { t.setVisible(false); });
       m_bar->recalcLayout();
     }
@@ -408,9 +411,10 @@ void Mainform::closeEvent(QCloseEvent* e) {
 void Mainform::unload() {
   if (m_unloaded) return;
   m_unloaded = true;
-  const QString layoutFile = m_places.layoutFile();
-  QFile::remove(layoutFile);
-  m_bar->saveLayout(layoutFile);
+  // A band hidden for a narrow screen is the screen's choice, not the user's.
+  if (m_viewBandHiddenForScreen)
+    if (platform::Band* view = m_bar->band("bndView")) view->setVisible(true);
+  m_bar->saveLayout(m_places.layoutFile());  // replaces the old file only once written
   m_recent->save();
 }
 

@@ -129,6 +129,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   CommandRegistry m_commands;
   bool m_redrawing = false;
   bool m_unloaded = false;
+  bool m_viewBandHiddenForScreen = false;
 };
 
 // Removes the bookmark charts an earlier run left, and this run's redo file

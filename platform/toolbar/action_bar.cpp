@@ -20,7 +20,9 @@ namespace platform {
 namespace {
 
 const QByteArray LayoutMagic = "WZLYT";
-constexpr qint32 LayoutVersion = 1;
+constexpr qint32 LayoutVersion = 2;
+// A layout of every band is a few kilobytes.
+constexpr qint64 MaxLayoutBytes = 1 << 20;
 
 BandKind bandKind(const QString& word) {
   if (word == "toolbar") return BandKind::ToolBar;
@@ -304,37 +306,67 @@ bool ActionBar::offerKey(int key, Qt::KeyboardModifiers modifiers) {
   return false;
 }
 
+// The layout file holds what the program can check: each tool bar's dock
+// side, whether it starts a new row, in order, and each band's visibility.
+// Floating tool bars come back docked; no geometry is read from the file.
 bool ActionBar::saveLayout(const QString& file) const {
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return false;
   QDataStream s(&out);
-  s << LayoutMagic << LayoutVersion << m_window->saveState(LayoutVersion);
-  s << qint32(m_bands.size());
-  for (const auto& b : m_bands) s << b->name() << b->visible();
+  s << LayoutMagic << LayoutVersion << qint32(m_bands.size());
+  for (const auto& b : m_bands) {
+    const Qt::ToolBarArea area =
+        b->m_toolBar ? m_window->toolBarArea(b->m_toolBar) : Qt::NoToolBarArea;
+    const bool newRow = b->m_toolBar && m_window->toolBarBreak(b->m_toolBar);
+    s << b->name() << b->visible() << qint32(area) << newRow;
+  }
   return s.status() == QDataStream::Ok && out.commit();
 }
 
+namespace {
+
+struct SavedBand {
+  QString name;
+  bool visible = true;
+  qint32 area = 0;
+  bool newRow = false;
+};
+
+bool dockSide(qint32 area) {
+  return area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea ||
+         area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea;
+}
+
+}  // namespace
+
 bool ActionBar::loadLayout(const QString& file) {
   QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return false;
+  if (!in.open(QIODevice::ReadOnly) || in.size() > MaxLayoutBytes) return false;
   QDataStream s(&in);
-  QByteArray magic, state;
-  qint32 version = 0, bands = 0;
-  s >> magic >> version >> state >> bands;
+  QByteArray magic;
+  qint32 version = 0, count = 0;
+  s >> magic >> version >> count;
   if (s.status() != QDataStream::Ok || magic != LayoutMagic || version != LayoutVersion ||
-      bands < 0 || bands > 1000)
+      count < 0 || count > qint32(m_bands.size()))
     return false;
-  QList<QPair<QString, bool>> visibility;
-  for (qint32 i = 0; i < bands; ++i) {
-    QString name;
-    bool visible = true;
-    s >> name >> visible;
-    visibility.append({name, visible});
+  QList<SavedBand> saved;
+  for (qint32 i = 0; i < count; ++i) {
+    SavedBand b;
+    s >> b.name >> b.visible >> b.area >> b.newRow;
+    if (s.status() != QDataStream::Ok || !band(b.name)) return false;
+    saved.append(b);
   }
-  if (s.status() != QDataStream::Ok) return false;  // damaged: keep the built-in layout
-  m_window->restoreState(state, LayoutVersion);
-  for (const auto& [name, visible] : visibility)
-    if (Band* b = band(name)) b->setVisible(visible);
+  // Damaged anywhere: the built-in layout stays.
+  for (const SavedBand& b : saved)
+    if (band(b.name)->m_toolBar && !dockSide(b.area)) return false;
+  for (const SavedBand& b : saved) {
+    Band* target = band(b.name);
+    if (QToolBar* bar = target->m_toolBar) {
+      m_window->addToolBar(Qt::ToolBarArea(b.area), bar);
+      if (b.newRow) m_window->insertToolBarBreak(bar);
+    }
+    target->setVisible(b.visible);
+  }
   return true;
 }
 

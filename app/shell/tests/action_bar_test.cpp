@@ -121,5 +121,30 @@ TEST_F(ActionBarTest, ALayoutFileKeepsBandVisibility) {
   EXPECT_FALSE(again.loadLayout(dir.filePath("absent.LYT")));
 }
 
+// Every single changed byte of a saved layout either loads or is refused;
+// none hangs or allocates without bound (the file once carried Qt's own
+// state, which trusts its counts and geometries).
+TEST_F(ActionBarTest, EveryChangedByteOfALayoutLoadsOrIsRefused) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(bar.saveLayout(dir.filePath("STUDIO.LYT")));
+  QFile saved(dir.filePath("STUDIO.LYT"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray good = saved.readAll();
+  QMainWindow other;
+  ActionBar again(&other, programLayout());
+  for (qsizetype i = 0; i < good.size(); ++i) {
+    for (char value : {char(0x7f), char(0xff), char(0)}) {
+      QByteArray bad = good;
+      bad[i] = value;
+      QFile f(dir.filePath("bad.LYT"));
+      f.open(QIODevice::WriteOnly);
+      f.write(bad);
+      f.close();
+      again.loadLayout(dir.filePath("bad.LYT"));
+    }
+  }
+  EXPECT_TRUE(again.loadLayout(dir.filePath("STUDIO.LYT")));
+}
+
 }  // namespace
 }  // namespace platform

@@ -98,6 +98,17 @@ TEST_F(MainWindowTest, NarrowScreensHideTheViewStylesAndTheZoomLabel) {
   EXPECT_FALSE(tool("bndToolbar", "lblZoom")->visible());
 }
 
+TEST_F(MainWindowTest, AViewBandHiddenForANarrowScreenIsNotSavedHidden) {
+  {
+    Mainform& w = loadWindow();
+    w.activate(799);
+    w.close();
+  }
+  Mainform& w = loadWindow();
+  w.activate(1600);
+  EXPECT_TRUE(w.bar().band("bndView")->visible());
+}
+
 TEST_F(MainWindowTest, NoUndoDisablesBothUndoTools) {
   AppState s;
   s.NoUndo = true;
