@@ -12,6 +12,7 @@
 #include "data_places.h"
 #include "engine.h"
 #include "palette_file.h"
+#include "platform/rgb.h"
 #include "thread_append.h"
 #include "thread_box_page.h"
 
@@ -29,9 +30,8 @@ QLabel* picture(const ThreadCatalogue& threads) {
   QPainter painter(&pixmap);
   const int count = int(threads.threads.size());
   for (int i = 0; i < Skeins && count > 0; ++i) {
-    const int32_t c = threads.threads[size_t(i * count / Skeins)].colour;
     painter.fillRect(8, 8 + i * (Height - 16) / Skeins, Width - 16, (Height - 16) / Skeins - 4,
-                     QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+                     platform::toQColor(threads.threads[size_t(i * count / Skeins)].colour));
   }
   auto* label = new QLabel;
   label->setObjectName(QStringLiteral("picThreads"));

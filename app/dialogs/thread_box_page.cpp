@@ -5,22 +5,19 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "platform/rgb.h"
 #include "thread_catalogue.h"
 
 namespace wz {
 
 namespace {
 
-QColor colourOf(int32_t colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 void fill(QListWidget& list, const ThreadCatalogue& catalogue) {
   for (const CatalogueThread& thread : catalogue.threads) {
     auto* item = new QListWidgetItem(thread.text(), &list);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
-    item->setBackground(colourOf(thread.colour));
+    item->setBackground(platform::toQColor(thread.colour));
     item->setForeground(whiteTextOn(thread.colour) ? Qt::white : Qt::black);
   }
 }

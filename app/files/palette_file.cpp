@@ -86,6 +86,10 @@ QByteArray record(int i) {
 
 }  // namespace
 
+void showPaletteFull() {
+  showMessage(QStringLiteral("Maximum number of colours exceeded."), MsgIcon::Information);
+}
+
 QStringList readRecordFields(const QString& line) {
   QStringList fields;
   int i = 0;
@@ -142,8 +146,7 @@ int setPalette(const PaletteContents& contents) {
     eng::SetMaxPal(v16(++i));
     setThread(i, thread);
   }
-  if (contents.tooMany)
-    showMessage(QStringLiteral("Maximum number of colours exceeded."), MsgIcon::Information);
+  if (contents.tooMany) showPaletteFull();
   return i;
 }
 

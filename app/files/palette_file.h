@@ -13,6 +13,9 @@ namespace wz {
 inline const QString DefaultPaletteFile = QStringLiteral("WZSTUDIO.Palette");
 constexpr int MaxThreads = 90;
 
+// "Maximum number of colours exceeded.", when a palette can take no more.
+void showPaletteFull();
+
 // The fields of one record, read as the palette and catalogue readers do:
 // a field starting with a double quote runs to the next one, any other to
 // the next comma, blanks around it removed.

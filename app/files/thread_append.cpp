@@ -35,7 +35,7 @@ AppendOutcome appendCatalogueThread(const CatalogueThread& thread) {
   const QString number = thread.trimmedNumber();
   if (paletteHasNumber(number) && !addAgain(number)) return AppendOutcome::Skipped;
   if (eng::GetMaxPal() >= MaxThreads) {
-    showMessage(QStringLiteral("Maximum number of colours exceeded."), MsgIcon::Information);
+    showPaletteFull();
     return AppendOutcome::Full;
   }
   const int j = eng::GetMaxPal() + 1;

@@ -146,16 +146,14 @@ TEST_F(PaletteFileTest, AMissingOrEmptyDefaultPaletteGivesOneDarkThread) {
   EXPECT_EQ(loadDefaultPalette(builtAppDir() + DefaultPaletteFile), 50);
 }
 
-TEST_F(PaletteFileTest, AFailedWriteKeepsTheEarlierFile) {
-  writeFile("keep.PALETTE", "old");
-  QFile::setPermissions(appDir_, QFile::ReadOwner | QFile::ExeOwner);
+// A folder in the file's place cannot be replaced, even by root.
+TEST_F(PaletteFileTest, AFailedWriteSaysSoAndLeavesWhatWasThere) {
   eng::SetMaxPal(v16(1));
-  const bool saved = savePaletteFile(appDir_ + "keep.PALETTE");
-  QFile::setPermissions(appDir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (saved) GTEST_SKIP() << "running as a user who can write anywhere";
-  QFile file(appDir_ + "keep.PALETTE");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), "old");
+  ASSERT_TRUE(QDir().mkpath(appDir_ + "taken.PALETTE"));
+  EXPECT_FALSE(savePaletteFile(appDir_ + "taken.PALETTE"));
+  EXPECT_TRUE(QFileInfo(appDir_ + "taken.PALETTE").isDir());
+  EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{}) << "no temporary file is left";
+  EXPECT_FALSE(savePaletteFile(appDir_ + "no/such/folder/p.PALETTE"));
 }
 
 TEST_F(PaletteFileTest, RecordFieldsAreReadQuotedOrPlain) {

@@ -70,5 +70,13 @@ TEST_F(ThreadCommandsTest, WithoutADefaultPaletteANewDesignGetsOneDarkThread) {
   EXPECT_EQ(eng::GetMaxPal(), 1);
 }
 
+TEST_F(ThreadCommandsTest, AFailedSaveAsDefaultSaysSo) {
+  Mainform& w = loadWindow();
+  QFile::remove(appDir_ + "WZSTUDIO.Palette");
+  ASSERT_TRUE(QDir().mkpath(appDir_ + "WZSTUDIO.Palette"));
+  w.dispatchTool("mnuSavePalDef");
+  EXPECT_EQ(shownTexts(), QStringList{messages().joined({90, 91})});
+}
+
 }  // namespace
 }  // namespace wz::test
