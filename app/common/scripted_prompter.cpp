@@ -72,6 +72,26 @@ bool pick(QWidget* w, const QString& entry) {
   return false;
 }
 
+// "tick LIST ENTRY on|off" ticks an entry of a check list, found by its
+// text, its thread number (the first 11 characters, blanks removed) or its
+// row.
+bool tickEntry(QListWidget& list, const QString& value) {
+  const qsizetype gap = value.lastIndexOf(' ');
+  if (gap < 0) return false;
+  const QString entry = value.left(gap);
+  QListWidgetItem* item = nullptr;
+  for (int i = 0; i < list.count() && !item; ++i) {
+    const QString text = list.item(i)->text();
+    if (text == entry || text.left(11).trimmed() == entry) item = list.item(i);
+  }
+  bool isNumber = false;
+  const int row = entry.toInt(&isNumber);
+  if (!item && isNumber) item = list.item(row);
+  if (!item) return false;
+  item->setCheckState(value.mid(gap + 1).toLower() == "on" ? Qt::Checked : Qt::Unchecked);
+  return true;
+}
+
 bool apply(QWidget& window, const WindowAction& a) {
   QWidget* w = window.findChild<QWidget*>(a.control);
   if (!w) return false;
@@ -82,6 +102,7 @@ bool apply(QWidget& window, const WindowAction& a) {
     case WindowAction::Pick:
       return pick(w, a.value);
     case WindowAction::Tick:
+      if (auto* list = qobject_cast<QListWidget*>(w)) return tickEntry(*list, a.value);
       if (!button) return false;
       if (button->isChecked() != (a.value.toLower() == "on")) button->click();
       return true;

@@ -8,6 +8,8 @@
 //   input TEXT                  the next input box
 //   set NAME TEXT               a field of the next modal window or chooser
 //   tick NAME on|off            a check box or option button
+//   tick LIST ENTRY on|off      an entry of a check list, by its text, its
+//                               thread number ("DMC    310") or its row
 //   pick NAME ENTRY             a list or combo entry, by its text or number
 //   press NAME                  a button; ends that window's lines
 // Window lines (set, tick, pick, press) go to the next modal window or

@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <cmath>
+#include <optional>
 
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
 #include "prompter.h"
-#include "settings_names.h"
 
 namespace wz {
 
@@ -18,9 +19,44 @@ using eng::v16;
 using eng::v32;
 
 constexpr int FirstSymbol = 33, LastSymbol = 123;
+constexpr int32_t ColourMask = 0xFFFFFF;
 const QString Stop = QStringLiteral("STOP");
 
-int32_t number(const QStringList& f, int i) { return settings::toInt32(f.value(i).toDouble()); }
+// A decimal field within [low, high]; an empty field is 0, as the old
+// readers took it. Nothing when the field is not a number or out of range.
+std::optional<double> number(const QString& field, double low, double high) {
+  if (field.trimmed().isEmpty()) return 0.0;
+  bool ok = false;
+  const double value = field.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value < low || value > high) return std::nullopt;
+  return std::round(value);
+}
+
+std::optional<PaletteThread> threadOf(const QStringList& f) {
+  const auto colour = number(f.value(2), INT32_MIN, UINT32_MAX);
+  const auto symbolColour = number(f.value(3), INT32_MIN, UINT32_MAX);
+  const auto strands = number(f.value(4), INT16_MIN, INT16_MAX);
+  const auto symbol = number(f.value(5), 0, 255);
+  if (!colour || !symbolColour || !strands || !symbol) return std::nullopt;
+  return PaletteThread{f.value(0),
+                       f.value(1),
+                       int32_t(int64_t(*colour) & ColourMask),
+                       int32_t(int64_t(*symbolColour) & ColourMask),
+                       int16_t(*strands),
+                       int16_t(*symbol),
+                       f.value(6)};
+}
+
+void setThread(int i, const PaletteThread& t) {
+  eng::setPalName(i, t.name);
+  eng::SetPalColor(v16(i), v32(t.colour));
+  eng::SetPalSymbolColor(v16(i), v32(t.symbolColour));
+  int16_t strands = t.strands;
+  eng::SetPalStrands(v16(i), &strands);
+  eng::setPalNumber(i, t.number);
+  eng::SetPalSymbol(v16(i), v16(t.symbol));
+  eng::setPalInfo(i, t.info);
+}
 
 // What a text field can hold: no double quotes, no line breaks.
 QString fieldText(QString text) {
@@ -30,18 +66,29 @@ QString fieldText(QString text) {
   return '"' + text + '"';
 }
 
-void setThread(int i, const QStringList& f) {
-  eng::setPalName(i, f.value(1));
-  eng::SetPalColor(v16(i), v32(number(f, 2)));
-  eng::SetPalSymbolColor(v16(i), v32(number(f, 3)));
-  int16_t strands = static_cast<int16_t>(number(f, 4));
-  eng::SetPalStrands(v16(i), &strands);
-  eng::setPalNumber(i, f.value(0));
-  eng::SetPalSymbol(v16(i), v16(number(f, 5)));
-  eng::setPalInfo(i, f.value(6));
+// A number that would end the file when read stands in with a blank.
+QString numberField(const QString& number) {
+  if (number.isEmpty()) return fieldText(QStringLiteral(" "));
+  if (number == Stop) return fieldText(Stop + ' ');
+  return fieldText(number);
+}
+
+QByteArray record(int i) {
+  const QStringList fields = {numberField(eng::palNumber(i)),
+                              fieldText(eng::palName(i)),
+                              QString::number(eng::GetPalColor(v16(i)) & ColourMask),
+                              QString::number(eng::GetPalSymbolColor(v16(i)) & ColourMask),
+                              QString::number(eng::GetPalStrands(v16(i))),
+                              QString::number(eng::GetPalSymbol(v16(i))),
+                              fieldText(eng::palInfo(i))};
+  return fields.join(',').toLatin1() + "\r\n";
 }
 
 }  // namespace
+
+void showPaletteFull() {
+  showMessage(QStringLiteral("Maximum number of colours exceeded."), MsgIcon::Information);
+}
 
 QStringList readRecordFields(const QString& line) {
   QStringList fields;
@@ -69,45 +116,57 @@ QStringList readRecordFields(const QString& line) {
   return fields;
 }
 
-int loadPaletteFile(const QString& path) {
-  eng::SetMaxPal(v16(0));
+PaletteContents readPaletteFile(const QString& path) {
+  PaletteContents contents;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  int current = 0;
+  if (!file.open(QIODevice::ReadOnly)) return contents;
   while (!file.atEnd()) {
     QByteArray raw = file.readLine();
     while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);
     const QStringList f = readRecordFields(QString::fromLatin1(raw));
     if (f.value(0).isEmpty() || f.value(0) == Stop) break;
-    if (eng::GetMaxPal() > MaxThreads - 1) {
-      showMessage(QStringLiteral("Maximum number of colours exceeded."), MsgIcon::Information);
+    if (int(contents.threads.size()) >= MaxThreads) {
+      contents.tooMany = true;
       break;
     }
-    const int i = eng::GetMaxPal() + 1;
-    eng::SetMaxPal(v16(i));
-    setThread(i, f);
-    current = i;
+    const std::optional<PaletteThread> thread = threadOf(f);
+    if (!thread) {
+      contents.damaged = true;
+      break;
+    }
+    contents.threads.push_back(*thread);
   }
-  return current;
+  return contents;
+}
+
+int setPalette(const PaletteContents& contents) {
+  eng::SetMaxPal(v16(0));
+  int i = 0;
+  for (const PaletteThread& thread : contents.threads) {
+    eng::SetMaxPal(v16(++i));
+    setThread(i, thread);
+  }
+  if (contents.tooMany) showPaletteFull();
+  return i;
+}
+
+int loadPaletteFile(const QString& path) { return setPalette(readPaletteFile(path)); }
+
+int loadDefaultPalette(const QString& path) {
+  PaletteContents contents = readPaletteFile(path);
+  if (contents.threads.empty())
+    contents.threads.push_back({QStringLiteral("DMC    310"), QStringLiteral("Black"), 0, 0, 2,
+                                int16_t(FirstSymbol), QString()});
+  return setPalette(contents);
 }
 
 bool savePaletteFile(const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QByteArray text;
-  for (int i = 1; i <= eng::GetMaxPal(); ++i) {
-    const QStringList record = {fieldText(eng::palNumber(i)),
-                                fieldText(eng::palName(i)),
-                                QString::number(eng::GetPalColor(v16(i))),
-                                QString::number(eng::GetPalSymbolColor(v16(i))),
-                                QString::number(eng::GetPalStrands(v16(i))),
-                                QString::number(eng::GetPalSymbol(v16(i))),
-                                fieldText(eng::palInfo(i))};
-    text += record.join(',').toLatin1() + "\r\n";
-  }
+  for (int i = 1; i <= eng::GetMaxPal(); ++i) text += record(i);
   text += "\"STOP\",\"\",0,0,0,0,\"\"\r\n";
-  file.write(text);
-  return file.commit();
+  return file.write(text) == text.size() && file.commit();
 }
 
 int16_t nextUnusedSymbol() {

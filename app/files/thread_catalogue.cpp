@@ -49,8 +49,10 @@ ThreadCatalogue readCatalogueFile(const QString& path) {
       ++result.skipped;
       continue;
     }
-    const int32_t colour = int32_t(f.value(2).toLongLong()) & ColourMask;
-    result.threads.push_back({number, f.value(1), colour});
+    const int32_t colour = int32_t(f.value(2).toLongLong() & ColourMask);
+    // Padded as the shipped catalogues are, so a user's short numbers line
+    // up and every entry's text keeps the number in its first ten characters.
+    result.threads.push_back({number.rightJustified(MaxThreadNumberLength), f.value(1), colour});
   }
   return result;
 }

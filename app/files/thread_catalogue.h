@@ -24,8 +24,8 @@ struct CatalogueThread {
 
   // The list entry's text: the number, a space and the name.
   QString text() const { return number + ' ' + name; }
-  // The number without its padding ("DMC    310" stays as stored; a plain
-  // "   1" becomes "1"), as other code compares numbers.
+  // The number without the blanks around it ("DMC    310" stays so, a plain
+  // "         1" becomes "1"): the number a palette entry gets.
   QString trimmedNumber() const { return number.trimmed(); }
 };
 

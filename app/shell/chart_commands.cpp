@@ -113,7 +113,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
     return false;
   }
   ChartContents& chart = *reading.contents;
-  if (!chart.hasBlock) loadPaletteFile(c.places.defaultPaletteToRead());
+  if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
   takeHeader(c, chart);
   if (!c.places.isBookmarkOrRedo(path)) c.shell.SetChartCaption(path);
   busy.release();

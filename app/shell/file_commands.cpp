@@ -25,7 +25,7 @@ void newDesign(CommandContext& c) {
   c.editor.StoreUndo();
   c.shell.askNewDesignSize();
   applyStartupSettings(c);
-  loadPaletteFile(c.places.defaultPaletteToRead());
+  loadDefaultPalette(c.places.defaultPaletteToRead());
   if (c.window) c.window->setEnabled(false);
   clearDesign(c);
   c.editor.tools.bSomething_To_Paste = false;

@@ -308,6 +308,7 @@ void Mainform::startupInit() {
   eng::setOrigin(0, 0);
   eng::setBounds(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));
+  trace(QStringLiteral("Filling lists"));
   m_catalogues.load(m_places);
   m_state.SymbolFontName = QStringLiteral("Pellinor Software");
   m_editor.view.ClothStyle = 0;
@@ -322,7 +323,7 @@ void Mainform::startupInit() {
     resetProgress(m_guide);
     selectTool(editor::FullTool);
     m_editor.tools.CurrentColour =
-        static_cast<int16_t>(std::max(1, loadPaletteFile(m_places.defaultPaletteToRead())));
+        static_cast<int16_t>(loadDefaultPalette(m_places.defaultPaletteToRead()));
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     m_view->setEnabled(true);

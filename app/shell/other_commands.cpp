@@ -13,8 +13,9 @@ namespace wz {
 
 namespace {
 
-// The palette is chosen before the design is cleared, so a cancelled choice
-// costs nothing; the design before the load stays in the undo snapshot.
+// The palette is chosen and read before the design is cleared, so a
+// cancelled choice or a file without threads costs nothing; the design
+// before the load stays in the undo snapshot.
 void loadPalette(CommandContext& c) {
   if (c.editor.doc.ChartDirty == 1) {
     switch (prompter().message(QStringLiteral("Loading another palette will erase the\ncurrent "
@@ -31,10 +32,16 @@ void loadPalette(CommandContext& c) {
   }
   const QString name = c.chooser.GetFile(c.window, 5);
   if (name.isEmpty()) return;
+  const PaletteContents palette = readPaletteFile(name);
+  if (palette.threads.empty() || palette.damaged) {
+    showMessage(messages().joined({80, 81}), MsgIcon::None, msg(35));
+    return;
+  }
   c.editor.StoreUndo();
   clearDesign(c);
-  if (loadPaletteFile(name) == 0) showMessage(messages().joined({80, 81}), MsgIcon::None, msg(35));
+  c.editor.tools.CurrentColour = static_cast<int16_t>(setPalette(palette));
   c.shell.showCurrentThread();
+  c.shell.ReDrawPalette();
   c.shell.RedrawDesign();
 }
 

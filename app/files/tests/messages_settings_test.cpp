@@ -6,6 +6,7 @@
 #include "palette_file.h"
 #include "settings_names.h"
 #include "startup_settings.h"
+#include "thread_catalogue.h"
 
 namespace wz::test {
 namespace {
@@ -94,8 +95,9 @@ TEST(DecimalValue, HugeNumbersStayInsideTheirTypes) {
 
 class DamagedFilesTest : public AppTest {};
 
-// Whatever bytes a palette or message file holds, reading it ends, and the
-// palette stays within its 90 threads.
+// Whatever bytes a palette, catalogue or message file holds, reading it
+// ends, the palette stays within its 90 threads and catalogue numbers within
+// their ten characters.
 TEST_F(DamagedFilesTest, AnyBytesAreRead) {
   std::srand(11);
   for (int round = 0; round < 200; ++round) {
@@ -108,6 +110,8 @@ TEST_F(DamagedFilesTest, AnyBytesAreRead) {
     writeFile("fuzz.PALETTE", bytes);
     loadPaletteFile(appDir_ + "fuzz.PALETTE");
     EXPECT_LE(eng::GetMaxPal(), 90);
+    for (const CatalogueThread& t : readCatalogueFile(appDir_ + "fuzz.PALETTE").threads)
+      EXPECT_EQ(t.number.size(), MaxThreadNumberLength);
     writeFile(MessageFileName, bytes);
     MessageTable().load(appDir_);
   }

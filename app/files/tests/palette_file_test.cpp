@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
+#include "thread_catalogue.h"
 
 namespace wz::test {
 namespace {
@@ -86,16 +87,87 @@ TEST_F(PaletteFileTest, MissingOrEmptyFilesLeaveAnEmptyPalette) {
   EXPECT_EQ(eng::GetMaxPal(), 0);
 }
 
+// A thread numbered like the end of the file is written with a blank after
+// its number; every later thread survives.
+TEST_F(PaletteFileTest, ThreadsNumberedStopOrNothingKeepTheThreadsAfterThem) {
+  const struct {
+    const char* number;
+    const char* readBack;
+  } cases[] = {{"STOP", "STOP "}, {"", " "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    eng::SetMaxPal(v16(3));
+    for (int i = 1; i <= 3; ++i) eng::setPalNumber(i, QStringLiteral("N%1").arg(i));
+    eng::setPalNumber(2, c.number);
+    ASSERT_TRUE(savePaletteFile(appDir_ + "p.PALETTE"));
+    EXPECT_EQ(loadPaletteFile(appDir_ + "p.PALETTE"), 3);
+    EXPECT_EQ(eng::palNumber(2), c.readBack);
+    EXPECT_EQ(eng::palNumber(3), "N3");
+  }
+}
+
+TEST_F(PaletteFileTest, ColoursAreMaskedTo24Bits) {
+  writeFile("c.PALETTE", "\"A\",\"a\",4278190335,-1,2,33,\"\"\r\n");
+  const PaletteContents read = readPaletteFile(appDir_ + "c.PALETTE");
+  ASSERT_EQ(read.threads.size(), 1u);
+  EXPECT_EQ(read.threads[0].colour, 0xFF);
+  EXPECT_EQ(read.threads[0].symbolColour, 0xFFFFFF);
+}
+
+// A number that is no number, or out of its field's range, is a damaged
+// record: reading stops there and the threads before it stay.
+TEST_F(PaletteFileTest, ARecordWithANumberOutOfRangeEndsTheReadingAsDamaged) {
+  const char* damaged[] = {"\"B\",\"b\",1,1,2,256,\"\"",    "\"B\",\"b\",1,1,2,-1,\"\"",
+                           "\"B\",\"b\",1,1,40000,33,\"\"", "\"B\",\"b\",red,1,2,33,\"\"",
+                           "\"B\",\"b\",1e12,1,2,33,\"\"",  "\"B\",\"b\",1,nan,2,33,\"\""};
+  for (const char* record : damaged) {
+    SCOPED_TRACE(record);
+    writeFile("d.PALETTE", QByteArray("\"A\",\"a\",1,1,2,33,\"\"\r\n") + record +
+                               "\r\n\"C\",\"c\",1,1,2,34,\"\"\r\n");
+    const PaletteContents read = readPaletteFile(appDir_ + "d.PALETTE");
+    EXPECT_TRUE(read.damaged);
+    EXPECT_EQ(read.threads.size(), 1u);
+  }
+  writeFile("e.PALETTE", "\"A\",\"a\",,,,,\r\n");
+  const PaletteContents empty = readPaletteFile(appDir_ + "e.PALETTE");
+  EXPECT_FALSE(empty.damaged) << "empty number fields read as 0";
+  EXPECT_EQ(empty.threads.size(), 1u);
+}
+
+TEST_F(PaletteFileTest, AMissingOrEmptyDefaultPaletteGivesOneDarkThread) {
+  writeFile("empty.PALETTE", "\"STOP\",\"\",0,0,0,0,\"\"\r\n");
+  for (const char* file : {"absent.PALETTE", "empty.PALETTE"}) {
+    eng::SetMaxPal(v16(12));
+    EXPECT_EQ(loadDefaultPalette(appDir_ + file), 1) << file;
+    EXPECT_EQ(eng::GetMaxPal(), 1);
+    EXPECT_EQ(eng::palNumber(1), "DMC    310");
+    EXPECT_TRUE(whiteTextOn(eng::GetPalColor(v16(1))));
+  }
+  EXPECT_EQ(loadDefaultPalette(builtAppDir() + DefaultPaletteFile), 50);
+}
+
+// A folder in the file's place cannot be replaced, even by root.
+TEST_F(PaletteFileTest, AFailedWriteSaysSoAndLeavesWhatWasThere) {
+  eng::SetMaxPal(v16(1));
+  ASSERT_TRUE(QDir().mkpath(appDir_ + "taken.PALETTE"));
+  EXPECT_FALSE(savePaletteFile(appDir_ + "taken.PALETTE"));
+  EXPECT_TRUE(QFileInfo(appDir_ + "taken.PALETTE").isDir());
+  EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{}) << "no temporary file is left";
+  EXPECT_FALSE(savePaletteFile(appDir_ + "no/such/folder/p.PALETTE"));
+}
+
 TEST_F(PaletteFileTest, RecordFieldsAreReadQuotedOrPlain) {
   EXPECT_EQ(readRecordFields("\"a, b\" , 12,  x y ,\"\",7"),
             (QStringList{"a, b", "12", "x y", "", "7"}));
   EXPECT_EQ(readRecordFields("\"unclosed"), QStringList{"unclosed"});
 }
 
-TEST_F(PaletteFileTest, TheShippedDefaultPaletteHoldsFiftyDmcThreads) {
+TEST_F(PaletteFileTest, TheShippedDefaultPaletteHoldsFiftyDmcThreadsTheFirstDark) {
   EXPECT_EQ(loadPaletteFile(builtAppDir() + DefaultPaletteFile), 50);
-  EXPECT_EQ(eng::palNumber(2), "DMC    310");
-  EXPECT_EQ(eng::palName(2), "Black");
+  EXPECT_EQ(eng::palNumber(1), "DMC    310");
+  EXPECT_EQ(eng::palName(1), "Black");
+  EXPECT_TRUE(whiteTextOn(eng::GetPalColor(v16(1)))) << "the first strokes show on white cloth";
+  EXPECT_EQ(eng::palNumber(2), "DMC  BLANC");
   EXPECT_EQ(eng::GetPalStrands(v16(50)), 2);
   EXPECT_EQ(eng::GetPalSymbol(v16(1)), 33);
 }

@@ -39,8 +39,8 @@ TEST_F(MainWindowTest, TracesTheLoadInOrder) {
   s.TraceMode = true;
   loadWindow(s);
   EXPECT_EQ(shownTexts(),
-            (QStringList{"Form Load", "startup", "Load thread box", "form load - set view mode",
-                         "form load - initialise undo buffer"}));
+            (QStringList{"Form Load", "startup", "Load thread box", "Filling lists",
+                         "form load - set view mode", "form load - initialise undo buffer"}));
 }
 
 TEST_F(MainWindowTest, BookmarksAndRedoOfAnEarlierRunAreDeletedOtherFilesKept) {
