@@ -29,9 +29,11 @@ using eng::Cell;
 
 class PaletteDialogsTest : public AppTest {
  protected:
-  static void SetUpTestSuite() {
-    QFontDatabase::addApplicationFont(builtAppDir() + "PellinorSymbols.ttf");
+  static void SetUpTestSuite() { loadSymbolFont(); }
+  static void loadSymbolFont() {
+    symbolFont = QFontDatabase::addApplicationFont(builtAppDir() + "PellinorSymbols.ttf");
   }
+  static inline int symbolFont = -1;
   void SetUp() override {
     AppTest::SetUp();
     eng::InitArray();
@@ -291,6 +293,17 @@ TEST_F(PaletteDialogsTest, EntryEditorGridOffersOnlyCodesTheFontDraws) {
   d.SymbolGrid->setCurrentRow(50 - 33);
   EXPECT_EQ(d.Symbol(), 50);
   EXPECT_EQ(d.SymbolGrid->item(50 - 33)->foreground().color(), QColor(Qt::red));
+}
+
+TEST_F(PaletteDialogsTest, EntryEditorWithoutTheSymbolFontSaysSoAndGoesOn) {
+  QFontDatabase::removeApplicationFont(symbolFont);
+  {
+    EntryEditor d;
+    EXPECT_EQ(shownTexts(), QStringList{"Can't set up the grid using Cross Stitch Font!"});
+    EXPECT_EQ(prompter_->shown().back().icon, MsgIcon::Critical);
+    EXPECT_EQ(d.SymbolGrid->font().family(), "Courier New");
+  }
+  loadSymbolFont();
 }
 
 TEST_F(PaletteDialogsTest, EntryEditorMarksUsedSymbolsWithinAByteOnly) {
