@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "design_engine.h"
 #include "engine_text.h"
@@ -116,6 +117,14 @@ QWidget* SearchReplaceDialog::applyToFrame() {
   Combo1->setCurrentIndex(0);
   (new QVBoxLayout(frame))->addWidget(Combo1);
   return frame;
+}
+
+void SearchReplaceDialog::setArea(const ReplaceArea& a) {
+  bArea = true;
+  mX1 = a.left;
+  mx2 = a.right;
+  my1 = a.top;
+  my2 = a.bottom;
 }
 
 int16_t SearchReplaceDialog::source() const {

@@ -25,6 +25,7 @@ class SearchReplaceDialog : public QDialog {
   bool bArea = false;
   float mX1 = 0, mx2 = 0, my1 = 0, my2 = 0;
   ReplaceArea area() const { return {mX1, mx2, my1, my2}; }
+  void setArea(const ReplaceArea& a);
 
   int16_t source() const;
   int16_t dest() const;

@@ -65,10 +65,7 @@ void ReplaceColourInArea(CommandContext& c, int16_t from, int16_t to, const Repl
 
 void searchAndReplace(CommandContext& c, std::optional<ReplaceArea> area) {
   SearchReplaceDialog d(c.editor.tools.CurrentColour, c.window);
-  d.bArea = area.has_value();
-  if (area)
-    std::tie(d.mX1, d.mx2, d.my1, d.my2) =
-        std::tie(area->left, area->right, area->top, area->bottom);
+  if (area) d.setArea(*area);
   if (prompter().showModal(d) != QDialog::Accepted) return;
   if (d.bArea)
     ReplaceColourInArea(c, d.source(), d.dest(), d.area(), d.kinds());
