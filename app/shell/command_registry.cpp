@@ -31,13 +31,12 @@ CommandRegistry allCommands() {
   registerPictureCommands(r);
   registerPaletteAndHelpCommands(r);
   registerThreadCommands(r);
+  registerPaletteDialogCommands(r);
   return r;
 }
 
 const QStringList& commandsNotBuilt() {
   static const QStringList names = {
-      // Chart information.
-      "mnuInformation",
       // Areas, motifs and text.
       "btnSelect", "btnText", "mnuCopyArea", "mnuCopyPaste", "mnuMoveArea", "mnuEraseArea",
       "mnuEraseBSArea", "mnuEraseFKArea", "mnuFlipLR", "mnuFlipUD", "mnuRotateArea45",
@@ -45,10 +44,9 @@ const QStringList& commandsNotBuilt() {
       "mnuRotateMot45", "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuLoadMotif",
       "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
       // Threads and the palette.
-      "mnuReplace", "mnuEditColour", "mnuFlash", "mnuMarkUsed", "mnuUnmark", "mnuRemoveAll",
-      "mnuRemoveCurrent", "mnuRemoveUnused", "mnuSortByNumber", "mnuSortByUsage", "mnuSortHue",
-      "mnuAltWhite", "mnuAltOrig", "CONVANC", "CONVANCW", "CONVAPP", "CONVDMC", "CONVDMCW",
-      "CONVJPC", "CONVMAD", "CONVPARENT", "CONVPAT",
+      "mnuFlash", "mnuMarkUsed", "mnuUnmark", "mnuRemoveCurrent", "mnuRemoveUnused",
+      "mnuSortByNumber", "mnuSortByUsage", "mnuSortHue", "mnuAltWhite", "mnuAltOrig", "CONVANC",
+      "CONVANCW", "CONVAPP", "CONVDMC", "CONVDMCW", "CONVJPC", "CONVMAD", "CONVPARENT", "CONVPAT",
       // Picture import, printing and the other windows.
       "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
       "mnuKnitConvert", "mnuGallery", "miHAbout"};

@@ -50,5 +50,6 @@ void registerHistoryCommands(CommandRegistry& r);
 void registerPictureCommands(CommandRegistry& r);
 void registerPaletteAndHelpCommands(CommandRegistry& r);
 void registerThreadCommands(CommandRegistry& r);
+void registerPaletteDialogCommands(CommandRegistry& r);
 
 }  // namespace wz

@@ -1,0 +1,97 @@
+#include "replace_colour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "back_stitches.h"
+#include "design_engine.h"
+#include "french_knots.h"
+
+namespace wz {
+
+namespace {
+
+bool touches(StitchKinds chosen, StitchKinds kind) {
+  return chosen == StitchKinds::All || chosen == kind;
+}
+
+void replaceInCell(int x, int y, int16_t from, int16_t to) {
+  const eng::Cell was = eng::cell(x, y);
+  if (was.Color1 != from && was.Color2 != from) return;
+  if (was.Color1 == from) eng::setColor1(x, y, to);
+  // A full stitch's second colour is no stitch: removing a colour leaves it
+  // alone, and the cell is emptied below by its first colour alone.
+  if (was.Color2 == from && (to != 0 || was.Direction != 0)) eng::setColor2(x, y, to);
+  const eng::Cell now = eng::cell(x, y);
+  if (now.Color1 == 0 && (now.Color2 == 0 || now.Direction == 0)) eng::setFull(x, y, 0);
+}
+
+struct CellRange {
+  int left, right, top, bottom;
+};
+
+void replaceInCells(int16_t from, int16_t to, const CellRange& r, const ReplaceTarget& target) {
+  for (int x = r.left; x <= r.right; ++x) {
+    for (int y = r.top; y <= r.bottom; ++y) replaceInCell(x, y, from, to);
+    if (x % 10 == 0 && target.columnDone) target.columnDone(x);
+  }
+}
+
+// Cells the engine holds: it checks no coordinate itself.
+CellRange withinGrid(CellRange r) {
+  r.left = std::max(r.left, 0);
+  r.top = std::max(r.top, 0);
+  r.right = std::min(r.right, eng::GridLast);
+  r.bottom = std::min(r.bottom, eng::GridLast);
+  return r;
+}
+
+int nearest(float v) {
+  if (!std::isfinite(v)) return v > 0 ? eng::GridLast : 0;
+  return static_cast<int>(std::nearbyint(std::clamp(v, -1.0f, 1000.0f)));
+}
+
+// Items of colour `from` inside the area go. No item ever has colour 0 (the
+// collections refuse it), so the area's items are marked with it and then
+// removed by colour.
+template <class Collection>
+void removeInArea(Collection& items, int16_t from, const ReplaceArea& a) {
+  items.Search_And_ReplaceArea(from, 0, a.left, a.right, a.top, a.bottom);
+  items.RemoveColourNumber(0, false);
+}
+
+template <class Collection>
+void replaceItems(Collection& items, int16_t from, int16_t to, const ReplaceArea* area) {
+  if (area && to == 0)
+    removeInArea(items, from, *area);
+  else if (area)
+    items.Search_And_ReplaceArea(from, to, area->left, area->right, area->top, area->bottom);
+  else if (to == 0)
+    items.RemoveColourNumber(from, false);
+  else
+    items.Search_And_Replace(from, to);
+}
+
+void replace(int16_t from, int16_t to, const ReplaceArea* area, StitchKinds kinds,
+             const ReplaceTarget& target) {
+  if (touches(kinds, StitchKinds::KnotsOnly)) replaceItems(target.knots, from, to, area);
+  if (touches(kinds, StitchKinds::BackStitchesOnly)) replaceItems(target.lines, from, to, area);
+  if (!touches(kinds, StitchKinds::CellsOnly)) return;
+  const CellRange cells = area ? CellRange{nearest(area->left), nearest(area->right),
+                                           nearest(area->top), nearest(area->bottom)}
+                               : CellRange{0, eng::boundsX() - 1, 0, eng::boundsY() - 1};
+  replaceInCells(from, to, withinGrid(cells), target);
+}
+
+}  // namespace
+
+void replaceColour(int16_t from, int16_t to, StitchKinds kinds, ReplaceTarget target) {
+  replace(from, to, nullptr, kinds, target);
+}
+
+void replaceColourInArea(int16_t from, int16_t to, const ReplaceArea& area, StitchKinds kinds,
+                         ReplaceTarget target) {
+  replace(from, to, &area, kinds, target);
+}
+
+}  // namespace wz
