@@ -30,6 +30,7 @@ CommandRegistry allCommands() {
   registerHistoryCommands(r);
   registerPictureCommands(r);
   registerPaletteAndHelpCommands(r);
+  registerPaletteCommands(r);
   return r;
 }
 
@@ -44,10 +45,7 @@ const QStringList& commandsNotBuilt() {
       "mnuRotateMot45", "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuLoadMotif",
       "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
       // Threads and the palette.
-      "mnuReplace", "mnuNewThread", "mnuEditColour", "mnuFlash", "mnuMarkUsed", "mnuUnmark",
-      "mnuRemoveAll", "mnuRemoveCurrent", "mnuRemoveUnused", "mnuSortByNumber", "mnuSortByUsage",
-      "mnuSortHue", "mnuAltWhite", "mnuAltOrig", "CONVANC", "CONVANCW", "CONVAPP", "CONVDMC",
-      "CONVDMCW", "CONVJPC", "CONVMAD", "CONVPARENT", "CONVPAT",
+      "mnuReplace", "mnuNewThread", "mnuEditColour", "mnuRemoveAll",
       // Picture import, printing and the other windows.
       "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
       "mnuKnitConvert", "mnuGallery", "miHAbout"};

@@ -49,5 +49,6 @@ void registerChartCommands(CommandRegistry& r);
 void registerHistoryCommands(CommandRegistry& r);
 void registerPictureCommands(CommandRegistry& r);
 void registerPaletteAndHelpCommands(CommandRegistry& r);
+void registerPaletteCommands(CommandRegistry& r);
 
 }  // namespace wz
