@@ -12,6 +12,7 @@
 #include "cloth_weave.h"
 #include "colour_chooser.h"
 #include "design_area.h"
+#include "palette_panel.h"
 #include "design_pipeline.h"
 #include "engine.h"
 #include "engine_text.h"
