@@ -29,6 +29,19 @@ struct Busy {
   Busy& operator=(const Busy&) = delete;
 };
 
+// The main window takes no command while a sort lets messages through.
+struct Disabled {
+  explicit Disabled(QWidget* w) : window(w) {
+    if (window) window->setEnabled(false);
+  }
+  ~Disabled() {
+    if (window) window->setEnabled(true);
+  }
+  Disabled(const Disabled&) = delete;
+  Disabled& operator=(const Disabled&) = delete;
+  QWidget* window;
+};
+
 void redrawAll(CommandContext& c) {
   c.shell.ReDrawPalette();
   c.shell.RedrawDesign();
@@ -62,15 +75,14 @@ void sortPalette(CommandContext& c, palette::PaletteOrder order) {
   c.editor.StoreUndo();
   {
     const Busy busy;
-    if (c.window) c.window->setEnabled(false);
+    const Disabled disabled(c.window);
     const int total = eng::boundsX();
     palette::sortPalette(c.editor, order, [&c, total](int column) {
       showProgress(c.guide, int16_t(total), int16_t(column));
       QApplication::processEvents();
     });
-    if (c.window) c.window->setEnabled(true);
-    ShowCurrentThread(c);
   }
+  ShowCurrentThread(c);
   c.shell.RedrawDesign();
   c.shell.ReDrawPalette();
 }
