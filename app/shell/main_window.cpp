@@ -292,6 +292,8 @@ void Mainform::load() {
   setTool(*m_bar, "popView", "mnuGrid",
           [this](platform::Tool& t) { t.setChecked(m_editor.view.bShowGrid); });
   showCurrentThread();
+  // The layout's caption is only a sample; the mouse writes the real one.
+  ShowInfoText(*m_bar, QString());
 }
 
 // A chart named on the command line takes the new-size dialog's place; one

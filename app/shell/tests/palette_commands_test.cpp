@@ -28,6 +28,7 @@ TEST_F(PaletteCommandsTest, TheStatusBandShowsTheCurrentThread) {
   Mainform& w = showWindow(30, 30);
   EXPECT_EQ(threadStatus(), palette::threadNumberAndName(w.editor().tools.CurrentColour));
   EXPECT_NE(threadStatus(), "Pistachio Green Med");
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "") << "no sample position either";
 }
 
 TEST_F(PaletteCommandsTest, AClickOnTheSecondRowPicksThread2) {
