@@ -54,6 +54,10 @@ class ShellOperations {
   virtual void scrollTo(int column, int row) = 0;
   // The palette panel shows the palette again (after threads change).
   virtual void ReDrawPalette() {}
+  // The current thread's name in the status band, and the panel redrawn.
+  virtual void RefreshPalette() {}
+  // Every stitch of thread `colour` in the view blinks.
+  virtual void flashColour(int /*colour*/) {}
 };
 
 struct CommandContext {

@@ -32,6 +32,7 @@ CommandRegistry allCommands() {
   registerPaletteAndHelpCommands(r);
   registerThreadCommands(r);
   registerPaletteDialogCommands(r);
+  registerPaletteCommands(r);
   return r;
 }
 
@@ -43,10 +44,6 @@ const QStringList& commandsNotBuilt() {
       "mnuRotateArea90", "mnuRotateArea180", "mnuRotateArea270", "mnuFlipMotifLR", "mnuFlipMotifUD",
       "mnuRotateMot45", "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuLoadMotif",
       "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
-      // Threads and the palette.
-      "mnuFlash", "mnuMarkUsed", "mnuUnmark", "mnuRemoveCurrent", "mnuRemoveUnused",
-      "mnuSortByNumber", "mnuSortByUsage", "mnuSortHue", "mnuAltWhite", "mnuAltOrig", "CONVANC",
-      "CONVANCW", "CONVAPP", "CONVDMC", "CONVDMCW", "CONVJPC", "CONVMAD", "CONVPARENT", "CONVPAT",
       // Picture import, printing and the other windows.
       "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
       "mnuKnitConvert", "mnuGallery", "miHAbout"};

@@ -51,5 +51,6 @@ void registerPictureCommands(CommandRegistry& r);
 void registerPaletteAndHelpCommands(CommandRegistry& r);
 void registerThreadCommands(CommandRegistry& r);
 void registerPaletteDialogCommands(CommandRegistry& r);
+void registerPaletteCommands(CommandRegistry& r);
 
 }  // namespace wz

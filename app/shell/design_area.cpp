@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "design_view.h"
+#include "palette_panel.h"
 #include "rulers.h"
 #include "vantle_bar.h"
 #include "view_layout.h"
@@ -39,7 +40,7 @@ DesignArea::DesignArea(QWidget* parent)
       vScroll(new QScrollBar(Qt::Vertical, this)),
       home(new QToolButton(this)),
       strip(new VantleBar(this)),
-      palettePanel(new QWidget(this)),
+      palettePanel(new palette::PalettePanel(this)),
       splitter(new QWidget(this)),
       splitterBar(new QWidget(this)) {
   hScroll->setObjectName("HScroll1");
@@ -54,7 +55,6 @@ DesignArea::DesignArea(QWidget* parent)
   home->setArrowType(Qt::UpArrow);
   strip->setObjectName("guide1");
   strip->hide();  // until the first layout
-  palettePanel->setObjectName("picListBox");
   palettePanel->setGeometry(0, 0, InitialPanelWidth, 100);
   splitter->setObjectName("imgsplitter");
   splitter->setCursor(Qt::SizeHorCursor);

@@ -10,6 +10,10 @@ class QToolButton;
 
 namespace wz {
 
+namespace palette {
+class PalettePanel;
+}
+
 class DesignView;
 class Ruler;
 class VantleBar;
@@ -33,9 +37,9 @@ class DesignArea : public QWidget {
   QScrollBar* vScroll;
   QToolButton* home;
   VantleBar* strip;
-  QWidget* palettePanel;  // picListBox
-  QWidget* splitter;      // imgsplitter
-  QWidget* splitterBar;   // picsplitter, shown while dragging
+  palette::PalettePanel* palettePanel;  // picListBox
+  QWidget* splitter;                    // imgsplitter
+  QWidget* splitterBar;                 // picsplitter, shown while dragging
 
   void place(const ViewLayout& layout);
   // sizecontrols: the palette panel becomes x pixels wide.

@@ -32,7 +32,7 @@ void DesignViewHost::drawMarkPreview(double x, double y, bool bead) {
 
 void DesignViewHost::selectTool(int tool) { m_shell.selectTool(tool); }
 
-void DesignViewHost::currentColourChanged() { m_shell.showCurrentThread(); }
+void DesignViewHost::currentColourChanged() { m_shell.RefreshPalette(); }
 
 // A new change makes the redo file stale.
 void DesignViewHost::undoStored() {

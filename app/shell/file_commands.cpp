@@ -49,6 +49,7 @@ void clearDesign(CommandContext& c) {
   eng::InitArray();
   c.editor.doc.setDefaultFooters();
   c.editor.tools.CurrentColour = 1;
+  c.shell.ReDrawPalette();
   c.editor.clearCollections();
   eng::ClearInUse();
   c.shell.SetChartCaption(QStringLiteral("Noname.Chart"));

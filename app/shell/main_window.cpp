@@ -24,12 +24,15 @@
 #include "history.h"
 #include "message_file.h"
 #include "new_size_dialog.h"
+#include "palette_entry.h"
 #include "palette_file.h"
+#include "palette_panel.h"
 #include "prompter.h"
 #include "recent_files.h"
 #include "rulers.h"
 #include "shell_services.h"
 #include "startup_settings.h"
+#include "thread_status.h"
 #include "tool_icons.h"
 #include "tool_selection.h"
 #include "tool_table.h"
@@ -97,6 +100,7 @@ void Mainform::buildControls() {
   setCentralWidget(m_area);
   connectBar();
   connectArea();
+  connectPalettePanel();
   qApp->installEventFilter(this);
 }
 
@@ -178,6 +182,11 @@ void Mainform::RedrawDesign() {
   if (m_redrawing) return;  // a resize during a redraw waits for the next one
   m_redrawing = true;
   m_pipeline.RedrawDesign();
+  // The palette and the current thread are shown again with every redraw.
+  if (m_state.WindowReady) {
+    ReDrawPalette();
+    showCurrentThread();
+  }
   m_redrawing = false;
 }
 
@@ -194,10 +203,25 @@ void Mainform::selectTool(int tool) {
                info->modeMessage ? msg(info->modeMessage) : QString::fromLatin1(info->modeText));
 }
 
-void Mainform::showCurrentThread() {
-  const int thread = m_editor.tools.CurrentColour;
-  for (platform::Tool* field : m_bar->tools(QStringLiteral("threadname")))
-    field->setCaption(eng::palNumber(thread).trimmed() + ' ' + eng::palName(thread).trimmed());
+void Mainform::showCurrentThread() { ShowCurrentThread(m_context); }
+void Mainform::ReDrawPalette() { m_area->palettePanel->ReDrawPalette(); }
+void Mainform::RefreshPalette() { wz::RefreshPalette(m_context); }
+
+// The flash draws into the view's picture, so the paste preview must be
+// made again afterwards.
+void Mainform::flashColour(int colour) {
+  m_flash->start(colour);
+  showCurrentThread();
+  m_editor.view.GhostStale = true;
+}
+
+void Mainform::connectPalettePanel() {
+  palette::PalettePanel* panel = m_area->palettePanel;
+  panel->attach(m_editor.tools, m_state.SymbolFontName);
+  connect(panel, &palette::PalettePanel::threadPicked, this,
+          [this](int thread) { ShowThreadName(*m_bar, palette::threadNumberAndName(thread)); });
+  connect(panel, &palette::PalettePanel::menuRequested, this,
+          [this](QPoint at) { m_bar->popUp(QStringLiteral("popPaletteContext"), at); });
 }
 
 // Undo may bring back another size, cloth colour or palette.
@@ -268,6 +292,8 @@ void Mainform::load() {
   setTool(*m_bar, "popView", "mnuGrid",
           [this](platform::Tool& t) { t.setChecked(m_editor.view.bShowGrid); });
   showCurrentThread();
+  // The layout's caption is only a sample; the mouse writes the real one.
+  ShowInfoText(*m_bar, QString());
 }
 
 // A chart named on the command line takes the new-size dialog's place; one

@@ -75,6 +75,9 @@ class Mainform : public QMainWindow, public ShellOperations {
   void goHome() override;
   void selectTool(int tool) override;
   void showCurrentThread() override;
+  void ReDrawPalette() override;
+  void RefreshPalette() override;
+  void flashColour(int colour) override;
   void showRestoredDesign() override;
   void scrollTo(int column, int row) override;
 
@@ -106,6 +109,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   void trace(const QString& point);
   void onComboChanged(platform::Tool* tool);
   void connectArea();
+  void connectPalettePanel();
   void areaResized();
   bool openStartChart();
 

@@ -17,6 +17,7 @@
 #include "engine_text.h"
 #include "engine_values.h"
 #include "message_file.h"
+#include "palette_panel.h"
 #include "platform/rgb.h"
 #include "rulers.h"
 #include "settings_names.h"

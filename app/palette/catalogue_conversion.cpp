@@ -1,0 +1,45 @@
+#include "catalogue_conversion.h"
+
+#include "design_engine.h"
+#include "engine.h"
+#include "engine_text.h"
+#include "palette_entry.h"
+#include "thread_catalogue.h"
+
+namespace wz::palette {
+
+namespace {
+constexpr int32_t FarthestStart = 16777215;
+constexpr int NumberChars = 11;
+}  // namespace
+
+int nearestThread(const ThreadCatalogue& catalogue, int32_t colour) {
+  int best = -1;
+  int32_t bestDistance = FarthestStart;
+  for (std::size_t j = 0; j < catalogue.threads.size(); ++j) {
+    int32_t a = colour, b = catalogue.threads[j].colour, sum = 0;
+    const int32_t distance = eng::GetDiff(&a, &b, &sum);
+    if (distance < bestDistance) {  // strictly: the first of equals stays
+      bestDistance = distance;
+      best = int(j);
+    }
+  }
+  return best;
+}
+
+QString entryNumber(const QString& entryText) { return entryText.left(NumberChars).trimmed(); }
+QString entryName(const QString& entryText) { return entryText.mid(NumberChars).trimmed(); }
+
+void ConvertToCatalogue(const ThreadCatalogue& catalogue) {
+  if (catalogue.threads.empty()) return;
+  for (int i = 1; i <= lastThread(); ++i) {
+    const int j = nearestThread(catalogue, eng::palColor(i));
+    const CatalogueThread& t = catalogue.threads[std::size_t(j)];
+    const QString text = t.text();
+    eng::setPalName(i, entryName(text));
+    eng::setPalColor(i, t.colour);
+    eng::setPalNumber(i, entryNumber(text));
+  }
+}
+
+}  // namespace wz::palette

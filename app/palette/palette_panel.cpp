@@ -1,0 +1,122 @@
+#include "palette_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <exception>
+
+#include "palette_entry.h"
+#include "palette_rows.h"
+#include "prompter.h"
+#include "tool_state.h"
+
+namespace wz::palette {
+
+// The drawing surface (pic): shows the panel's picture and hands its mouse
+// to the panel.
+class PaletteSurface : public QWidget {
+ public:
+  PaletteSurface(PalettePanel& panel, QWidget* parent) : QWidget(parent), m_panel(panel) {
+    setObjectName(QStringLiteral("pic"));
+    setMouseTracking(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_panel.image()); }
+  void mousePressEvent(QMouseEvent* e) override {
+    m_panel.pressAt(e->position().toPoint().y(), e->button(), e->globalPosition().toPoint());
+  }
+  void mouseMoveEvent(QMouseEvent* e) override { m_panel.hoverAt(e->position().toPoint().y()); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    emit m_panel.menuRequested(e->globalPosition().toPoint());
+  }
+
+ private:
+  PalettePanel& m_panel;
+};
+
+PalettePanel::PalettePanel(QWidget* parent)
+    : QWidget(parent),
+      m_scrollBox(new QWidget(this)),
+      m_scroll(new QScrollBar(Qt::Vertical, m_scrollBox)),
+      m_surface(new PaletteSurface(*this, this)) {
+  setObjectName(QStringLiteral("picListBox"));
+  m_scrollBox->setObjectName(QStringLiteral("picScrollBox"));
+  m_scroll->setObjectName(QStringLiteral("scrListBox"));
+  m_scroll->setMaximum(0);
+  connect(m_scroll, &QScrollBar::valueChanged, this, [this] { placeSurface(); });
+  placeSurface();
+}
+
+void PalettePanel::attach(editor::ToolState& tools, const QString& symbolFont) {
+  m_tools = &tools;
+  m_symbolFont = &symbolFont;
+}
+
+QWidget* PalettePanel::surface() const { return m_surface; }
+
+void PalettePanel::ReDrawPalette() {
+  m_image = QImage(std::max(1, width() - ScrollStripWidth), SurfaceHeight, QImage::Format_RGB32);
+  m_image.fill(Qt::white);
+  if (m_tools) {
+    keepCurrentInPalette(*m_tools);
+    for (int i = 1; i <= lastThread(); ++i) DrawSinglePalette(i);
+  }
+  updateScrollRange();
+  m_surface->update();
+}
+
+void PalettePanel::DrawSinglePalette(int i) {
+  if (!m_tools || i < 1 || i > lastThread() || m_image.isNull()) return;
+  QPainter p(&m_image);
+  const RowLook look{m_image.width(), i == m_tools->CurrentColour,
+                     m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button)};
+  drawPaletteRow(p, i, look);
+  p.end();
+  m_surface->update(0, rowTop(i), m_image.width(), RowHeight);
+}
+
+void PalettePanel::pressAt(int y, Qt::MouseButton button, QPoint global) {
+  try {
+    const int r = rowAt(y);
+    if (y >= 0 && r <= lastThread()) pick(r);
+  } catch (const std::exception&) {
+    showMessage(QStringLiteral("error in palette listbox"));
+  }
+  if (button == Qt::RightButton) emit menuRequested(global);
+}
+
+void PalettePanel::pick(int thread) {
+  if (!m_tools) return;
+  const int old = m_tools->CurrentColour;
+  m_tools->CurrentColour = static_cast<int16_t>(thread);
+  DrawSinglePalette(old);
+  DrawSinglePalette(thread);
+  emit threadPicked(thread);
+}
+
+void PalettePanel::hoverAt(int y) {
+  const int r = rowAt(y);
+  m_surface->setToolTip(y >= 0 && r <= lastThread() ? threadTooltip(r) : QString());
+}
+
+// The strip takes the panel's height; the range follows it, so rows that
+// a taller panel shows need no scrolling.
+void PalettePanel::resizeEvent(QResizeEvent*) {
+  m_scrollBox->setGeometry(0, 0, ScrollStripWidth, height());
+  m_scroll->setGeometry(0, 0, ScrollStripWidth, height());
+  updateScrollRange();
+  if (m_image.width() != std::max(1, width() - ScrollStripWidth)) ReDrawPalette();
+  placeSurface();
+}
+
+void PalettePanel::updateScrollRange() {
+  m_scroll->setMaximum(paletteScrollMaximum(lastThread(), height()));
+}
+
+void PalettePanel::placeSurface() {
+  m_surface->setGeometry(ScrollStripWidth, -RowHeight * m_scroll->value(),
+                         std::max(1, width() - ScrollStripWidth), SurfaceHeight);
+}
+
+}  // namespace wz::palette

@@ -1,0 +1,69 @@
+#include "palette_rows.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "engine.h"
+#include "engine_text.h"
+#include "engine_values.h"
+#include "palette_entry.h"
+#include "platform/rgb.h"
+
+namespace wz::palette {
+
+namespace {
+
+constexpr int SymbolPoints = 10, TextPoints = 10, TickCharacter = 55;
+constexpr int SwatchLeft = 12, SwatchRight = 60, SwatchCorner = 5;
+constexpr int SymbolX = 70, TickX = 1, AltSymbolX = 85, AltBoxLeft = 98, AltBoxRight = 114;
+constexpr int AltBoxSymbolX = 100, NumberX = 120, StrandsX = 215, TextDrop = 4;
+
+// Text placed by the top-left of its line, as the panel's positions are given.
+void textAt(QPainter& p, int x, int y, const QString& text, const QColor& colour) {
+  p.setPen(colour);
+  p.drawText(x, y + QFontMetrics(p.font()).ascent(), text);
+}
+
+QString symbolText(int code) { return QString(QChar(static_cast<char16_t>(code & 0xFF))); }
+
+void drawSymbols(QPainter& p, int top, const PaletteEntry& e, const QString& font) {
+  p.setFont(QFont(font, SymbolPoints));
+  const QString symbol = symbolText(e.Symbol);
+  const QColor alt = platform::toQColor(e.SymbolColor);
+  textAt(p, SymbolX, top + TextDrop, symbol, Qt::black);
+  if (e.InUse) textAt(p, TickX, top + 1, symbolText(TickCharacter), Qt::black);
+  textAt(p, AltSymbolX, top + TextDrop, symbol, alt);
+  p.fillRect(QRect(QPoint(AltBoxLeft, top), QPoint(AltBoxRight, top + RowHeight - 2)), alt);
+  textAt(p, AltBoxSymbolX, top + TextDrop, symbol, Qt::black);
+}
+
+void drawTexts(QPainter& p, int top, const PaletteEntry& e) {
+  p.setFont(QFont(QStringLiteral("Courier New"), TextPoints));
+  textAt(p, NumberX, top, e.Number, Qt::black);
+  textAt(p, StrandsX, top, QString::number(e.Strands) + QStringLiteral(" strands.  ") + e.Info,
+         Qt::black);
+}
+
+}  // namespace
+
+void drawPaletteRow(QPainter& p, int i, const RowLook& look) {
+  const int top = rowTop(i);
+  const PaletteEntry e = readEntry(i);
+  p.fillRect(QRect(0, top, look.width, RowHeight), look.current ? look.highlight : look.background);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::black);
+  p.setBrush(platform::toQColor(e.Color));
+  // The outline's pixels run from the left edge to one short of the right.
+  p.drawRoundedRect(QRect(SwatchLeft, top, SwatchRight - SwatchLeft - 1, RowHeight - 1),
+                    SwatchCorner, SwatchCorner);
+  p.setBrush(Qt::NoBrush);
+  drawSymbols(p, top, e, look.symbolFont);
+  drawTexts(p, top, e);
+}
+
+int paletteScrollMaximum(int maxPal, int visibleHeight) {
+  return std::max(0, (RowHeight * maxPal + RowHeight - visibleHeight) / RowHeight);
+}
+
+}  // namespace wz::palette

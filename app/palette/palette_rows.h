@@ -1,0 +1,37 @@
+// How one thread's row of the palette panel looks: a 20-pixel band with
+// the selection highlight, the colour swatch, the symbol, the in-use tick,
+// the symbol in its alternative colour and on it, the number, the strands
+// and the information text. The name is left to the status band and the
+// row's tooltip.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+
+namespace wz::palette {
+
+constexpr int RowHeight = 20;
+constexpr int PanelRows = 90;
+constexpr int SurfaceHeight = RowHeight * PanelRows;  // room for 90 threads
+
+inline int rowTop(int i) { return RowHeight * i - RowHeight; }
+// The thread whose row holds y (may be beyond the palette).
+inline int rowAt(int y) { return y / RowHeight + 1; }
+
+struct RowLook {
+  int width = 0;         // of the drawing surface
+  bool current = false;  // highlighted
+  QString symbolFont;
+  QColor highlight;  // the system's button face
+  QColor background = Qt::white;
+};
+
+// Draws thread i's row from the engine's palette.
+void drawPaletteRow(QPainter& p, int i, const RowLook& look);
+
+// The scroll bar's maximum, in rows, for a panel `visibleHeight` high.
+int paletteScrollMaximum(int maxPal, int visibleHeight);
+
+}  // namespace wz::palette

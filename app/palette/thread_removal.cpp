@@ -1,0 +1,53 @@
+#include "thread_removal.h"
+
+#include "editor.h"
+#include "engine.h"
+#include "engine_values.h"
+#include "palette_entry.h"
+#include "prompter.h"
+
+namespace wz::palette {
+
+void MarkUsedColours(editor::Editor& editor) {
+  eng::ClearInUse();
+  eng::SetInUse();
+  // Only indices the engine has: a damaged chart may name others.
+  const auto mark = [](int colour) {
+    if (colour >= 0 && colour < PaletteRecords) eng::SetInUseThis(eng::v16(colour));
+  };
+  for (const BackStitch& b : editor.doc.DesignBackStitches.items()) mark(b.ColorIndex);
+  for (const Knot& k : editor.doc.DesignFrenchKnots.items()) mark(k.ColorIndex);
+}
+
+bool RemoveThread(editor::Editor& editor, int c, bool noQuestion) {
+  if (lastThread() <= 1 || c < 1 || c > lastThread()) return false;
+  if (!noQuestion &&
+      prompter().message(QStringLiteral("Are you SURE you wish to remove this thread,\nand all the "
+                                        "stitches which use it?"),
+                         DefaultTitle, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return false;
+  const auto colour = static_cast<int16_t>(c);
+  editor.doc.DesignBackStitches.RemoveColourNumber(colour, true);
+  editor.doc.DesignFrenchKnots.RemoveColourNumber(colour, true);
+  eng::RemoveCurrentColour(eng::v16(c));
+  editor.tools.bSomething_To_Paste = false;
+  keepCurrentInPalette(editor.tools);
+  return true;
+}
+
+int removeUnusedThreads(editor::Editor& editor) {
+  MarkUsedColours(editor);
+  int removed = 0;
+  // The next thread moves into place i, with its mark.
+  for (int i = 1; i <= lastThread() && lastThread() > 1;) {
+    if (inUse(i))
+      ++i;
+    else if (RemoveThread(editor, i, true))
+      ++removed;
+  }
+  eng::ClearInUse();
+  editor.tools.CurrentColour = 1;
+  return removed;
+}
+
+}  // namespace wz::palette

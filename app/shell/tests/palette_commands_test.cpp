@@ -1,0 +1,130 @@
+// The palette panel and the palette commands in the loaded main window.
+#include <QScrollBar>
+#include <QTest>
+
+#include "colour_flash.h"
+#include "design_area.h"
+#include "engine_text.h"
+#include "palette_entry.h"
+#include "palette_panel.h"
+#include "platform/rgb.h"
+#include "shell_fixture.h"
+
+namespace wz::test {
+namespace {
+
+class PaletteCommandsTest : public ShellTest {
+ protected:
+  palette::PalettePanel& panel() { return *window_->designArea()->palettePanel; }
+  QString threadStatus() { return tool("bndStatus", "threadname")->caption(); }
+  QStringList numbers() {
+    QStringList n;
+    for (int i = 1; i <= eng::maxPal(); ++i) n << eng::palNumber(i);
+    return n;
+  }
+};
+
+TEST_F(PaletteCommandsTest, TheStatusBandShowsTheCurrentThread) {
+  Mainform& w = showWindow(30, 30);
+  EXPECT_EQ(threadStatus(), palette::threadNumberAndName(w.editor().tools.CurrentColour));
+  EXPECT_NE(threadStatus(), "Pistachio Green Med");
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "") << "no sample position either";
+}
+
+TEST_F(PaletteCommandsTest, AClickOnTheSecondRowPicksThread2) {
+  Mainform& w = showWindow(30, 30);
+  QTest::mouseClick(panel().surface(), Qt::LeftButton, {}, QPoint(40, 39));
+  EXPECT_EQ(w.editor().tools.CurrentColour, 2);
+  EXPECT_EQ(threadStatus(), eng::palNumber(2) + "  " + eng::palName(2));
+  const QImage& rows = panel().image();
+  EXPECT_EQ(rows.pixel(30, 30), platform::toQRgb(eng::palColor(2))) << "the swatch of row 2";
+  EXPECT_EQ(rows.pixel(5, 30), panel().palette().color(QPalette::Button).rgb());
+  EXPECT_EQ(rows.pixel(5, 50), qRgb(255, 255, 255)) << "the old current row lost its highlight";
+}
+
+TEST_F(PaletteCommandsTest, TheScrollRangeFollowsTheWindow) {
+  showWindow(30, 30);
+  const int tall = panel().scrollBar()->maximum();
+  window_->resize(1000, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(panel().scrollBar()->maximum(),
+            std::max(0, (20 * eng::maxPal() + 20 - panel().height()) / 20));
+  EXPECT_GT(panel().scrollBar()->maximum(), tall);
+}
+
+TEST_F(PaletteCommandsTest, NoToRemoveCurrentKeepsSnapshotAndChangedFlag) {
+  Mainform& w = showWindow(30, 30);
+  const int threads = eng::maxPal();
+  w.editor().doc.ChartDirty = 0;
+  prompter_->answer(MsgAnswer::No);
+  ASSERT_TRUE(w.dispatchTool("mnuRemoveCurrent"));
+  EXPECT_EQ(eng::maxPal(), threads);
+  EXPECT_EQ(w.editor().doc.ChartDirty, 0);
+  prompter_->answer(MsgAnswer::Yes);
+  w.dispatchTool("mnuRemoveCurrent");
+  EXPECT_EQ(eng::maxPal(), threads - 1);
+  EXPECT_EQ(w.editor().doc.ChartDirty, 1);
+  EXPECT_EQ(w.editor().tools.CurrentColour, 1);
+}
+
+TEST_F(PaletteCommandsTest, AnEmptyCatalogueIsReportedBeforeAnyChange) {
+  Mainform& w = showWindow(30, 30);
+  w.editor().doc.ChartDirty = 0;
+  const QStringList before = numbers();
+  w.dispatchTool("CONVAPP");
+  EXPECT_EQ(numbers(), before);
+  EXPECT_EQ(w.editor().doc.ChartDirty, 0);
+  EXPECT_EQ(shownTexts().value(0),
+            "The Appleton catalogue holds no threads, so nothing was converted.");
+}
+
+TEST_F(PaletteCommandsTest, ConversionCanBeUndone) {
+  writeFile("THREADS/DMC.Threads", "\"DMC    310\",\"Black\",0\r\n\"STOP\",\"\",0\r\n");
+  Mainform& w = showWindow(30, 30);
+  w.editor().doc.ChartDirty = 0;
+  const QStringList before = numbers();
+  w.dispatchTool("CONVDMC");
+  EXPECT_EQ(numbers(), QStringList(before.size(), "DMC    310"));
+  EXPECT_EQ(w.editor().doc.ChartDirty, 1);
+  w.dispatchTool("btnUndo");
+  EXPECT_EQ(numbers(), before);
+}
+
+TEST_F(PaletteCommandsTest, ASortKeepsTheCurrentThread) {
+  Mainform& w = showWindow(30, 30);
+  eng::setFull(0, 0, 3);
+  w.editor().tools.CurrentColour = 3;
+  const QString current = eng::palNumber(3);
+  w.dispatchTool("mnuSortByUsage");
+  EXPECT_EQ(w.editor().tools.CurrentColour, 1) << "the only used thread goes first";
+  EXPECT_EQ(eng::palNumber(1), current);
+  EXPECT_EQ(eng::cell(0, 0).Color1, 1);
+  EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(PaletteCommandsTest, MarkAndUnmarkTickTheUsedThreads) {
+  Mainform& w = showWindow(30, 30);
+  eng::setFull(0, 0, 4);
+  w.dispatchTool("mnuMarkUsed");
+  EXPECT_TRUE(palette::inUse(4));
+  EXPECT_FALSE(palette::inUse(5));
+  w.dispatchTool("mnuUnmark");
+  EXPECT_FALSE(palette::inUse(4));
+}
+
+TEST_F(PaletteCommandsTest, AlternativeColoursGoWhiteAndBack) {
+  Mainform& w = showWindow(30, 30);
+  w.dispatchTool("mnuAltWhite");
+  EXPECT_EQ(eng::GetPalSymbolColor(eng::v16(2)), 16777215);
+  w.dispatchTool("mnuAltOrig");
+  EXPECT_EQ(eng::GetPalSymbolColor(eng::v16(2)), eng::palColor(2));
+}
+
+TEST_F(PaletteCommandsTest, FlashReachesTheColourFlash) {
+  Mainform& w = showWindow(30, 30);
+  w.dispatchTool("mnuFlash");
+  EXPECT_TRUE(w.flash().running());
+}
+
+}  // namespace
+}  // namespace wz::test
