@@ -37,7 +37,8 @@ Head readHead(const QByteArray& b) {
 
 bool sideFits(int16_t last) { return last >= 0 && last < MaxWzwSide; }
 
-// Sizes, thread count, cloth count and the length every cell needs.
+// Sizes, thread count, cloth count and the length every cell needs. A
+// pattern needs a thread: its backstitch marks all take thread 1.
 bool headFits(const Head& h, qsizetype length) {
   if (h.colours < 1 || !sideFits(h.lastColumn) || !sideFits(h.lastRow)) return false;
   if (!std::isfinite(h.holesPerInch) || h.holesPerInch <= 0 || h.holesPerInch >= MaxHolesPerInch)
@@ -46,6 +47,7 @@ bool headFits(const Head& h, qsizetype length) {
   return length >= WzwHeadBytes + 4 * qint64(h.colours) + WzwCellBytes * cells;
 }
 
+// Symbols name one character of the symbol font, which has 256.
 std::vector<WzwThread> readThreads(const QByteArray& b, int n) {
   std::vector<WzwThread> threads(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
