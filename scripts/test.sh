@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite. With --sanitize, builds into
 # build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer instead,
-# then fuzzes the chart reader for 30 seconds (build-fuzz/, with clang).
+# then fuzzes the chart and old-format pattern readers for 20 seconds each
+# (build-fuzz/, with clang).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -17,4 +18,4 @@ fi
 "$root/scripts/build.sh" "${extra[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${WZ_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)"
-[ "$sanitize" -eq 0 ] || "$root/scripts/fuzz.sh" 30
+[ "$sanitize" -eq 0 ] || "$root/scripts/fuzz.sh" 20

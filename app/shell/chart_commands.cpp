@@ -6,6 +6,7 @@
 
 #include "action_bar.h"
 #include "app_state.h"
+#include "busy_window.h"
 #include "chart_file.h"
 #include "chart_save.h"
 #include "command_dispatch.h"
@@ -21,31 +22,11 @@
 #include "palette_file.h"
 #include "recent_files.h"
 #include "shell_services.h"
+#include "wzw_import.h"
 
 namespace wz {
 
 namespace {
-
-// The hourglass and a disabled window while a chart is read or written,
-// both given back on every path.
-class BusyWindow {
- public:
-  explicit BusyWindow(QWidget* window) : m_window(window) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_window) m_window->setEnabled(false);
-  }
-  ~BusyWindow() { release(); }
-  void release() {
-    if (m_released) return;
-    m_released = true;
-    QApplication::restoreOverrideCursor();
-    if (m_window) m_window->setEnabled(true);
-  }
-
- private:
-  QWidget* m_window;
-  bool m_released = false;
-};
 
 void reportUnreadable(const ChartReading& r) {
   switch (r.problem) {
@@ -86,6 +67,8 @@ void takeHeader(CommandContext& c, ChartContents& chart) {
   doc.DesignFrenchKnots = std::move(chart.knots);
 }
 
+}  // namespace
+
 void showLoadedDesign(CommandContext& c) {
   c.editor.tools.CurrentColour = 1;
   c.shell.changeCloth(eng::palColor(0), c.editor.view.ClothStyle);
@@ -95,8 +78,6 @@ void showLoadedDesign(CommandContext& c) {
   c.editor.tools.bSomething_To_Paste = false;
   c.shell.showCurrentThread();
 }
-
-}  // namespace
 
 bool LoadChart(CommandContext& c, const QString& path) {
   BusyWindow busy(c.window);
@@ -186,8 +167,7 @@ void OpenChart(CommandContext& c) {
   if (name.right(5).compare(QStringLiteral("CHART"), Qt::CaseInsensitive) == 0) {
     LoadChart(c, name);
   } else if (name.right(3).compare(QStringLiteral("WZW"), Qt::CaseInsensitive) == 0) {
-    showMessage(QStringLiteral("Old-format patterns (.WZW) cannot be opened in this version."),
-                MsgIcon::Exclamation);
+    ImportWZW(c, name);
   }
 }
 

@@ -15,6 +15,11 @@ namespace wz {
 // snapshot of itself. Returns whether the chart was loaded.
 bool LoadChart(CommandContext& c, const QString& path);
 
+// After a design has been read in: thread 1 current, the cloth, the view
+// laid out and drawn, the cloth-count check mark, no paste brush, the
+// current thread in the status band.
+void showLoadedDesign(CommandContext& c);
+
 // Writes the design to `path`; a failure is reported, the file on disk is
 // left as it was and the design stays marked changed.
 bool SaveChart(CommandContext& c, const QString& path);

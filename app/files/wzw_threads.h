@@ -1,0 +1,38 @@
+// Finding an old pattern's threads in a catalogue. Old patterns stored only
+// the maker's number of each thread; the user names the maker, and each
+// number is looked up by the ten-character key the catalogues begin their
+// entries with ("DMC    310").
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace wz {
+
+struct ThreadCatalogue;
+
+// The makers an old pattern may use, in the order the import offers them.
+enum class WzwMaker { DMC = 0, Anchor = 1, Madeira = 2 };
+
+// The catalogue's number (as in catalogueTable()) and the maker code its
+// keys begin with.
+int wzwCatalogueNumber(WzwMaker maker);
+QString wzwMakerCode(WzwMaker maker);
+
+// The maker code and the number right-aligned in seven characters. Three old
+// numbers stand for others: DMC 1 is DMC 5200, DMC 0 is DMC 310 and Anchor 1
+// is Anchor 406.
+QString wzwThreadKey(WzwMaker maker, int16_t number);
+
+struct FoundThread {
+  QString number;  // the entry's first 11 characters, trimmed
+  QString name;    // the rest after them, trimmed
+  int32_t colour = 0;
+};
+
+// The first entry from position 1 on whose text begins with `key`; the
+// entry at position 0 is never taken.
+std::optional<FoundThread> findWzwThread(const ThreadCatalogue& catalogue, const QString& key);
+
+}  // namespace wz
