@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "colour_chooser.h"
+#include "dialog_buttons.h"
 #include "platform/rgb.h"
 #include "prompter.h"
 #include "symbol_grid_view.h"
@@ -34,12 +35,6 @@ QLineEdit* textField(const QString& name, int limit) {
   return field;
 }
 
-QPushButton* button(const QString& name, const QString& text) {
-  auto* b = new QPushButton(text);
-  b->setObjectName(name);
-  return b;
-}
-
 int codeAt(int row) { return EntryEditor::FirstCode + row; }
 
 }  // namespace
@@ -54,15 +49,9 @@ EntryEditor::EntryEditor(QWidget* parent) : QDialog(parent) {
   fillGrid();
   connect(SymbolGrid, &QListWidget::currentRowChanged, this, &EntryEditor::chooseRow);
 
-  auto* ok = button("btnOk", QStringLiteral("OK"));
-  auto* cancel = button("btnCancel", QStringLiteral("Cancel"));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &EntryEditor::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* ok = namedButton("btnOk", QStringLiteral("OK"));
+  auto* cancel = namedButton("btnCancel", QStringLiteral("Cancel"));
+  QHBoxLayout* buttons = okCancelRow(*this, ok, cancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SymbolGrid);
@@ -154,9 +143,9 @@ QWidget* EntryEditor::colourRow() {
   Picture1->setObjectName("Picture1");
   Picture1->setAutoFillBackground(true);
   Picture1->setFixedSize(48, 22);
-  btnColor = button("btnColor", QStringLiteral("..."));
+  btnColor = namedButton("btnColor", QStringLiteral("..."));
   btnColor->setFixedWidth(28);
-  btnreset = button("btnreset", QStringLiteral("Reset"));
+  btnreset = namedButton("btnreset", QStringLiteral("Reset"));
   cmbStrands = new QComboBox;
   cmbStrands->setObjectName("cmbStrands");
   cmbStrands->addItems({"1", "2", "3"});

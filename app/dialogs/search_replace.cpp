@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "design_engine.h"
+#include "dialog_buttons.h"
 #include "engine_text.h"
 #include "message_file.h"
 #include "platform/rgb.h"
@@ -48,12 +49,6 @@ QString caption(int message, const QString& own) {
   return text.isEmpty() ? own : text;
 }
 
-QPushButton* button(const QString& name, const QString& text) {
-  auto* b = new QPushButton(text);
-  b->setObjectName(name);
-  return b;
-}
-
 }  // namespace
 
 SearchReplaceDialog::SearchReplaceDialog(int currentColour, QWidget* parent) : QDialog(parent) {
@@ -65,15 +60,9 @@ SearchReplaceDialog::SearchReplaceDialog(int currentColour, QWidget* parent) : Q
   bold.setBold(true);
   setFont(bold);
 
-  auto* ok = button("Command1", QStringLiteral("&OK"));
-  auto* cancel = button("btnCancel", caption(106, QStringLiteral("&Cancel")));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* ok = namedButton("Command1", QStringLiteral("&OK"));
+  auto* cancel = namedButton("btnCancel", caption(106, QStringLiteral("&Cancel")));
+  QHBoxLayout* buttons = okCancelRow(*this, ok, cancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(actionFrame());
