@@ -1,8 +1,12 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
 
+#include "design_view.h"
 #include "engine.h"
 #include "engine_values.h"
 #include "message_file.h"
@@ -128,6 +132,51 @@ TEST_F(MainWindowTest, F1IsNeverOfferedToTheToolbar) {
   EXPECT_TRUE(w.handleKey(Qt::Key_F2, Qt::NoModifier));
   EXPECT_EQ(w.editor().tools.CurrentTool, 8) << "other keys reach the control's accelerators";
   EXPECT_FALSE(w.handleKey(Qt::Key_A, Qt::NoModifier));
+}
+
+TEST_F(MainWindowTest, StandardShortcutsShowInTheirMenuEntries) {
+  loadWindow();
+  const struct {
+    const char *band, *name, *keys;
+  } expected[] = {
+      {"popFile", "mnuNew", "Ctrl+N"},   {"popFile", "open", "Ctrl+O"},
+      {"popFile", "save", "Ctrl+S"},     {"popFile", "saveas", "Ctrl+Shift+S"},
+      {"popFile", "btnPrint", "Ctrl+P"}, {"popFile", "exit", "Ctrl+Q"},
+      {"popEdit", "btnUndo", "Ctrl+Z"},  {"popEdit", "mnuRedo", "Ctrl+Y; Ctrl+Shift+Z"},
+      {"popEdit", "mnuCopy", "Ctrl+C"},  {"popMotif", "btnPaste", "Ctrl+V"},
+  };
+  for (const auto& e : expected) {
+    platform::Tool* t = tool(e.band, e.name);
+    ASSERT_NE(t, nullptr) << e.name;
+    EXPECT_EQ(t->action()->shortcuts(), QKeySequence::listFromString(e.keys)) << e.name;
+    EXPECT_TRUE(window_->bar().band(e.band)->menu()->actions().contains(t->action())) << e.name;
+  }
+  // The tool bar's Paste and Print hold no key: two holders would make it ambiguous.
+  EXPECT_TRUE(tool("bndToolbar", "btnPaste")->action()->shortcuts().isEmpty());
+  EXPECT_TRUE(tool("bndToolbar", "btnPrint")->action()->shortcuts().isEmpty());
+}
+
+TEST_F(MainWindowTest, CtrlCCopiesTheViewAndCtrlVArmsThePaste) {
+  Mainform& w = showWindow(200, 200);
+  QApplication::clipboard()->setText(QStringLiteral("something else"));
+  EXPECT_TRUE(w.handleKey(Qt::Key_C, Qt::ControlModifier));
+  EXPECT_EQ(QApplication::clipboard()->image().size(), w.designView()->image().size());
+  const std::size_t shown = prompter_->shown().size();
+  EXPECT_TRUE(w.handleKey(Qt::Key_V, Qt::ControlModifier));
+  EXPECT_EQ(prompter_->shown().size(), shown + 1) << "nothing to paste is said";
+  EXPECT_NE(w.editor().tools.CurrentTool, 10);
+  w.editor().tools.bSomething_To_Paste = true;
+  EXPECT_TRUE(w.handleKey(Qt::Key_V, Qt::ControlModifier));
+  EXPECT_EQ(w.editor().tools.CurrentTool, 10) << "the paste tool";
+}
+
+TEST_F(MainWindowTest, CtrlPWaitsForPrintingAndCtrlQCloses) {
+  Mainform& w = showWindow(200, 200);
+  EXPECT_EQ(w.handleKey(Qt::Key_P, Qt::ControlModifier), tool("popFile", "btnPrint")->enabled())
+      << "a disabled command takes no key";
+  ASSERT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.handleKey(Qt::Key_Q, Qt::ControlModifier));
+  EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace
