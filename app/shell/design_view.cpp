@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "platform/surface.h"
 
@@ -103,5 +104,14 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DesignView::focusOutEvent(QFocusEvent*) { emit focusLost(); }
+
+// A drag in progress keeps the view it started in: its cells are view cells.
+void DesignView::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (event->buttons() != Qt::NoButton) return;
+  const double s = cellSize > 0 ? cellSize : 1;
+  const QPointF at = event->position();
+  emit wheelTurned(event->angleDelta(), event->modifiers(), QPointF(at.x() / s, at.y() / s));
+}
 
 }  // namespace wz

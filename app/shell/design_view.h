@@ -34,6 +34,9 @@ class DesignView : public QWidget {
   void cellMoved(const editor::CellEvent& e);
   void cellReleased(const editor::CellEvent& e);
   void focusLost();
+  // The wheel turned over the view: its angle (eighths of a degree) and the
+  // fractional view cell under the mouse.
+  void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF cellAt);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -42,6 +45,7 @@ class DesignView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void attach();

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "action_bar.h"
 #include "chart_commands.h"
@@ -37,6 +38,7 @@
 #include "tool_selection.h"
 #include "tool_table.h"
 #include "vantle_bar.h"
+#include "view_layout.h"
 
 // The layout data is compiled into this static library: register it.
 static void initShellResources() { Q_INIT_RESOURCE(shell); }
@@ -48,6 +50,7 @@ namespace {
 constexpr int16_t StartPaletteSize = 50, StartDesignSide = 200;
 constexpr int NarrowScreen = 800;
 constexpr int ZoomEntries = 50, ZoomStartIndex = 5, ZoomIndexToPixels = 3;
+constexpr int WheelNotch = 120;  // one notch of a mouse wheel, in eighths of a degree
 constexpr int StartupLateFailureExit = 3, MessageFileFailureExit = 4;
 
 QList<platform::BandSpec> commandLayout() {
@@ -130,14 +133,17 @@ void Mainform::disableCommandsNotBuilt() {
 void Mainform::onComboChanged(platform::Tool* tool) {
   if (tool->name() != QStringLiteral("btnZoom") || !tool->enabled() || tool->comboIndex() < 0)
     return;
-  m_editor.view.ZoomPixels = static_cast<int16_t>(tool->comboIndex() + ZoomIndexToPixels);
+  setZoomIndex(tool->comboIndex());
+  RedrawDesign();
+}
+
+void Mainform::setZoomIndex(int index) {
+  m_editor.view.ZoomPixels = static_cast<int16_t>(index + ZoomIndexToPixels);
   {
     const QSignalBlocker quiet(m_bar);  // the other list follows without a second redraw
-    for (platform::Tool* other : m_bar->tools(tool->name()))
-      other->setComboIndex(tool->comboIndex());
+    for (platform::Tool* list : m_bar->tools(QStringLiteral("btnZoom"))) list->setComboIndex(index);
   }
   LayoutDesignView();
-  RedrawDesign();
 }
 
 void Mainform::trace(const QString& point) {
@@ -173,6 +179,7 @@ void Mainform::connectArea() {
   connect(m_view, &DesignView::cellReleased, this,
           [this](const editor::CellEvent& e) { m_editor.release(e); });
   connect(m_view, &DesignView::focusLost, this, [this] { m_editor.focusLost(); });
+  connect(m_view, &DesignView::wheelTurned, this, &Mainform::wheelTurned);
   connect(m_area->hRuler, &Ruler::mouseMoved, this, [this] { checkReminder(m_context); });
 }
 
@@ -249,6 +256,48 @@ void Mainform::scrollChanged(Qt::Orientation orientation, int value) {
 void Mainform::scrollDragged(Qt::Orientation orientation, int value) {
   const int span = orientation == Qt::Horizontal ? m_editor.view.ViewCols : m_editor.view.ViewRows;
   ShowInfoText(*m_bar, QStringLiteral("  %1 - %2").arg(value).arg(value + span - 1));
+}
+
+void Mainform::wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF cellAt) {
+  const int delta = angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
+  if (delta == 0 || !m_state.WindowReady) return;
+  if (modifiers & Qt::ControlModifier) {
+    m_wheelZoomRest += delta;
+    const int steps = m_wheelZoomRest / WheelNotch;
+    m_wheelZoomRest -= steps * WheelNotch;
+    if (steps != 0) zoomAround(steps, cellAt);
+    return;
+  }
+  const bool sideways = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0;
+  QScrollBar* bar = sideways ? m_area->hScroll : m_area->vScroll;
+  // Kept in 120ths of a cell, so that fine turns add up exactly. Turning the
+  // wheel away from the user shows what lies above (or to the left).
+  int& rest = m_wheelScrollRest[sideways ? 0 : 1];
+  rest -= delta * wheelCellsPerNotch(m_editor.view.ZoomPixels, QApplication::wheelScrollLines());
+  const int cells = rest / WheelNotch;
+  rest -= cells * WheelNotch;
+  const int target = std::clamp(bar->value() + cells, bar->minimum(), bar->maximum());
+  if (target == bar->value()) {
+    if (cells != 0) rest = 0;  // at the end: nothing is owed for later
+    return;
+  }
+  bar->setValue(target);  // moves and redraws the view as the bar's own change does
+}
+
+void Mainform::zoomAround(int steps, QPointF cellAt) {
+  const QList<platform::Tool*> lists = m_bar->tools(QStringLiteral("btnZoom"));
+  if (lists.isEmpty() || !lists.first()->enabled()) return;
+  const int zoom = m_editor.view.ZoomPixels;
+  const int index = std::clamp(zoom - ZoomIndexToPixels + steps, 0, ZoomEntries - 1);
+  if (index + ZoomIndexToPixels == zoom) return;
+  const QPointF designAt(m_editor.view.ScrollCol + cellAt.x(),
+                         m_editor.view.ScrollRow + cellAt.y());
+  const QPointF pixel = cellAt * zoom;
+  setZoomIndex(index);
+  const int now = m_editor.view.ZoomPixels;
+  scrollTo(anchoredScroll(designAt.x(), pixel.x(), now, m_area->hScroll->maximum()),
+           anchoredScroll(designAt.y(), pixel.y(), now, m_area->vScroll->maximum()));
+  RedrawDesign();
 }
 
 void Mainform::scrollTo(int column, int row) {

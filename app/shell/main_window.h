@@ -86,6 +86,10 @@ class Mainform : public QMainWindow, public ShellOperations {
   void scrollChanged(Qt::Orientation orientation, int value);
   // The scroll box being dragged: the range of cells the view will show.
   void scrollDragged(Qt::Orientation orientation, int value);
+  // The mouse wheel over the view: scrolls down and up, with Shift (or a
+  // sideways wheel) left and right; with Ctrl it steps through the zoom list
+  // keeping the cell under the mouse (`cellAt`, in view cells) in place.
+  void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF cellAt);
 
   // The activation checks (also run on every activation).
   void activate(int screenWidth);
@@ -108,6 +112,10 @@ class Mainform : public QMainWindow, public ShellOperations {
   void unload();
   void trace(const QString& point);
   void onComboChanged(platform::Tool* tool);
+  // Zoom list entry `index` becomes the zoom of the view and of both lists;
+  // the view is laid out again, not redrawn.
+  void setZoomIndex(int index);
+  void zoomAround(int steps, QPointF cellAt);
   void connectArea();
   void connectPalettePanel();
   void areaResized();
@@ -134,6 +142,10 @@ class Mainform : public QMainWindow, public ShellOperations {
   bool m_redrawing = false;
   bool m_unloaded = false;
   bool m_viewBandHiddenForScreen = false;
+  // What the wheel turned short of a whole cell or zoom step, kept for the
+  // next turn so that fine-grained wheels and touchpads add up.
+  int m_wheelScrollRest[2] = {0, 0};
+  int m_wheelZoomRest = 0;
 };
 
 // Removes the bookmark charts an earlier run left, and this run's redo file

@@ -1,5 +1,6 @@
 #include "view_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,19 @@ int cellsThatFit(int pixels, int zoom, int bound) {
   if (zoom <= 0) return 0;
   const int cells = std::abs(pixels) / zoom;
   return cells < bound ? cells : bound;
+}
+
+int wheelCellsPerNotch(int zoom, int wheelScrollLines) {
+  constexpr int LinePixels = 20;  // what a "line" of a text view scrolls
+  if (zoom <= 0) return 1;
+  return std::max(1, static_cast<int>(std::lround(double(wheelScrollLines) * LinePixels / zoom)));
+}
+
+int anchoredScroll(double designAt, double viewPixel, int zoom, int maximum) {
+  if (zoom <= 0) return 0;
+  const int cell = static_cast<int>(std::floor(designAt));
+  const int offset = static_cast<int>(std::floor(viewPixel / zoom));
+  return std::clamp(cell - offset, 0, std::max(0, maximum));
 }
 
 ViewLayout layoutDesignView(const ViewLayoutInput& in) {

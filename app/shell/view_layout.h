@@ -31,4 +31,13 @@ ViewLayout layoutDesignView(const ViewLayoutInput& in);
 // Whole cells in `pixels` at `zoom`, at most `bound`.
 int cellsThatFit(int pixels, int zoom, int bound);
 
+// Cells one notch of the mouse wheel scrolls at `zoom`: about the same
+// distance on the screen at every zoom, never less than a cell.
+int wheelCellsPerNotch(int zoom, int wheelScrollLines);
+
+// The first column (or row) to show after a zoom so that the cell at design
+// position `designAt` (fractional cells) stays under the pixel `viewPixel` of
+// the view, within 0..maximum.
+int anchoredScroll(double designAt, double viewPixel, int zoom, int maximum);
+
 }  // namespace wz

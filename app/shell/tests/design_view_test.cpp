@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "app_state.h"
@@ -48,6 +49,17 @@ TEST(ViewLayout, CellsAndScrollRangesFollowTheViewAndTheDesign) {
   ViewLayoutInput tiny = inputFor(700, 200, 200);
   tiny.height = 140;
   EXPECT_FALSE(layoutDesignView(tiny).placed) << "too small a window moves nothing";
+}
+
+TEST(ViewLayout, AZoomKeepsTheCellUnderThePixelWithinTheScrollRange) {
+  // Cell 75 lay under pixel 205 at 8 pixels a cell; at 9 it is cell 22 of the view.
+  EXPECT_EQ(anchoredScroll(75.6, 205, 9, 100), 53);
+  EXPECT_EQ(anchoredScroll(75.6, 205, 7, 100), 46);
+  EXPECT_EQ(anchoredScroll(3.5, 205, 9, 100), 0) << "never before the first column";
+  EXPECT_EQ(anchoredScroll(190.2, 5, 9, 100), 100) << "never past the last";
+  EXPECT_EQ(wheelCellsPerNotch(8, 3), 8);
+  EXPECT_EQ(wheelCellsPerNotch(52, 3), 1);
+  EXPECT_EQ(wheelCellsPerNotch(3, 3), 20);
 }
 
 TEST(Rulers, InchNumbersFallOnWholeInchesOfCells) {
@@ -95,6 +107,17 @@ class DesignViewTest : public ShellTest {
     eng::SetPalSymbolColor(v16(i), v32(platform::fromQRgb(alternative)));
   }
 };
+
+// Notches of the wheel (positive: away from the user) with the mouse at a
+// pixel of the view; `eighths` overrides the angle for fine-grained wheels.
+void turnWheel(Mainform& w, QPoint at, int notches, Qt::KeyboardModifiers modifiers = {},
+               QPoint angle = {}) {
+  DesignView* view = w.designView();
+  if (angle.isNull()) angle = QPoint(0, notches * 120);
+  QWheelEvent e(QPointF(at), QPointF(view->mapToGlobal(at)), QPoint(), angle, Qt::NoButton,
+                modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view, &e);
+}
 
 void clickCell(Mainform& w, int column, int row, Qt::MouseButton button) {
   const int z = w.editor().view.ZoomPixels;
@@ -323,6 +346,95 @@ TEST_F(DesignViewTest, ScrollingMovesTheViewAndCancelsAnArmedPaste) {
   w.scrollDragged(Qt::Horizontal, 10);
   EXPECT_EQ(tool("bndStatus", "infoline")->caption(),
             QStringLiteral("  10 - %1").arg(10 + w.editor().view.ViewCols - 1));
+}
+
+TEST_F(DesignViewTest, TheWheelScrollsDownAndUpAndStopsAtTheEnds) {
+  Mainform& w = openWindow();
+  const int step = wheelCellsPerNotch(8, QApplication::wheelScrollLines());
+  eng::SetFull(v16(0), v16(step), v16(1));
+  turnWheel(w, {40, 40}, -1);
+  EXPECT_EQ(w.editor().view.ScrollRow, step);
+  EXPECT_EQ(w.editor().view.ScrollCol, 0);
+  EXPECT_EQ(w.designArea()->vScroll->value(), step);
+  EXPECT_EQ(viewPixel(3, 3), platform::toQRgb(eng::GetPalColor(v16(1)))) << "redrawn from there";
+  turnWheel(w, {40, 40}, 1);
+  EXPECT_EQ(w.editor().view.ScrollRow, 0);
+  turnWheel(w, {40, 40}, 1);
+  EXPECT_EQ(w.editor().view.ScrollRow, 0) << "the top stays the top";
+  turnWheel(w, {40, 40}, -100);
+  EXPECT_EQ(w.editor().view.ScrollRow, 200 - w.editor().view.ViewRows) << "the bottom row shows";
+  EXPECT_EQ(w.designArea()->vScroll->value(), w.designArea()->vScroll->maximum());
+  turnWheel(w, {40, 40}, 1);
+  EXPECT_EQ(w.editor().view.ScrollRow, 200 - w.editor().view.ViewRows - step)
+      << "turning past the end is not owed: one notch back moves at once";
+}
+
+TEST_F(DesignViewTest, ShiftOrASidewaysWheelScrollsLeftAndRight) {
+  Mainform& w = openWindow();
+  const int step = wheelCellsPerNotch(8, QApplication::wheelScrollLines());
+  turnWheel(w, {40, 40}, -2, Qt::ShiftModifier);
+  EXPECT_EQ(w.editor().view.ScrollCol, 2 * step);
+  EXPECT_EQ(w.editor().view.ScrollRow, 0);
+  EXPECT_EQ(w.designArea()->hScroll->value(), 2 * step);
+  turnWheel(w, {40, 40}, 0, {}, QPoint(120, 0));
+  EXPECT_EQ(w.editor().view.ScrollCol, step) << "a tilted wheel or a touchpad";
+  turnWheel(w, {40, 40}, 5, Qt::ShiftModifier);
+  EXPECT_EQ(w.editor().view.ScrollCol, 0);
+  turnWheel(w, {40, 40}, -100, Qt::ShiftModifier);
+  EXPECT_EQ(w.editor().view.ScrollCol, 200 - w.editor().view.ViewCols);
+  EXPECT_EQ(w.editor().view.ScrollRow, 0);
+}
+
+TEST_F(DesignViewTest, FineWheelTurnsAddUpToWholeCells) {
+  Mainform& w = openWindow();
+  const int step = wheelCellsPerNotch(8, QApplication::wheelScrollLines());
+  turnWheel(w, {40, 40}, 0, {}, QPoint(0, -10));
+  EXPECT_EQ(w.editor().view.ScrollRow, step / 12) << "a twelfth of a notch";
+  for (int i = 1; i < 12; ++i) turnWheel(w, {40, 40}, 0, {}, QPoint(0, -10));
+  EXPECT_EQ(w.editor().view.ScrollRow, step) << "twelve make one notch";
+}
+
+TEST_F(DesignViewTest, CtrlWheelZoomsThroughTheListKeepingTheCellUnderTheMouse) {
+  Mainform& w = openWindow();
+  const QPoint mouse(205, 158);  // cell (75, 59), off every grid line at 7 to 9 pixels
+  eng::SetFull(v16(75), v16(59), v16(1));
+  w.scrollTo(50, 40);
+  w.RedrawDesign();
+  const QRgb thread = platform::toQRgb(eng::GetPalColor(v16(1)));
+  ASSERT_EQ(viewPixel(mouse.x(), mouse.y()), thread);
+  turnWheel(w, mouse, 1, Qt::ControlModifier);
+  EXPECT_EQ(w.editor().view.ZoomPixels, 9);
+  EXPECT_EQ(tool("bndToolbar", "btnZoom")->comboIndex(), 6);
+  EXPECT_EQ(tool("popView", "btnZoom")->comboIndex(), 6);
+  EXPECT_EQ(w.editor().view.ScrollCol + mouse.x() / 9, 75);
+  EXPECT_EQ(w.editor().view.ScrollRow + mouse.y() / 9, 59);
+  EXPECT_EQ(viewPixel(mouse.x(), mouse.y()), thread);
+  turnWheel(w, mouse, -2, Qt::ControlModifier);
+  EXPECT_EQ(w.editor().view.ZoomPixels, 7);
+  EXPECT_EQ(w.editor().view.ScrollCol + mouse.x() / 7, 75);
+  EXPECT_EQ(w.editor().view.ScrollRow + mouse.y() / 7, 59);
+  EXPECT_EQ(viewPixel(mouse.x(), mouse.y()), thread);
+  EXPECT_EQ(w.designArea()->hScroll->value(), w.editor().view.ScrollCol);
+  EXPECT_EQ(w.designArea()->vScroll->value(), w.editor().view.ScrollRow);
+}
+
+TEST_F(DesignViewTest, CtrlWheelStopsAtTheEndsOfTheZoomListAndOfTheDesign) {
+  Mainform& w = openWindow();
+  turnWheel(w, {205, 158}, 2, Qt::ControlModifier);
+  EXPECT_EQ(w.editor().view.ZoomPixels, 10);
+  EXPECT_EQ(w.editor().view.ScrollCol, 5) << "cell 25 stays under the mouse";
+  turnWheel(w, {5, 5}, -1, Qt::ControlModifier);
+  EXPECT_EQ(w.editor().view.ScrollCol, 5);
+  turnWheel(w, {205, 158}, -10, Qt::ControlModifier);
+  EXPECT_EQ(w.editor().view.ZoomPixels, 3) << "the first entry, 10 %";
+  EXPECT_EQ(w.editor().view.ScrollCol, 0) << "never before the first column";
+  turnWheel(w, {40, 40}, 0, Qt::ControlModifier, QPoint(0, 60));
+  EXPECT_EQ(w.editor().view.ZoomPixels, 3) << "half a notch is not a step";
+  turnWheel(w, {40, 40}, 0, Qt::ControlModifier, QPoint(0, 60));
+  EXPECT_EQ(w.editor().view.ZoomPixels, 4) << "two halves are";
+  tool("bndToolbar", "btnZoom")->setComboIndex(49);
+  turnWheel(w, {40, 40}, 1, Qt::ControlModifier);
+  EXPECT_EQ(w.editor().view.ZoomPixels, 52) << "the last entry, 500 %";
 }
 
 TEST_F(DesignViewTest, DraggingTheSplitterWidensThePanelAndNarrowsTheView) {
