@@ -8,6 +8,7 @@
 #include "design_view.h"
 #include "palette_panel.h"
 #include "rulers.h"
+#include "tool_icons.h"
 #include "vantle_bar.h"
 #include "view_layout.h"
 
@@ -52,7 +53,8 @@ DesignArea::DesignArea(QWidget* parent)
   vScroll->setPageStep(10);
   home->setObjectName("home_button");
   home->setToolTip(QStringLiteral("Return to top left corner of design"));
-  home->setArrowType(Qt::UpArrow);
+  home->setIcon(homeIcon());
+  home->setIconSize(QSize(12, 12));  // fits a scroll bar's height
   strip->setObjectName("guide1");
   strip->hide();  // until the first layout
   palettePanel->setGeometry(0, 0, InitialPanelWidth, 100);

@@ -11,7 +11,8 @@ namespace wz {
 namespace {
 
 constexpr int Side = 24;
-const QColor Ink(40, 40, 40), Thread(200, 30, 60), Cloth(244, 240, 226), Second(40, 120, 200);
+const QColor Ink(40, 40, 40), Thread(200, 30, 60), Cloth(244, 240, 226), Second(40, 120, 200),
+    Wood(170, 120, 60);
 
 using Painter = std::function<void(QPainter&)>;
 
@@ -196,12 +197,25 @@ const QHash<QString, Painter>& painters() {
          p.setBrush(Ink);
          p.drawPolygon(QPolygon({{6, 17}, {12, 6}, {18, 17}}));
        }},
+      // Stitches as they look on the cloth: a small motif of crosses in an
+      // embroidery hoop. A single red cross on its own read as "close".
       {"btnStitchedView",
        [](QPainter& p) {
-         p.setPen(Qt::NoPen);
+         p.setPen(QPen(Wood, 2.5));
          p.setBrush(Cloth);
-         p.drawRect(3, 3, 18, 18);
-         cross(p, Thread, 4);
+         p.drawEllipse(QRectF(2.5, 3.5, 19, 19));
+         p.setPen(Qt::NoPen);
+         p.setBrush(Wood);
+         p.drawRect(10, 0, 4, 4);  // the hoop's clasp
+         // A heart, five cells wide, of small crosses.
+         const QPoint heart[] = {{1, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1},
+                                 {4, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
+         for (QPoint c : heart) {
+           const QPointF at(5.5 + c.x() * 2.6, 7.5 + c.y() * 2.6);
+           p.setPen(QPen(Thread, 1.2, Qt::SolidLine, Qt::RoundCap));
+           p.drawLine(at, at + QPointF(2.2, 2.2));
+           p.drawLine(at + QPointF(2.2, 0), at + QPointF(0, 2.2));
+         }
        }},
   };
   return table;
@@ -212,6 +226,24 @@ const QHash<QString, Painter>& painters() {
 QIcon toolIcon(const QString& name) {
   const auto it = painters().find(name);
   return it == painters().end() ? QIcon() : paint(it.value());
+}
+
+// The design's top-left corner and an arrow going to it: an arrow alone
+// pointing up sat beside the scroll bars and read as one of theirs.
+QIcon homeIcon() {
+  constexpr int HomeSide = 16;
+  QPixmap pixmap(HomeSide, HomeSide);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolyline(QPolygon({{2, 11}, {2, 2}, {11, 2}}));  // the corner
+  p.setPen(QPen(Thread, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(14, 14), QPointF(7, 7));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Thread);
+  p.drawPolygon(QPolygonF({{5, 5}, {11, 6.5}, {6.5, 11}}));  // the arrow's head
+  return QIcon(pixmap);
 }
 
 }  // namespace wz

@@ -9,4 +9,7 @@ namespace wz {
 // The picture of a tool, or a null icon for tools shown by caption.
 QIcon toolIcon(const QString& name);
 
+// The picture of the button that goes back to the design's top-left corner.
+QIcon homeIcon();
+
 }  // namespace wz
