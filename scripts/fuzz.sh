@@ -28,6 +28,7 @@ crashes=$build/fuzz/crashes
 mkdir -p "$crashes"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 
 # fuzz WHAT SECONDS FUZZER DICTIONARY CORPUS SEEDS (DICTIONARY may be "")
 fuzz() {
