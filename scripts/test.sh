@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite. With --sanitize, builds into
 # build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer instead,
-# then fuzzes the chart and old-format pattern readers for 20 seconds each
-# (build-fuzz/, with clang).
+# then fuzzes the chart and old-format pattern readers for 20 seconds each and
+# the smaller readers for 10 (build-fuzz/, with clang).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
