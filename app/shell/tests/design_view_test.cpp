@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app_state.h"
@@ -386,6 +388,26 @@ TEST(ColourChooser, ADragOutsideThePictureStopsChangingTheColour) {
   chooser.accept();
   EXPECT_TRUE(chooser.Result);
   EXPECT_EQ(chooser.Color(), platform::fromQRgb(chooser.swatchColour().rgb()));
+}
+
+TEST(ColourChooser, AMoveOverThePictureWithoutAButtonLeavesTheNamedColours) {
+  ColourChooser chooser;
+  chooser.show();
+  chooser.choose(3);
+  const QColor named = chooser.swatchColour();
+  ASSERT_EQ(chooser.list()->currentIndex(), 3);
+  EXPECT_TRUE(chooser.picture()->hasMouseTracking()) << "moves come without a button";
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(30, 30), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(chooser.picture(), &move);
+  EXPECT_EQ(chooser.list()->currentIndex(), -1);
+  EXPECT_EQ(chooser.swatchColour(), named) << "only a held button picks a colour";
+}
+
+TEST(ColourChooser, IsWideEnoughForItsTitle) {
+  ColourChooser chooser;
+  EXPECT_GE(chooser.width(), titleRoom(chooser.windowTitle()));
+  EXPECT_EQ(chooser.picture()->mapTo(&chooser, QPoint()).y(), 20);
 }
 
 }  // namespace
