@@ -54,6 +54,9 @@ DesignArea::DesignArea(QWidget* parent)
   home->setToolTip(QStringLiteral("Return to top left corner of design"));
   home->setArrowType(Qt::UpArrow);
   strip->setObjectName("guide1");
+  // The strip's own default, the button face, would hide the bar against
+  // the window.
+  strip->setBackColor(palette().color(QPalette::Highlight));
   strip->hide();  // until the first layout
   palettePanel->setGeometry(0, 0, InitialPanelWidth, 100);
   splitter->setObjectName("imgsplitter");

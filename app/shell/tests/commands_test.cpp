@@ -147,6 +147,13 @@ TEST_F(CommandsTest, ProgressNeedsBothCountsAboveZero) {
   EXPECT_EQ(strip->Percentage(), 0);
 }
 
+TEST_F(CommandsTest, TheProgressBarShowsInTheHighlightColour) {
+  Mainform& w = loadWindow();
+  const QPalette& colours = w.progressStrip()->palette();
+  EXPECT_EQ(w.progressStrip()->BackColor(), colours.color(QPalette::Highlight));
+  EXPECT_NE(w.progressStrip()->BackColor(), colours.color(QPalette::Button));
+}
+
 TEST_F(CommandsTest, ToolsLoadTheirCursorsAndAMissingOneLeavesABlankCursor) {
   Mainform& w = loadWindow();
   EXPECT_EQ(cursorFileOf(4), "botl.cur");
