@@ -272,7 +272,7 @@ void Mainform::load() {
   m_editor.view.ZoomPixels = 8;
   trace(QStringLiteral("form load - set view mode"));
   m_editor.view.ViewMode = 0;
-  checkOnly(*m_bar, QStringLiteral("bndView"), QStringLiteral("btnColourBlock"));
+  checkViewStyle(*m_bar, QStringLiteral("btnColourBlock"));
   m_editor.doc.ChartDirty = 0;
   trace(QStringLiteral("form load - initialise undo buffer"));
   m_editor.StoreUndo();  // prime the undo snapshot with the starting design

@@ -84,6 +84,31 @@ TEST_F(CommandsTest, ShapeVariantsCheckTheirParentToolAndSetTheShapeMode) {
   EXPECT_EQ(tool("bndStatus", "status")->caption(), "MODE: French Knots") << "every tool has one";
 }
 
+TEST_F(CommandsTest, TheCurrentToolIsPressedAndTheViewStyleTicked) {
+  Mainform& w = loadWindow();
+  w.dispatchTool("btnKnots");
+  EXPECT_TRUE(tool("bndToolbar", "btnKnots")->checked());
+  EXPECT_FALSE(tool("bndToolbar", "btnFull")->checked());
+  EXPECT_FALSE(tool("bndToolbar", "btnPrint")->action()->isCheckable()) << "not a tool";
+  const std::pair<const char*, const char*> modes[] = {{"btnBeads", "MODE: Beads"},
+                                                       {"btnAuto", "MODE: Automatic Outline"},
+                                                       {"mnuEyeDrop", "MODE: EyeDropper"}};
+  for (auto [command, mode] : modes) {
+    w.dispatchTool(command);
+    EXPECT_EQ(tool("bndStatus", "status")->caption(), mode) << "not the previous tool's";
+  }
+  EXPECT_TRUE(tool("bndToolbar", "mnuEyeDrop")->checked());
+  EXPECT_FALSE(tool("bndToolbar", "btnKnots")->checked());
+  EXPECT_TRUE(tool("popView", "btnColourBlock")->checked()) << "the style at start";
+  w.dispatchTool("btnColourSymbols");
+  EXPECT_TRUE(tool("popView", "btnColourSymbols")->checked());
+  EXPECT_FALSE(tool("popView", "btnColourBlock")->checked());
+  w.dispatchTool("mnuAida");
+  EXPECT_TRUE(tool("popView", "btnStitchedView")->checked());
+  EXPECT_FALSE(tool("popView", "btnColourSymbols")->checked());
+  EXPECT_FALSE(tool("popView", "mnuRefresh")->action()->isCheckable());
+}
+
 TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
   Mainform& w = loadWindow();
   platform::Tool* zoom = tool("bndToolbar", "btnZoom");

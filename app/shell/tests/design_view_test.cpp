@@ -252,6 +252,23 @@ TEST_F(DesignViewTest, AnyClothCountTakesNumbersFromAboveZeroToBelow200) {
   EXPECT_TRUE(tool("popCloth", "mnu13")->checked());
 }
 
+TEST_F(DesignViewTest, AnyClothCountCancelledIsSilentAndARejectedOneKeepsTheTick) {
+  Mainform& w = openWindow();
+  w.dispatchTool("mnu18");
+  const std::size_t shown = prompter_->shown().size();
+  w.dispatchTool("mnuAny");  // nothing scripted: the input box is cancelled
+  EXPECT_EQ(prompter_->shown().size(), shown) << "no warning";
+  EXPECT_TRUE(tool("popCloth", "mnu18")->checked());
+  EXPECT_FALSE(tool("popCloth", "mnuAny")->checked());
+  prompter_->type("0");
+  w.dispatchTool("mnuAny");
+  EXPECT_EQ(prompter_->shown().size(), shown + 1);
+  EXPECT_EQ(w.editor().doc.HolesPerInch, 18.0f);
+  EXPECT_TRUE(tool("popCloth", "mnu18")->checked()) << "the tick stays on the real count";
+  EXPECT_FALSE(tool("popCloth", "mnuAny")->checked());
+  EXPECT_FALSE(tool("popCloth", "mnuColour")->action()->isCheckable()) << "Colour... has no tick";
+}
+
 TEST_F(DesignViewTest, GridCommandsToggleAndRecolourTheGrid) {
   Mainform& w = openWindow();
   w.dispatchTool("mnuGrid");
