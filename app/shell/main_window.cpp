@@ -240,10 +240,13 @@ void Mainform::scrollChanged(Qt::Orientation orientation, int value) {
   scroll = static_cast<int16_t>(value);
   eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
   QScrollBar* bar = orientation == Qt::Horizontal ? m_area->hScroll : m_area->vScroll;
-  bar->setEnabled(false);
+  // Disabling a bar ends a drag of its thumb, which would freeze the range
+  // text at the first step; a dragged bar sends no clicks to hold off.
+  const bool dragged = bar->isSliderDown();
+  if (!dragged) bar->setEnabled(false);
   if (m_editor.tools.CurrentTool == editor::PasteTool) selectTool(editor::FullTool);
   RedrawDesign();
-  bar->setEnabled(true);
+  if (!dragged) bar->setEnabled(true);
 }
 
 void Mainform::scrollDragged(Qt::Orientation orientation, int value) {

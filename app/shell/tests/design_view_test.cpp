@@ -344,6 +344,18 @@ TEST_F(DesignViewTest, ScrollingMovesTheViewAndCancelsAnArmedPaste) {
             QStringLiteral("  10 - %1").arg(10 + w.editor().view.ViewCols - 1));
 }
 
+TEST_F(DesignViewTest, TheRangeTextFollowsAThumbDragToItsEnd) {
+  Mainform& w = openWindow();
+  QScrollBar* bar = w.designArea()->vScroll;
+  bar->setSliderDown(true);  // the thumb held by the mouse
+  for (int row : {5, 10, 30}) bar->setSliderPosition(row);
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(),
+            QStringLiteral("  30 - %1").arg(30 + w.editor().view.ViewRows - 1));
+  EXPECT_EQ(w.editor().view.ScrollRow, 30) << "the view follows as well";
+  bar->setSliderDown(false);
+  EXPECT_TRUE(bar->isEnabled());
+}
+
 TEST_F(DesignViewTest, DraggingTheSplitterWidensThePanelAndNarrowsTheView) {
   Mainform& w = openWindow();
   DesignArea* area = w.designArea();
