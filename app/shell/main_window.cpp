@@ -108,6 +108,8 @@ void Mainform::connectBar() {
   for (const auto& band : m_bar->bands())
     for (int i = 0; i < band->count(); ++i)
       band->tool(i)->setPicture(toolIcon(band->tool(i)->name()));
+  // The stitched view is chosen through its cloth styles alone.
+  m_bar->openSubBandFromFace(QStringLiteral("btnStitchedView"));
   connect(m_bar, &platform::ActionBar::toolChosen, this, [this](platform::Tool* t) {
     m_context.chosenCaption = t->caption();
     dispatchTool(t->name());

@@ -1,5 +1,10 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include "app_state.h"
 #include "colour_flash.h"
@@ -124,6 +129,38 @@ TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
   zoom->setEnabled(false);
   zoom->setComboIndex(1);
   EXPECT_EQ(w.editor().view.ZoomPixels, 8) << "a disabled zoom list does nothing";
+}
+
+TEST_F(CommandsTest, PickingAZoomFromTheDisplayMenuClosesIt) {
+  Mainform& w = loadWindow();
+  w.show();
+  QMenu* menu = w.bar().band("popView")->menu();
+  menu->popup(w.mapToGlobal(QPoint(10, 10)));
+  QApplication::processEvents();
+  ASSERT_TRUE(menu->isVisible());
+  auto* zoom = menu->findChild<QComboBox*>("btnZoom");
+  ASSERT_NE(zoom, nullptr);
+  zoom->setCurrentIndex(2);
+  emit zoom->activated(2);
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(w.editor().view.ZoomPixels, 5);
+}
+
+TEST_F(CommandsTest, TheStitchedViewFaceOpensTheClothStyles) {
+  Mainform& w = loadWindow();
+  w.show();
+  QToolBar* views = w.bar().band("bndView")->toolBar();
+  QWidget* face = views->widgetForAction(tool("bndView", "btnStitchedView")->action());
+  ASSERT_NE(face, nullptr);
+  QMenu* styles = w.bar().band("PopClothStyle")->menu();
+  bool opened = false;
+  QTimer::singleShot(0, styles, [&] {
+    opened = styles->isVisible();
+    styles->hide();
+  });
+  QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(4, face->height() / 2));
+  QApplication::processEvents();
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(CommandsTest, MenuEntriesShowTheirHelpTextWhileHighlighted) {
