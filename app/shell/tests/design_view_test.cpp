@@ -145,6 +145,54 @@ TEST_F(DesignViewTest, HalfStitchToolsSplitCellsAsTheirCornersSay) {
   EXPECT_EQ(eng::GetColor2(v16(3), v16(3)), 9) << "the upper-right half";
 }
 
+// Painting leaves the picture a full redraw would give, grid lines and all.
+TEST_F(DesignViewTest, PaintingACellKeepsItsGridLinesInEveryGriddedView) {
+  Mainform& w = openWindow(45, 33);
+  w.editor().doc.GridColour = platform::rgb(0, 0, 255);
+  for (int mode = 0; mode <= 3; ++mode) {
+    w.editor().view.ViewMode = mode;
+    eng::SetFull(v16(10), v16(0), v16(3));  // on a tenth line and the top line
+    w.RedrawDesign();
+    w.selectTool(0);
+    w.editor().tools.CurrentColour = 5;
+    const std::pair<int, int> cells[] = {{10, 0}, {22, 16}, {44, 32}, {3, 5}};
+    for (auto [c, r] : cells) clickCell(w, c, r, Qt::LeftButton);
+    clickCell(w, 10, 0, Qt::RightButton);
+    const QImage painted = w.designView()->image().copy();
+    w.RedrawDesign();
+    EXPECT_TRUE(painted == w.designView()->image()) << "view style " << mode;
+  }
+}
+
+TEST_F(DesignViewTest, TheDesignsRightAndBottomBorderLinesShow) {
+  Mainform& w = openWindow(45, 33);
+  w.editor().doc.GridColour = platform::rgb(0, 0, 255);
+  w.RedrawDesign();
+  const int z = w.editor().view.ZoomPixels;
+  ASSERT_EQ(w.editor().view.ViewCols, 45);
+  ASSERT_EQ(w.designView()->image().width(), 45 * z);
+  EXPECT_EQ(viewPixel(45 * z - 1, 3), qRgb(0, 0, 255)) << "the right border";
+  EXPECT_EQ(viewPixel(3, 33 * z - 1), qRgb(0, 0, 255)) << "the bottom border";
+  EXPECT_EQ(viewPixel(45 * z - 2, 3), viewPixel(45 * z - 10, 3)) << "the cell itself";
+}
+
+TEST_F(DesignViewTest, TheVerticalRulerEndsWithTheDesign) {
+  Mainform& w = openWindow(200, 30);
+  const int z = w.editor().view.ZoomPixels;
+  const QImage& ruler = w.designArea()->vRuler->image();
+  const int end = static_cast<int>(std::nearbyint(w.designArea()->hRuler->height() + 1)) + 30 * z;
+  ASSERT_GT(ruler.height(), end + 2 * z) << "a ruler longer than the design";
+  const QRgb background = ruler.pixel(0, ruler.height() - 1);
+  for (int y = end + 1; y < ruler.height(); ++y)
+    for (int x = 0; x < ruler.width(); ++x)
+      ASSERT_EQ(ruler.pixel(x, y), background) << x << ", " << y;
+  const auto marks = rulerMarks(400, 8, 0, 14, 30);
+  EXPECT_EQ(marks.back().position, 30 * 8);
+  EXPECT_EQ(
+      std::count_if(marks.begin(), marks.end(), [](const RulerMark& m) { return m.inch > 0; }), 2)
+      << "14 and 28, not 42";
+}
+
 TEST_F(DesignViewTest, TheRightButtonErasesAndSymbolViewsKeepTheNextGridLines) {
   Mainform& w = openWindow();
   w.editor().view.ViewMode = 1;
