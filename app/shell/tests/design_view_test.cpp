@@ -145,7 +145,8 @@ TEST_F(DesignViewTest, HalfStitchToolsSplitCellsAsTheirCornersSay) {
   EXPECT_EQ(eng::GetColor2(v16(3), v16(3)), 9) << "the upper-right half";
 }
 
-// Painting leaves the picture a full redraw would give, grid lines and all.
+// While the pen is down (before the release redraws every grid line),
+// painting leaves the picture a full redraw would give, grid lines and all.
 TEST_F(DesignViewTest, PaintingACellKeepsItsGridLinesInEveryGriddedView) {
   Mainform& w = openWindow(45, 33);
   w.editor().doc.GridColour = platform::rgb(0, 0, 255);
@@ -153,11 +154,13 @@ TEST_F(DesignViewTest, PaintingACellKeepsItsGridLinesInEveryGriddedView) {
     w.editor().view.ViewMode = mode;
     eng::SetFull(v16(10), v16(0), v16(3));  // on a tenth line and the top line
     w.RedrawDesign();
-    w.selectTool(0);
-    w.editor().tools.CurrentColour = 5;
     const std::pair<int, int> cells[] = {{10, 0}, {22, 16}, {44, 32}, {3, 5}};
-    for (auto [c, r] : cells) clickCell(w, c, r, Qt::LeftButton);
-    clickCell(w, 10, 0, Qt::RightButton);
+    for (auto [c, r] : cells) {
+      eng::SetFull(v16(c), v16(r), v16(5));
+      w.pipeline().PaintCell(c, r, false);
+    }
+    eng::SetFull(v16(10), v16(0), v16(0));
+    w.pipeline().PaintCell(10, 0, true);
     const QImage painted = w.designView()->image().copy();
     w.RedrawDesign();
     EXPECT_TRUE(painted == w.designView()->image()) << "view style " << mode;
