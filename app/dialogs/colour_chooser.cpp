@@ -1,10 +1,13 @@
 #include "colour_chooser.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "cloth_weave.h"
 #include "platform/rgb.h"
@@ -29,6 +32,9 @@ const NamedColour ListColours[] = {
 };
 
 constexpr int PictureW = 100, PictureH = 95;
+constexpr int BodyW = 205, BodyH = 190;
+// A title bar's icon and buttons, and its margins.
+constexpr int TitleBarExtras = 4 * 24 + 24;
 
 QPixmap filled(const QColor& colour) {
   QPixmap p(16, 16);
@@ -37,6 +43,14 @@ QPixmap filled(const QColor& colour) {
 }
 
 }  // namespace
+
+// Title bars use a bold font, often larger than the dialog's.
+int titleRoom(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.2);
+  return QFontMetrics(font).horizontalAdvance(title) + TitleBarExtras;
+}
 
 // Hues across, from white at the top through the full colour to black at the
 // bottom.
@@ -62,30 +76,36 @@ ColourChooser::ColourChooser(QWidget* parent) : QDialog(parent) {
   setObjectName("culchoose");
   setWindowTitle(QStringLiteral("Choose a Colour"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(205, 190);
-  m_picture = new QLabel(this);
+  // The controls keep their places in a body of the original size, centred
+  // in a window wide enough for a window manager to show the whole title.
+  auto* body = new QWidget(this);
+  body->setObjectName("body");
+  setFixedSize(std::max(BodyW, titleRoom(windowTitle())), BodyH);
+  body->setGeometry((width() - BodyW) / 2, 0, BodyW, BodyH);
+  m_picture = new QLabel(body);
   m_picture->setObjectName("Picture1");
   m_picture->setPixmap(QPixmap::fromImage(colourPicture()));
   m_picture->setGeometry(12, 20, PictureW, PictureH);
   m_picture->setCursor(Qt::CrossCursor);
   m_picture->installEventFilter(this);
-  m_preview = new QLabel(this);
+  m_picture->setMouseTracking(true);  // moves without a button clear the list
+  m_preview = new QLabel(body);
   m_preview->setObjectName("picView");
   m_preview->setGeometry(128, 20, 65, 66);
-  m_swatchLabel = new QLabel(this);
+  m_swatchLabel = new QLabel(body);
   m_swatchLabel->setObjectName("picview2");
   m_swatchLabel->setAutoFillBackground(true);
-  m_list = new QComboBox(this);
+  m_list = new QComboBox(body);
   m_list->setObjectName("ColorCombo1");
   m_list->setGeometry(12, 124, 181, 24);
   for (const NamedColour& c : ListColours)
     m_list->addItem(filled(QColor(c.r, c.g, c.b)), c.name, QColor(c.r, c.g, c.b));
   m_list->setCurrentIndex(-1);
   connect(m_list, &QComboBox::activated, this, &ColourChooser::choose);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QStringLiteral("OK"), body);
   ok->setGeometry(12, 156, 85, 26);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), body);
   cancel->setGeometry(108, 156, 85, 26);
   connect(ok, &QPushButton::clicked, this, &ColourChooser::accept);
   connect(cancel, &QPushButton::clicked, this, &ColourChooser::reject);
@@ -141,6 +161,8 @@ bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {
       pressPicture(mouse->position().toPoint());
     else if (mouse->buttons() != Qt::NoButton)
       dragPicture(mouse->position().toPoint());
+    else
+      m_list->setCurrentIndex(-1);  // any move over the picture leaves the named colours
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -54,4 +54,7 @@ class ColourChooser : public QDialog {
   int32_t m_color = 0;
 };
 
+// The width a window needs to show `title` whole in its title bar.
+int titleRoom(const QString& title);
+
 }  // namespace wz

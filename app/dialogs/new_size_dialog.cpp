@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -96,9 +97,13 @@ float NewSizeDialog::hpi() {
   return m_hpi;
 }
 
+QString NewSizeDialog::inchText(int16_t stitches) {
+  return QString::number(stitches / hpi(), 'f', 1);
+}
+
 void NewSizeDialog::showSize(int16_t stitches, QLineEdit* stitchField, QLineEdit* inchField) {
   stitchField->setText(QString::number(stitches));
-  inchField->setText(QString::number(stitches / hpi(), 'f', 1));
+  inchField->setText(inchText(stitches));
 }
 
 void NewSizeDialog::setStitchesX(int16_t n) {
@@ -122,14 +127,24 @@ int16_t NewSizeDialog::fromInches(QLineEdit* inchField) {
   return clampStitches(settings::decimalValue(inchField->text()) * hpi());
 }
 
-void NewSizeDialog::leaveInchX() { setStitchesX(fromInches(txtInchX)); }
-void NewSizeDialog::leaveInchY() { setStitchesY(fromInches(txtInchY)); }
+// The inch text is rounded to a tenth, so reading back an untouched field
+// would change the count (100 stitches at 14 show 7.1, which gives 99).
+void NewSizeDialog::leaveInchX() {
+  if (txtInchX->text() != inchText(m_stitchesX)) setStitchesX(fromInches(txtInchX));
+}
+void NewSizeDialog::leaveInchY() {
+  if (txtInchY->text() != inchText(m_stitchesY)) setStitchesY(fromInches(txtInchY));
+}
 
+// The inch sizes stay and the stitch counts follow, scaled from the counts
+// themselves rather than from the rounded inch texts.
 void NewSizeDialog::leaveHpi() {
+  const float old = hpi();
   m_hpi = static_cast<float>(
       std::clamp(settings::decimalValue(txtHPI->text()), double(MinHpi), double(MaxHpi)));
-  leaveInchX();  // the inch sizes stay, the stitch counts follow
-  leaveInchY();
+  if (m_hpi == old) return;
+  setStitchesX(clampStitches(double(m_stitchesX) / old * m_hpi));
+  setStitchesY(clampStitches(double(m_stitchesY) / old * m_hpi));
 }
 
 void NewSizeDialog::storeDefaults() {
@@ -146,5 +161,17 @@ void NewSizeDialog::closeEvent(QCloseEvent* event) {
 }
 
 void NewSizeDialog::reject() { accept(); }
+
+// At start-up the main window is not shown yet, and centring over it would
+// put the dialog at the screen's corner: centre it on the screen instead.
+void NewSizeDialog::showEvent(QShowEvent* event) {
+  const QWidget* owner = parentWidget();
+  if ((!owner || !owner->isVisible()) && screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QDialog::showEvent(event);
+}
 
 }  // namespace wz

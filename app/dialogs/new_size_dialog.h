@@ -39,11 +39,13 @@ class NewSizeDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void loadDefaults();
   void showSize(int16_t stitches, QLineEdit* stitchField, QLineEdit* inchField);
   int16_t fromInches(QLineEdit* inchField);
+  QString inchText(int16_t stitches);
 
   int16_t m_stitchesX = 200, m_stitchesY = 200;
   float m_hpi = 14;

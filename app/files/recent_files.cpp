@@ -14,25 +14,34 @@ const QString NoFile = QStringLiteral("none");
 
 QString entryName(int i) { return QStringLiteral("mnuPrev") + QString::number(i); }
 
+// The entry opens the path in its tag; its caption shows the path with "&"
+// doubled, since a single one would mark an access key and vanish.
+void showPath(platform::Tool* entry, const QString& path) {
+  entry->setTag(path);
+  entry->setCaption(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
 }  // namespace
 
-QStringList RecentFiles::captions() const {
+QStringList RecentFiles::paths() const {
   QStringList list;
-  for (int i = 0; i < RecentFileCount; ++i) {
-    const QList<platform::Tool*> tools = m_bar.tools(entryName(i));
-    list << (tools.isEmpty() ? QString() : tools.first()->caption());
-  }
+  for (int i = 0; i < RecentFileCount; ++i) list << pathOf(m_bar, entryName(i));
   return list;
+}
+
+QString RecentFiles::pathOf(const platform::ActionBar& bar, const QString& entry) {
+  const QList<platform::Tool*> tools = bar.tools(entry);
+  return tools.isEmpty() ? QString() : tools.first()->tag();
 }
 
 void RecentFiles::load() {
   for (int i = 0; i < RecentFileCount; ++i) {
     for (platform::Tool* t : m_bar.tools(entryName(i))) {
-      t->setCaption({});
+      showPath(t, {});
       t->setVisible(false);
       const QString path = eng::pathSetting(settings::prevFiles(i));
       if (path.isEmpty() || path.startsWith(NoFile) || !QFileInfo(path).isFile()) continue;
-      t->setCaption(path);
+      showPath(t, path);
       t->setVisible(true);
     }
   }
@@ -41,7 +50,7 @@ void RecentFiles::load() {
 }
 
 void RecentFiles::save() const {
-  const QStringList list = captions();
+  const QStringList list = paths();
   for (int i = 0; i < RecentFileCount; ++i) {
     const QString path = list[i].trimmed();
     eng::setPathSetting(settings::prevFiles(i), path.isEmpty() ? NoFile : list[i]);
@@ -50,17 +59,17 @@ void RecentFiles::save() const {
 
 void RecentFiles::add(const QString& path) {
   if (m_places.isBookmarkOrRedo(path)) return;
-  QStringList list = captions();
+  QStringList list = paths();
   if (list.contains(path, Qt::CaseSensitive)) return;
   list.prepend(path);
   for (int i = 0; i < RecentFileCount; ++i)
-    for (platform::Tool* t : m_bar.tools(entryName(i))) t->setCaption(list[i]);
+    for (platform::Tool* t : m_bar.tools(entryName(i))) showPath(t, list[i]);
   showUsed();
 }
 
 void RecentFiles::showUsed() {
   for (int i = 0; i < RecentFileCount; ++i)
-    for (platform::Tool* t : m_bar.tools(entryName(i))) t->setVisible(!t->caption().isEmpty());
+    for (platform::Tool* t : m_bar.tools(entryName(i))) t->setVisible(!t->tag().isEmpty());
 }
 
 QString bookmarkFileName(const DataPlaces& places, const QTime& now) {

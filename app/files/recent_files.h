@@ -25,7 +25,10 @@ class RecentFiles {
   void save() const;
   // Puts a saved chart at the top, unless it is listed already.
   void add(const QString& path);
-  QStringList captions() const;
+  // The paths the entries open, newest first ("" for an unused entry).
+  QStringList paths() const;
+  // The path an entry (mnuPrev0 ...) opens.
+  static QString pathOf(const platform::ActionBar& bar, const QString& entry);
 
  private:
   void showUsed();

@@ -182,8 +182,7 @@ void saveCommand(CommandContext& c) {
 }
 
 void openRecent(CommandContext& c, const QString& tool) {
-  const QList<platform::Tool*> entries = c.bar.tools(tool);
-  const QString path = entries.isEmpty() ? QString() : entries.first()->caption();
+  const QString path = RecentFiles::pathOf(c.bar, tool);
   if (path.isEmpty() || !offerToSave(c, msg(51), MsgIcon::Critical)) return;
   LoadChart(c, path);
 }

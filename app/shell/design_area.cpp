@@ -56,6 +56,9 @@ DesignArea::DesignArea(QWidget* parent)
   home->setIcon(homeIcon());
   home->setIconSize(QSize(12, 12));  // fits a scroll bar's height
   strip->setObjectName("guide1");
+  // The strip's own default, the button face, would hide the bar against
+  // the window.
+  strip->setBackColor(palette().color(QPalette::Highlight));
   strip->hide();  // until the first layout
   palettePanel->setGeometry(0, 0, InitialPanelWidth, 100);
   splitter->setObjectName("imgsplitter");

@@ -10,6 +10,7 @@
 #include "design_engine.h"
 #include "design_view.h"
 #include "editor.h"
+#include "grid_lines.h"
 #include "platform/surface.h"
 #include "rulers.h"
 #include "shell_services.h"
@@ -96,30 +97,27 @@ void DesignPipeline::RedrawDesign() {
   DrawRulers();
 }
 
+bool DesignPipeline::gridShown() const {
+  return m_editor.view.style() != eng::ViewStyle::Stitched && m_editor.view.bShowGrid;
+}
+
+GridGeometry DesignPipeline::gridGeometry() const {
+  const editor::ViewState& v = m_editor.view;
+  return {v.ZoomPixels,          v.ViewCols,     v.ViewRows,     v.ScrollCol,
+          v.ScrollRow,           eng::boundsX(), eng::boundsY(), m_editor.doc.GridColour,
+          !m_state.NoCentreLines};
+}
+
 void DesignPipeline::DrawGridLines() {
-  if (m_editor.view.style() == eng::ViewStyle::Stitched || !m_editor.view.bShowGrid) return;
-  platform::Drawing d(m_area.view->surface());
-  if (!d) return;
-  const int zoom = m_editor.view.ZoomPixels, cols = m_editor.view.ViewCols,
-            rows = m_editor.view.ViewRows;
-  const int cx = roundHalfEven(eng::boundsX() / 2.0 - m_editor.view.ScrollCol);
-  const int cy = roundHalfEven(eng::boundsY() / 2.0 - m_editor.view.ScrollRow);
-  const platform::Pen grid{m_editor.doc.GridColour, 1, false}, tenth{platform::Black, 1, false},
-      centre{platform::Red, 1, true};
-  auto lines = [&](int i, QPoint from, QPoint to, int scroll, int centreAt) {
-    d->line(from, to, grid);
-    if ((i + scroll) % 10 == 0) d->line(from, to, tenth);
-    if (i == centreAt && !m_state.NoCentreLines) d->line(from, to, centre);
-  };
-  for (int i = 0; i <= cols; ++i)
-    lines(i, {i * zoom, 0}, {i * zoom, rows * zoom}, m_editor.view.ScrollCol, cx);
-  for (int j = 0; j <= rows; ++j)
-    lines(j, {0, j * zoom}, {cols * zoom, j * zoom}, m_editor.view.ScrollRow, cy);
+  if (!gridShown()) return;
+  if (platform::Drawing d(m_area.view->surface()); d) drawGridLines(*d, gridGeometry());
 }
 
 void DesignPipeline::DrawRulers() {
-  m_area.hRuler->draw(m_editor.view.ZoomPixels, m_editor.view.ScrollCol, m_editor.doc.HolesPerInch);
-  m_area.vRuler->draw(m_editor.view.ZoomPixels, m_editor.view.ScrollRow, m_editor.doc.HolesPerInch,
+  const editor::ViewState& v = m_editor.view;
+  const float holes = m_editor.doc.HolesPerInch;
+  m_area.hRuler->draw(v.ZoomPixels, v.ScrollCol, holes, eng::boundsX());
+  m_area.vRuler->draw(v.ZoomPixels, v.ScrollRow, holes, eng::boundsY(),
                       roundHalfEven(m_area.hRuler->height() + 1));
 }
 
@@ -134,6 +132,12 @@ void DesignPipeline::PaintCell(int column, int row, bool erased) {
       d->fillRect(QRect(column * zoom, row * zoom, reach, reach), platform::White);
   }
   eng::renderCell(renderArea(), style, column + v.ScrollCol, row + v.ScrollRow, column, row);
+  // The cell's picture covers its own grid lines; a grid that vanishes under
+  // the pen until the next full redraw is a wrong picture, so they are drawn
+  // again (backstitches and knots still wait for the next redraw).
+  if (gridShown())
+    if (platform::Drawing d(m_area.view->surface()); d)
+      drawCellGridLines(*d, gridGeometry(), column, row);
   // Each drawing call above told the view which cell changed; nothing else
   // is repainted.
 }

@@ -22,6 +22,7 @@ class Editor;
 
 struct AppState;
 class DesignArea;
+struct GridGeometry;
 
 class DesignPipeline {
  public:
@@ -53,6 +54,8 @@ class DesignPipeline {
 
  private:
   void setScrollBars(int hMaximum, int vMaximum);
+  bool gridShown() const;
+  GridGeometry gridGeometry() const;
   // The view's surface, size and style settings, for the engine's renderers.
   eng::RenderArea renderArea() const;
 

@@ -111,6 +111,8 @@ void Mainform::connectBar() {
   for (const auto& band : m_bar->bands())
     for (int i = 0; i < band->count(); ++i)
       band->tool(i)->setPicture(toolIcon(band->tool(i)->name()));
+  // The stitched view is chosen through its cloth styles alone.
+  m_bar->openSubBandFromFace(QStringLiteral("btnStitchedView"));
   connect(m_bar, &platform::ActionBar::toolChosen, this, [this](platform::Tool* t) {
     m_context.chosenCaption = t->caption();
     dispatchTool(t->name());
@@ -247,10 +249,13 @@ void Mainform::scrollChanged(Qt::Orientation orientation, int value) {
   scroll = static_cast<int16_t>(value);
   eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
   QScrollBar* bar = orientation == Qt::Horizontal ? m_area->hScroll : m_area->vScroll;
-  bar->setEnabled(false);
+  // Disabling a bar ends a drag of its thumb, which would freeze the range
+  // text at the first step; a dragged bar sends no clicks to hold off.
+  const bool dragged = bar->isSliderDown();
+  if (!dragged) bar->setEnabled(false);
   if (m_editor.tools.CurrentTool == editor::PasteTool) selectTool(editor::FullTool);
   RedrawDesign();
-  bar->setEnabled(true);
+  if (!dragged) bar->setEnabled(true);
 }
 
 void Mainform::scrollDragged(Qt::Orientation orientation, int value) {
@@ -321,7 +326,7 @@ void Mainform::load() {
   m_editor.view.ZoomPixels = 8;
   trace(QStringLiteral("form load - set view mode"));
   m_editor.view.ViewMode = 0;
-  checkOnly(*m_bar, QStringLiteral("bndView"), QStringLiteral("btnColourBlock"));
+  checkViewStyle(*m_bar, QStringLiteral("btnColourBlock"));
   m_editor.doc.ChartDirty = 0;
   trace(QStringLiteral("form load - initialise undo buffer"));
   m_editor.StoreUndo();  // prime the undo snapshot with the starting design

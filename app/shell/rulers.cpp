@@ -5,13 +5,15 @@
 
 namespace wz {
 
-std::vector<RulerMark> rulerMarks(int length, int zoom, int scroll, float holesPerInch) {
+std::vector<RulerMark> rulerMarks(int length, int zoom, int scroll, float holesPerInch,
+                                  int designEnd) {
   std::vector<RulerMark> marks;
   if (zoom <= 0) return marks;
   // Whole-number arithmetic, as the count is used for whole inches of cells.
   const int holes = std::max(1, static_cast<int>(std::nearbyint(holesPerInch)));
   for (int p = 0; p <= length; p += zoom) {
     const int n = scroll + p / zoom;
+    if (n > designEnd) break;  // a ruler longer than the design counts no cloth past it
     marks.push_back({p, n % holes == 0 ? n / holes : -1});
   }
   return marks;
@@ -24,7 +26,7 @@ Ruler::Ruler(Qt::Orientation orientation, QWidget* parent)
   setToolTip(QStringLiteral("Scale"));
 }
 
-void Ruler::draw(int zoom, int scroll, float holesPerInch, int offset) {
+void Ruler::draw(int zoom, int scroll, float holesPerInch, int designEnd, int offset) {
   m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   m_image.fill(palette().color(QPalette::Button));
   QPainter p(&m_image);
@@ -34,7 +36,7 @@ void Ruler::draw(int zoom, int scroll, float holesPerInch, int offset) {
   p.setPen(Qt::black);
   const bool across = m_orientation == Qt::Horizontal;
   const int length = across ? width() : height();
-  for (const RulerMark& m : rulerMarks(length, zoom, scroll, holesPerInch)) {
+  for (const RulerMark& m : rulerMarks(length, zoom, scroll, holesPerInch, designEnd)) {
     if (across) {
       p.drawLine(m.position, height(), m.position, height() / 2);
       if (m.inch >= 0)

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <climits>
 #include <vector>
 
 namespace wz {
@@ -13,9 +14,11 @@ struct RulerMark {
   int inch;      // the number printed there, or -1 for a plain tick
 };
 
-// Ticks every `zoom` pixels over `length`; cell n = scroll + position / zoom
-// gets the inch number n / holes when n is a whole number of inches.
-std::vector<RulerMark> rulerMarks(int length, int zoom, int scroll, float holesPerInch);
+// Ticks every `zoom` pixels over `length`, up to the design's end line
+// `designEnd`; cell n = scroll + position / zoom gets the inch number
+// n / holes when n is a whole number of inches.
+std::vector<RulerMark> rulerMarks(int length, int zoom, int scroll, float holesPerInch,
+                                  int designEnd = INT_MAX);
 
 class Ruler : public QWidget {
   Q_OBJECT
@@ -23,7 +26,8 @@ class Ruler : public QWidget {
   Ruler(Qt::Orientation orientation, QWidget* parent);
   // Redraws the ruler; `offset` shifts the vertical ruler's ticks down so
   // that they line up with the view under the horizontal ruler.
-  void draw(int zoom, int scroll, float holesPerInch, int offset = 0);
+  // Nothing is marked past `designEnd`, the design's size in cells.
+  void draw(int zoom, int scroll, float holesPerInch, int designEnd, int offset = 0);
   const QImage& image() const { return m_image; }
 
  signals:

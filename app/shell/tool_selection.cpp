@@ -55,6 +55,39 @@ void checkOnly(platform::ActionBar& bar, const QString& bandName, const QString&
   for (int i = 0; i < band->count(); ++i) band->tool(i)->setChecked(band->tool(i)->name() == name);
 }
 
+void checkOneOf(platform::ActionBar& bar, const QString& bandName, const QStringList& choices,
+                const QString& name) {
+  platform::Band* band = bar.band(bandName);
+  if (!band) return;
+  for (int i = 0; i < band->count(); ++i) {
+    platform::Tool* t = band->tool(i);
+    if (choices.contains(t->name())) t->setChecked(t->name() == name);
+  }
+}
+
+namespace {
+
+QStringList toolCommands() {
+  QStringList names;
+  for (const editor::ToolInfo& t : editor::toolTable()) names << QString::fromLatin1(t.command);
+  return names;
+}
+
+}  // namespace
+
+void do_tools(platform::ActionBar& bar, const QString& name) {
+  checkOnly(bar, QStringLiteral("popTools"), name);
+  static const QStringList tools = toolCommands();
+  checkOneOf(bar, QStringLiteral("bndToolbar"), tools, name);
+}
+
+void checkViewStyle(platform::ActionBar& bar, const QString& name) {
+  static const QStringList styles = {"btnColourBlock", "btnBlackSymbols", "btnColourSymbols",
+                                     "btnSymbolsOnColour", "btnStitchedView"};
+  checkOnly(bar, QStringLiteral("bndView"), name);
+  checkOneOf(bar, QStringLiteral("popView"), styles, name);
+}
+
 void ShowModeText(platform::ActionBar& bar, const QString& text) {
   if (platform::Band* status = bar.band("bndStatus"))
     if (platform::Tool* field = status->tool("status")) field->setCaption(text);

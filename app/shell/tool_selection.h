@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -25,9 +26,15 @@ void SelectTool(editor::Editor& editor, const QString& appDir, QWidget* designVi
 
 // Unchecks every tool of `band`, then checks the tools named `name` there.
 void checkOnly(platform::ActionBar& bar, const QString& band, const QString& name);
-inline void do_tools(platform::ActionBar& bar, const QString& name) {
-  checkOnly(bar, "popTools", name);
-}
+// The same among the tools of `band` named in `choices` only: the others
+// get no check box.
+void checkOneOf(platform::ActionBar& bar, const QString& band, const QStringList& choices,
+                const QString& name);
+// The current tool, ticked in the Tools menu and pressed in the tool bar.
+void do_tools(platform::ActionBar& bar, const QString& name);
+// The current view style, pressed in its tool bar and ticked in the Display
+// menu.
+void checkViewStyle(platform::ActionBar& bar, const QString& name);
 
 void ShowModeText(platform::ActionBar& bar, const QString& text);
 void ShowInfoText(platform::ActionBar& bar, const QString& text);

@@ -41,16 +41,26 @@ std::optional<int32_t> chooseColour(CommandContext& c, int32_t colour, bool show
   return chooser.Color();
 }
 
+// The cloth-count entry that names a count, or "Any size..." for others.
+QString clothCountEntry(float count) {
+  for (auto it = clothCounts().cbegin(); it != clothCounts().cend(); ++it)
+    if (it.value() == count) return it.key();
+  return QStringLiteral("mnuAny");
+}
+
+// Cancel changes nothing; a rejected answer is reported and the tick stays
+// on the count in use.
 void anyClothCount(CommandContext& c) {
   const std::optional<QString> answer =
       prompter().input(msg(29) + QStringLiteral("\n\n") + msg(115), msg(35));
-  const double count = answer ? settings::decimalValue(*answer) : 0;
+  if (!answer) return;
+  const double count = settings::decimalValue(*answer);
   if (count > 0 && count < 200)
     c.editor.doc.HolesPerInch = static_cast<float>(count);
   else
     showMessage(messages().joined({32, 33, 34}), MsgIcon::None, msg(35));
   c.shell.DrawRulers();
-  do_sizes(c.bar, QStringLiteral("mnuAny"));
+  do_sizes(c.bar, clothCountEntry(c.editor.doc.HolesPerInch));
 }
 
 // The colour chooser's commands take their undo snapshot only when OK
@@ -77,12 +87,14 @@ void gridColour(CommandContext& c) {
 }  // namespace
 
 void Do_Views(CommandContext& c, const QString& tool, bool draw) {
-  checkOnly(c.bar, QStringLiteral("bndView"), tool);
+  checkViewStyle(c.bar, tool);
   if (draw) c.shell.RedrawDesign();
 }
 
+// Only the cloth counts carry ticks; "Colour..." is a command.
 void do_sizes(platform::ActionBar& bar, const QString& tool) {
-  checkOnly(bar, QStringLiteral("popCloth"), tool);
+  static const QStringList counts = clothCounts().keys() << QStringLiteral("mnuAny");
+  checkOneOf(bar, QStringLiteral("popCloth"), counts, tool);
 }
 
 void registerViewCommands(CommandRegistry& r) {

@@ -227,6 +227,10 @@ void ActionBar::makeTool(Band& band, Tool& tool) {
       tool.m_combo->setToolTip(tool.m_spec.caption);
       connect(tool.m_combo, &QComboBox::currentIndexChanged, this,
               [this, &tool] { emit comboSelectionChanged(&tool); });
+      // A pick from a list in a menu is the menu's choice: the menu closes
+      // as it does for its other entries.
+      if (QMenu* menu = band.m_menu)
+        connect(tool.m_combo, &QComboBox::activated, menu, &QMenu::hide);
       holder->setDefaultWidget(tool.m_combo);
     } else {
       tool.m_label = new QLabel(tool.m_spec.caption, parent);
@@ -275,6 +279,15 @@ void ActionBar::attachSubBands() {
           button->setPopupMode(QToolButton::MenuButtonPopup);
       }
     }
+  }
+}
+
+void ActionBar::openSubBandFromFace(const QString& toolName) {
+  for (Tool* t : tools(toolName)) {
+    QToolBar* toolBar = t->band()->toolBar();
+    if (!toolBar || !t->action() || !t->action()->menu()) continue;
+    if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(t->action())))
+      button->setPopupMode(QToolButton::InstantPopup);
   }
 }
 

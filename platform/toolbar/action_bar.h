@@ -51,6 +51,9 @@ class Tool {
   QString caption() const;
   void setCaption(const QString& caption);
   const QString& helpText() const { return m_spec.help; }
+  // A value the program keeps with the tool, never shown.
+  const QString& tag() const { return m_tag; }
+  void setTag(const QString& tag) { m_tag = tag; }
   bool enabled() const;
   void setEnabled(bool on);
   bool checked() const;
@@ -81,6 +84,7 @@ class Tool {
   QAction* m_action = nullptr;
   QComboBox* m_combo = nullptr;
   QLabel* m_label = nullptr;
+  QString m_tag;
 };
 
 class Band {
@@ -120,6 +124,9 @@ class ActionBar : public QObject {
   QList<Tool*> tools(const QString& name) const;
 
   void popUp(const QString& bandName, QPoint globalPosition);
+  // The tool-bar buttons of that name open their sub-band when their face
+  // is pressed too, not only from their arrow: for tools with no command.
+  void openSubBandFromFace(const QString& toolName);
   void recalcLayout();
   void refresh();
   // Runs the tool whose accelerator the key is; true when one was found.

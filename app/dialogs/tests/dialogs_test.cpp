@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "app_fixture.h"
@@ -72,6 +73,20 @@ TEST_F(NewSizeDialogTest, AChangedHoleCountKeepsTheInches) {
   EXPECT_EQ(d.txtHPI->text(), "2") << "the field keeps what was typed";
 }
 
+TEST_F(NewSizeDialogTest, LeavingUnchangedFieldsKeepsTheCounts) {
+  NewSizeDialog d;
+  type(d.txtStitchX, "100", &NewSizeDialog::leaveStitchX, d);
+  type(d.txtStitchY, "100", &NewSizeDialog::leaveStitchY, d);
+  ASSERT_EQ(d.txtInchX->text(), "7.1");
+  d.leaveInchX();
+  d.leaveInchY();
+  d.leaveHpi();
+  EXPECT_EQ(d.StitchesX(), 100) << "7.1 x 14 would give 99";
+  EXPECT_EQ(d.StitchesY(), 100);
+  type(d.txtHPI, "28", &NewSizeDialog::leaveHpi, d);
+  EXPECT_EQ(d.StitchesX(), 200) << "from the unrounded size, not 7.1 x 28 = 199";
+}
+
 TEST_F(NewSizeDialogTest, ValuesAreRememberedAndAStoredCountIsClamped) {
   {
     NewSizeDialog d;
@@ -92,6 +107,15 @@ TEST_F(NewSizeDialogTest, ClosingFromTheWindowMenuOnlyHides) {
   d.close();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(NewSizeDialogTest, OpensCentredOnTheScreenBeforeTheMainWindowShows) {
+  QWidget mainWindow;  // created, not yet shown, as at start-up
+  mainWindow.setGeometry(0, 0, 300, 200);
+  NewSizeDialog d(&mainWindow);
+  d.show();
+  const QPoint centre = d.screen()->availableGeometry().center();
+  EXPECT_LE((d.frameGeometry().center() - centre).manhattanLength(), 2);
 }
 
 TEST(VantleBar, ShowsTwentyPercentSteps) {

@@ -32,13 +32,13 @@ class RecentFilesTest : public AppTest {
 TEST_F(RecentFilesTest, SevenSavesKeepTheNewestSix) {
   for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
     recent_->add(appDir_ + name + ".CHART");
-  EXPECT_EQ(recent_->captions(),
+  EXPECT_EQ(recent_->paths(),
             (QStringList{appDir_ + "G.CHART", appDir_ + "F.CHART", appDir_ + "E.CHART",
                          appDir_ + "D.CHART", appDir_ + "C.CHART", appDir_ + "B.CHART"}));
   recent_->add(appDir_ + "B.CHART");
-  EXPECT_EQ(recent_->captions().first(), appDir_ + "G.CHART") << "listed already: no change";
+  EXPECT_EQ(recent_->paths().first(), appDir_ + "G.CHART") << "listed already: no change";
   recent_->add(appDir_ + "b.CHART");
-  EXPECT_EQ(recent_->captions().first(), appDir_ + "b.CHART") << "letter case counts";
+  EXPECT_EQ(recent_->paths().first(), appDir_ + "b.CHART") << "letter case counts";
 }
 
 // Recognised by their place, not by their names: a user's own bmk folder or
@@ -47,11 +47,11 @@ TEST_F(RecentFilesTest, BookmarksAndTheRedoFileNeverEnter) {
   recent_->load();
   recent_->add(places_->bookmarksFolder() + "BMK14_05.CHART");
   recent_->add(places_->redoFile());
-  EXPECT_EQ(recent_->captions(), QStringList(6, QString()));
+  EXPECT_EQ(recent_->paths(), QStringList(6, QString()));
   EXPECT_FALSE(shown(0));
   recent_->add(appDir_ + "bmk/Rose.chart");
   recent_->add(appDir_ + "CHARTS/REDO.CHART");
-  EXPECT_EQ(recent_->captions().mid(0, 2),
+  EXPECT_EQ(recent_->paths().mid(0, 2),
             (QStringList{appDir_ + "CHARTS/REDO.CHART", appDir_ + "bmk/Rose.chart"}));
 }
 
@@ -63,7 +63,7 @@ TEST_F(RecentFilesTest, AnyPathSurvivesTheSettings) {
   recent_->save();
   RecentFiles again(*bar_, *places_);
   again.load();
-  EXPECT_EQ(again.captions().first(), path);
+  EXPECT_EQ(again.paths().first(), path);
 }
 
 TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
@@ -77,12 +77,28 @@ TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
 
   RecentFiles again(*bar_, *places_);
   again.load();
-  EXPECT_EQ(again.captions(),
+  EXPECT_EQ(again.paths(),
             (QStringList{appDir_ + "Tulip.CHART", "", appDir_ + "Rose.CHART", "", "", ""}));
   EXPECT_TRUE(shown(0));
   EXPECT_FALSE(shown(1)) << "Gone.CHART no longer exists";
   again.save();
   EXPECT_EQ(eng::setting(settings::prevFiles(1)), "none");
+}
+
+TEST_F(RecentFilesTest, AnAmpersandIsShownNotTakenForAnAccessKey) {
+  writeFile("R&D.CHART", "x");
+  const QString path = appDir_ + "R&D.CHART";
+  recent_->add(path);
+  platform::Tool* entry = bar_->band("popFile")->tool(0);
+  EXPECT_EQ(entry->caption(), QString(appDir_ + "R&&D.CHART"));
+  EXPECT_EQ(recent_->paths().first(), path);
+  EXPECT_EQ(RecentFiles::pathOf(*bar_, "mnuPrev0"), path);
+  recent_->save();
+  EXPECT_EQ(eng::pathSetting(settings::prevFiles(0)), path) << "the stored name is the real one";
+  RecentFiles again(*bar_, *places_);
+  again.load();
+  EXPECT_EQ(entry->caption(), QString(appDir_ + "R&&D.CHART"));
+  EXPECT_EQ(again.paths().first(), path);
 }
 
 TEST_F(RecentFilesTest, BookmarkNamesAreTheHourAndMinute) {

@@ -60,6 +60,20 @@ class ChartCommandsTest : public ShellTest {
   }
 };
 
+TEST_F(ChartCommandsTest, ARecentFileWithAnAmpersandShowsItAndOpens) {
+  Mainform& w = drawnWindow();
+  prompter_->chooseNext(appDir_ + "R&D");
+  w.dispatchTool("saveas");
+  const QString chart = appDir_ + "R&D.CHART";
+  ASSERT_TRUE(QFile::exists(chart));
+  platform::Tool* entry = tool("popFile", "mnuPrev0");
+  EXPECT_EQ(entry->caption(), QString(appDir_ + "R&&D.CHART")) << "shown as R&D, not RD";
+  w.dispatchTool("mnuNew");
+  w.dispatchTool("mnuPrev0");
+  expectDrawnDesign(w);
+  EXPECT_EQ(w.editor().doc.CurrentFileName, chart);
+}
+
 TEST_F(ChartCommandsTest, SaveAsThenOpenGivesTheDesignBackByteForByte) {
   Mainform& w = drawnWindow();
   prompter_->chooseNext(appDir_ + "Rose");  // the extension comes with the chooser
@@ -69,7 +83,7 @@ TEST_F(ChartCommandsTest, SaveAsThenOpenGivesTheDesignBackByteForByte) {
   EXPECT_TRUE(QFile::exists(appDir_ + "Rose.BMP")) << "the thumbnail, ticked by default";
   EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - " + rose);
   EXPECT_EQ(w.editor().doc.ChartDirty, 0);
-  EXPECT_EQ(w.recentFiles().captions().first(), rose);
+  EXPECT_EQ(w.recentFiles().paths().first(), rose);
 
   w.editor().doc.ChartDirty = 0;
   w.dispatchTool("mnuNew");
@@ -231,7 +245,7 @@ TEST_F(ChartCommandsTest, ABookmarkBringsBackItsDesignAndKeepsTheFileName) {
   const QStringList marks = QDir(w.places().bookmarksFolder()).entryList(QDir::Files);
   ASSERT_EQ(marks.size(), 1);
   EXPECT_TRUE(marks.first().startsWith("BMK"));
-  EXPECT_EQ(w.recentFiles().captions().first(), "") << "bookmarks never enter the list";
+  EXPECT_EQ(w.recentFiles().paths().first(), "") << "bookmarks never enter the list";
 
   eng::setFull(3, 4, 0);
   rebuildBookmarkMenu(w.bar(), w.places());

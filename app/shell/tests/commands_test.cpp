@@ -1,5 +1,10 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include "app_state.h"
 #include "colour_flash.h"
@@ -84,6 +89,31 @@ TEST_F(CommandsTest, ShapeVariantsCheckTheirParentToolAndSetTheShapeMode) {
   EXPECT_EQ(tool("bndStatus", "status")->caption(), "MODE: French Knots") << "every tool has one";
 }
 
+TEST_F(CommandsTest, TheCurrentToolIsPressedAndTheViewStyleTicked) {
+  Mainform& w = loadWindow();
+  w.dispatchTool("btnKnots");
+  EXPECT_TRUE(tool("bndToolbar", "btnKnots")->checked());
+  EXPECT_FALSE(tool("bndToolbar", "btnFull")->checked());
+  EXPECT_FALSE(tool("bndToolbar", "btnPrint")->action()->isCheckable()) << "not a tool";
+  const std::pair<const char*, const char*> modes[] = {{"btnBeads", "MODE: Beads"},
+                                                       {"btnAuto", "MODE: Automatic Outline"},
+                                                       {"mnuEyeDrop", "MODE: EyeDropper"}};
+  for (auto [command, mode] : modes) {
+    w.dispatchTool(command);
+    EXPECT_EQ(tool("bndStatus", "status")->caption(), mode) << "not the previous tool's";
+  }
+  EXPECT_TRUE(tool("bndToolbar", "mnuEyeDrop")->checked());
+  EXPECT_FALSE(tool("bndToolbar", "btnKnots")->checked());
+  EXPECT_TRUE(tool("popView", "btnColourBlock")->checked()) << "the style at start";
+  w.dispatchTool("btnColourSymbols");
+  EXPECT_TRUE(tool("popView", "btnColourSymbols")->checked());
+  EXPECT_FALSE(tool("popView", "btnColourBlock")->checked());
+  w.dispatchTool("mnuAida");
+  EXPECT_TRUE(tool("popView", "btnStitchedView")->checked());
+  EXPECT_FALSE(tool("popView", "btnColourSymbols")->checked());
+  EXPECT_FALSE(tool("popView", "mnuRefresh")->action()->isCheckable());
+}
+
 TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
   Mainform& w = loadWindow();
   platform::Tool* zoom = tool("bndToolbar", "btnZoom");
@@ -99,6 +129,38 @@ TEST_F(CommandsTest, TheZoomListGivesThreeToFiftyTwoPixelCells) {
   zoom->setEnabled(false);
   zoom->setComboIndex(1);
   EXPECT_EQ(w.editor().view.ZoomPixels, 8) << "a disabled zoom list does nothing";
+}
+
+TEST_F(CommandsTest, PickingAZoomFromTheDisplayMenuClosesIt) {
+  Mainform& w = loadWindow();
+  w.show();
+  QMenu* menu = w.bar().band("popView")->menu();
+  menu->popup(w.mapToGlobal(QPoint(10, 10)));
+  QApplication::processEvents();
+  ASSERT_TRUE(menu->isVisible());
+  auto* zoom = menu->findChild<QComboBox*>("btnZoom");
+  ASSERT_NE(zoom, nullptr);
+  zoom->setCurrentIndex(2);
+  emit zoom->activated(2);
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(w.editor().view.ZoomPixels, 5);
+}
+
+TEST_F(CommandsTest, TheStitchedViewFaceOpensTheClothStyles) {
+  Mainform& w = loadWindow();
+  w.show();
+  QToolBar* views = w.bar().band("bndView")->toolBar();
+  QWidget* face = views->widgetForAction(tool("bndView", "btnStitchedView")->action());
+  ASSERT_NE(face, nullptr);
+  QMenu* styles = w.bar().band("PopClothStyle")->menu();
+  bool opened = false;
+  QTimer::singleShot(0, styles, [&] {
+    opened = styles->isVisible();
+    styles->hide();
+  });
+  QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(4, face->height() / 2));
+  QApplication::processEvents();
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(CommandsTest, MenuEntriesShowTheirHelpTextWhileHighlighted) {
@@ -145,6 +207,13 @@ TEST_F(CommandsTest, ProgressNeedsBothCountsAboveZero) {
   EXPECT_EQ(strip->Percentage(), 40);
   resetProgress(strip);
   EXPECT_EQ(strip->Percentage(), 0);
+}
+
+TEST_F(CommandsTest, TheProgressBarShowsInTheHighlightColour) {
+  Mainform& w = loadWindow();
+  const QPalette& colours = w.progressStrip()->palette();
+  EXPECT_EQ(w.progressStrip()->BackColor(), colours.color(QPalette::Highlight));
+  EXPECT_NE(w.progressStrip()->BackColor(), colours.color(QPalette::Button));
 }
 
 TEST_F(CommandsTest, ToolsLoadTheirCursorsAndAMissingOneLeavesABlankCursor) {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "app_state.h"
@@ -166,6 +168,57 @@ TEST_F(DesignViewTest, HalfStitchToolsSplitCellsAsTheirCornersSay) {
   EXPECT_EQ(eng::GetColor2(v16(3), v16(3)), 9) << "the upper-right half";
 }
 
+// While the pen is down (before the release redraws every grid line),
+// painting leaves the picture a full redraw would give, grid lines and all.
+TEST_F(DesignViewTest, PaintingACellKeepsItsGridLinesInEveryGriddedView) {
+  Mainform& w = openWindow(45, 33);
+  w.editor().doc.GridColour = platform::rgb(0, 0, 255);
+  for (int mode = 0; mode <= 3; ++mode) {
+    w.editor().view.ViewMode = mode;
+    eng::SetFull(v16(10), v16(0), v16(3));  // on a tenth line and the top line
+    w.RedrawDesign();
+    const std::pair<int, int> cells[] = {{10, 0}, {22, 16}, {44, 32}, {3, 5}};
+    for (auto [c, r] : cells) {
+      eng::SetFull(v16(c), v16(r), v16(5));
+      w.pipeline().PaintCell(c, r, false);
+    }
+    eng::SetFull(v16(10), v16(0), v16(0));
+    w.pipeline().PaintCell(10, 0, true);
+    const QImage painted = w.designView()->image().copy();
+    w.RedrawDesign();
+    EXPECT_TRUE(painted == w.designView()->image()) << "view style " << mode;
+  }
+}
+
+TEST_F(DesignViewTest, TheDesignsRightAndBottomBorderLinesShow) {
+  Mainform& w = openWindow(45, 33);
+  w.editor().doc.GridColour = platform::rgb(0, 0, 255);
+  w.RedrawDesign();
+  const int z = w.editor().view.ZoomPixels;
+  ASSERT_EQ(w.editor().view.ViewCols, 45);
+  ASSERT_EQ(w.designView()->image().width(), 45 * z);
+  EXPECT_EQ(viewPixel(45 * z - 1, 3), qRgb(0, 0, 255)) << "the right border";
+  EXPECT_EQ(viewPixel(3, 33 * z - 1), qRgb(0, 0, 255)) << "the bottom border";
+  EXPECT_EQ(viewPixel(45 * z - 2, 3), viewPixel(45 * z - 10, 3)) << "the cell itself";
+}
+
+TEST_F(DesignViewTest, TheVerticalRulerEndsWithTheDesign) {
+  Mainform& w = openWindow(200, 30);
+  const int z = w.editor().view.ZoomPixels;
+  const QImage& ruler = w.designArea()->vRuler->image();
+  const int end = static_cast<int>(std::nearbyint(w.designArea()->hRuler->height() + 1)) + 30 * z;
+  ASSERT_GT(ruler.height(), end + 2 * z) << "a ruler longer than the design";
+  const QRgb background = ruler.pixel(0, ruler.height() - 1);
+  for (int y = end + 1; y < ruler.height(); ++y)
+    for (int x = 0; x < ruler.width(); ++x)
+      ASSERT_EQ(ruler.pixel(x, y), background) << x << ", " << y;
+  const auto marks = rulerMarks(400, 8, 0, 14, 30);
+  EXPECT_EQ(marks.back().position, 30 * 8);
+  EXPECT_EQ(
+      std::count_if(marks.begin(), marks.end(), [](const RulerMark& m) { return m.inch > 0; }), 2)
+      << "14 and 28, not 42";
+}
+
 TEST_F(DesignViewTest, TheRightButtonErasesAndSymbolViewsKeepTheNextGridLines) {
   Mainform& w = openWindow();
   w.editor().view.ViewMode = 1;
@@ -271,6 +324,23 @@ TEST_F(DesignViewTest, AnyClothCountTakesNumbersFromAboveZeroToBelow200) {
   w.dispatchTool("mnu13");
   EXPECT_EQ(w.editor().doc.HolesPerInch, 13.5f);
   EXPECT_TRUE(tool("popCloth", "mnu13")->checked());
+}
+
+TEST_F(DesignViewTest, AnyClothCountCancelledIsSilentAndARejectedOneKeepsTheTick) {
+  Mainform& w = openWindow();
+  w.dispatchTool("mnu18");
+  const std::size_t shown = prompter_->shown().size();
+  w.dispatchTool("mnuAny");  // nothing scripted: the input box is cancelled
+  EXPECT_EQ(prompter_->shown().size(), shown) << "no warning";
+  EXPECT_TRUE(tool("popCloth", "mnu18")->checked());
+  EXPECT_FALSE(tool("popCloth", "mnuAny")->checked());
+  prompter_->type("0");
+  w.dispatchTool("mnuAny");
+  EXPECT_EQ(prompter_->shown().size(), shown + 1);
+  EXPECT_EQ(w.editor().doc.HolesPerInch, 18.0f);
+  EXPECT_TRUE(tool("popCloth", "mnu18")->checked()) << "the tick stays on the real count";
+  EXPECT_FALSE(tool("popCloth", "mnuAny")->checked());
+  EXPECT_FALSE(tool("popCloth", "mnuColour")->action()->isCheckable()) << "Colour... has no tick";
 }
 
 TEST_F(DesignViewTest, GridCommandsToggleAndRecolourTheGrid) {
@@ -437,6 +507,18 @@ TEST_F(DesignViewTest, CtrlWheelStopsAtTheEndsOfTheZoomListAndOfTheDesign) {
   EXPECT_EQ(w.editor().view.ZoomPixels, 52) << "the last entry, 500 %";
 }
 
+TEST_F(DesignViewTest, TheRangeTextFollowsAThumbDragToItsEnd) {
+  Mainform& w = openWindow();
+  QScrollBar* bar = w.designArea()->vScroll;
+  bar->setSliderDown(true);  // the thumb held by the mouse
+  for (int row : {5, 10, 30}) bar->setSliderPosition(row);
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(),
+            QStringLiteral("  30 - %1").arg(30 + w.editor().view.ViewRows - 1));
+  EXPECT_EQ(w.editor().view.ScrollRow, 30) << "the view follows as well";
+  bar->setSliderDown(false);
+  EXPECT_TRUE(bar->isEnabled());
+}
+
 TEST_F(DesignViewTest, DraggingTheSplitterWidensThePanelAndNarrowsTheView) {
   Mainform& w = openWindow();
   DesignArea* area = w.designArea();
@@ -498,6 +580,26 @@ TEST(ColourChooser, ADragOutsideThePictureStopsChangingTheColour) {
   chooser.accept();
   EXPECT_TRUE(chooser.Result);
   EXPECT_EQ(chooser.Color(), platform::fromQRgb(chooser.swatchColour().rgb()));
+}
+
+TEST(ColourChooser, AMoveOverThePictureWithoutAButtonLeavesTheNamedColours) {
+  ColourChooser chooser;
+  chooser.show();
+  chooser.choose(3);
+  const QColor named = chooser.swatchColour();
+  ASSERT_EQ(chooser.list()->currentIndex(), 3);
+  EXPECT_TRUE(chooser.picture()->hasMouseTracking()) << "moves come without a button";
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(30, 30), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(chooser.picture(), &move);
+  EXPECT_EQ(chooser.list()->currentIndex(), -1);
+  EXPECT_EQ(chooser.swatchColour(), named) << "only a held button picks a colour";
+}
+
+TEST(ColourChooser, IsWideEnoughForItsTitle) {
+  ColourChooser chooser;
+  EXPECT_GE(chooser.width(), titleRoom(chooser.windowTitle()));
+  EXPECT_EQ(chooser.picture()->mapTo(&chooser, QPoint()).y(), 20);
 }
 
 }  // namespace
