@@ -48,6 +48,13 @@ fc-cache "$XDG_DATA_HOME/fonts" >/dev/null 2>&1 || true
 # Memory is read with an empty design: the new-size dialog accepted at once.
 printf 'No\n' >"$tmp/answers"
 
+# An unoptimised build starts slower than the minimal program for that alone.
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+echo "Build: $build (CMAKE_BUILD_TYPE=${build_type:-none})"
+case "$build_type" in
+Release | RelWithDebInfo | MinSizeRel) ;;
+*) echo "note: not an optimised build; scripts/build.sh makes RelWithDebInfo" ;;
+esac
 echo "Timing $runs starts of each on $display (plus one warm-up each and 3 memory runs)..."
 python3 "$root/bench/first_window.py" --runs "$runs" --memory-runs 3 --settle 1.5 \
   --memory-command "wzstudio=env WZSTUDIO_SCRIPT=$tmp/answers $build/bin/wzstudio" \
