@@ -5,12 +5,13 @@
 # chart, ask for a new design's size (which the script accepts) and keep
 # running, without writing anything under the prefix.
 #
-#   install_test.sh BUILD_DIR
+#   install_test.sh BUILD_DIR [CMAKE]
 #
 # Run by root, the program runs as the user "nobody", for whom the folder is
 # really read-only; exits 77 (skipped) when that cannot be done.
 set -euo pipefail
 build=$1
+cmake=${2:-cmake}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/wz-install.XXXXXX")
 chmod 755 "$tmp"
 program_pid=
@@ -29,7 +30,7 @@ fail() {
 }
 
 prefix=$tmp/prefix
-cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+"$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
   cat "$tmp/install.log" >&2
   fail "cmake --install failed"
 }
