@@ -60,9 +60,11 @@ for f in wzstudio wzsplash wzfont libwze32.so; do
   *"$build"*) fail "$f still looks into the build tree: $runpath" ;;
   esac
 done
-readelf -d "$app/wzstudio" | grep -E 'R(UN)?PATH' | grep -qF '[$ORIGIN]' ||
+# grep reads its whole input here: with pipefail, a grep -q that stops early
+# would fail the pipeline through the writer's broken pipe.
+readelf -d "$app/wzstudio" | grep -E 'R(UN)?PATH' | grep -F '[$ORIGIN]' >/dev/null ||
   fail "wzstudio does not look beside itself for its libraries"
-ldd "$app/wzstudio" | grep -q "libwzplatform.so => $app/libwzplatform.so" ||
+ldd "$app/wzstudio" | grep "libwzplatform.so => $app/libwzplatform.so" >/dev/null ||
   fail "wzstudio does not find libwzplatform.so beside itself: $(ldd "$app/wzstudio")"
 
 # bin/wzstudio leads to the program.
@@ -134,7 +136,7 @@ critical=$(grep '^critical|' "$home/shown.log" || true)
   fail "the chart named on the command line was not tried, or something else went wrong"
 sleep 1  # the main window's load and first drawing
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after its first dialog"
-grep -c . "$home/shown.log" | grep -qx '[23]' || fail "more was shown than expected"
+grep -c . "$home/shown.log" | grep -x '[23]' >/dev/null || fail "more was shown than expected"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
