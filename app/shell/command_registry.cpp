@@ -46,7 +46,7 @@ const QStringList& commandsNotBuilt() {
       "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
       // Picture import, printing and the other windows.
       "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
-      "mnuKnitConvert", "mnuGallery", "miHAbout"};
+      "mnuKnitConvert", "mnuGallery"};
   return names;
 }
 

@@ -1,4 +1,5 @@
 // Palette files and help.
+#include "about_box.h"
 #include "app_state.h"
 #include "chart_commands.h"
 #include "command_dispatch.h"
@@ -64,6 +65,10 @@ void registerPaletteAndHelpCommands(CommandRegistry& r) {
   r.add("mnuLoadPal", [](CommandContext& c, const QString&) { loadPalette(c); });
   r.add("mnuSavePalAs", [](CommandContext& c, const QString&) { savePaletteAs(c); });
   r.add("miHContents", [](CommandContext& c, const QString&) { c.shell.showHelp(); });
+  r.add("miHAbout", [](CommandContext& c, const QString&) {
+    AboutBox box(c.window);
+    prompter().showModal(box);
+  });
 }
 
 }  // namespace wz

@@ -53,6 +53,14 @@ TEST_F(CommandsTest, ANameRegisteredTwiceIsRefused) {
   EXPECT_NO_THROW(allCommands());
 }
 
+TEST_F(CommandsTest, HelpAboutShowsTheAboutBox) {
+  Mainform& w = loadWindow();
+  for (platform::Tool* shown : w.bar().tools("miHAbout")) EXPECT_TRUE(shown->enabled());
+  prompter_->act({WindowAction::Press, "cmdOK", {}});
+  EXPECT_TRUE(w.dispatchTool("miHAbout"));
+  EXPECT_EQ(prompter_->dialogs().last(), "frmAbout");
+}
+
 TEST_F(CommandsTest, AnyCommandCancelsAnArmedPasteFirst) {
   Mainform& w = loadWindow();
   w.selectTool(10);
