@@ -18,6 +18,7 @@
 #include "back_stitches.h"
 #include "chart_file.h"
 #include "french_knots.h"
+#include "seed_folder.h"
 
 namespace {
 
@@ -92,27 +93,13 @@ QByteArray oldChart(const QByteArray& block) {
 }
 
 // A seed the reader refused would start every mutation at the refusal.
-bool write(const QDir& dir, const char* name, const QByteArray& bytes) {
-  if (wz::readChart(bytes).problem != wz::ChartProblem::None) {
-    std::fprintf(stderr, "chart_seeds: the reader refuses %s\n", name);
-    return false;
-  }
-  QFile file(dir.filePath(QString::fromLatin1(name)));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
-    return true;
-  std::fprintf(stderr, "chart_seeds: cannot write %s\n", qPrintable(file.fileName()));
-  return false;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: chart_seeds FOLDER\n");
-    return 2;
-  }
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath(QStringLiteral("."))) return 1;
+  const std::optional<QDir> seeds = wz::fuzz::seedFolder(argc, argv);
+  if (!seeds) return 2;
+  const QDir& dir = *seeds;
 
   wz::BackStitches lines;
   lines.Add({}, 0, 0, 4, 4, 1);
@@ -132,13 +119,16 @@ int main(int argc, char** argv) {
   wideKnots.Add({}, 998.5f, 0.5f, 90, -1);
 
   bool ok = true;
-  ok &= write(dir, "v200-lists-and-block.chart",
-              wz::encodeChartHead(header(20, 16), lines, knots) + engineBlock(5, 4, cells));
-  ok &= write(dir, "v200-no-block.chart", wz::encodeChartHead(header(20, 16), lines, knots));
-  ok &= write(dir, "v200-largest-design.chart",
-              wz::encodeChartHead(header(999, 999), wideLines, wideKnots) + engineBlock(90, 0, {}));
-  ok &= write(dir, "v100-plain.chart", oldChart({}));
-  ok &= write(dir, "v100-block.chart",
-              oldChart(engineBlock(4, 2, {{0, 0, 4, 0, 0}, {1, 19, 1, 2, 2}})));
+  ok &= wz::fuzz::writeSeed(
+      dir, "v200-lists-and-block.chart",
+      wz::encodeChartHead(header(20, 16), lines, knots) + engineBlock(5, 4, cells));
+  ok &= wz::fuzz::writeSeed(dir, "v200-no-block.chart",
+                            wz::encodeChartHead(header(20, 16), lines, knots));
+  ok &= wz::fuzz::writeSeed(
+      dir, "v200-largest-design.chart",
+      wz::encodeChartHead(header(999, 999), wideLines, wideKnots) + engineBlock(90, 0, {}));
+  ok &= wz::fuzz::writeSeed(dir, "v100-plain.chart", oldChart({}));
+  ok &= wz::fuzz::writeSeed(dir, "v100-block.chart",
+                            oldChart(engineBlock(4, 2, {{0, 0, 4, 0, 0}, {1, 19, 1, 2, 2}})));
   return ok ? 0 : 1;
 }

@@ -7,25 +7,15 @@
 #include <QFile>
 #include <cstdio>
 
-namespace {
-
-bool write(const QDir& folder, const char* name, const QByteArray& bytes) {
-  QFile file(folder.filePath(QString::fromLatin1(name)));
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-}  // namespace
+#include "seed_folder.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: message_seeds FOLDER\n");
-    return 2;
-  }
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  if (!folder.mkpath(QStringLiteral("."))) return 1;
-  bool ok = write(folder, "short.TXT", QByteArray(999, 'x'));
+  const std::optional<QDir> seeds = wz::fuzz::seedFolder(argc, argv);
+  if (!seeds) return 2;
+  const QDir& folder = *seeds;
+  bool ok = wz::fuzz::writeSeed(folder, "short.TXT", QByteArray(999, 'x'));
   QByteArray numbered;
   for (int line = 1; line <= 300; ++line) numbered += "m" + QByteArray::number(line) + '\n';
-  ok = write(folder, "lf-lines.TXT", numbered) && ok;
+  ok = wz::fuzz::writeSeed(folder, "lf-lines.TXT", numbered) && ok;
   return ok ? 0 : 1;
 }

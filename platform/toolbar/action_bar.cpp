@@ -338,13 +338,6 @@ bool ActionBar::saveLayout(const QString& file) const {
 
 namespace {
 
-struct SavedBand {
-  QString name;
-  bool visible = true;
-  qint32 area = 0;
-  bool newRow = false;
-};
-
 bool dockSide(qint32 area) {
   return area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea ||
          area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea;
@@ -372,15 +365,30 @@ bool ActionBar::loadLayout(const QString& file) {
   // Damaged anywhere: the built-in layout stays.
   for (const SavedBand& b : saved)
     if (band(b.name)->m_toolBar && !dockSide(b.area)) return false;
-  for (const SavedBand& b : saved) {
-    Band* target = band(b.name);
-    if (QToolBar* bar = target->m_toolBar) {
-      m_window->addToolBar(Qt::ToolBarArea(b.area), bar);
-      if (b.newRow) m_window->insertToolBarBreak(bar);
-    }
-    target->setVisible(b.visible);
-  }
+  apply(saved);
   return true;
+}
+
+// Tool bars are placed in the program's own band order, whatever order the
+// file lists them in, and old rows are undone first: loading a layout the
+// program saved then gives back exactly that layout.
+void ActionBar::apply(const QList<SavedBand>& saved) {
+  for (const auto& b : m_bands)
+    if (b->m_toolBar) m_window->removeToolBarBreak(b->m_toolBar);
+  QSet<qint32> sidesUsed;
+  for (const auto& b : m_bands) {
+    const SavedBand* entry = nullptr;
+    for (const SavedBand& s : saved)
+      if (s.name == b->name()) entry = &s;  // a name given twice: the last counts
+    if (!entry) continue;
+    if (QToolBar* bar = b->m_toolBar) {
+      m_window->addToolBar(Qt::ToolBarArea(entry->area), bar);
+      // A row break before the first tool bar of a side means nothing.
+      if (entry->newRow && sidesUsed.contains(entry->area)) m_window->insertToolBarBreak(bar);
+      sidesUsed.insert(entry->area);
+    }
+    b->setVisible(entry->visible);
+  }
 }
 
 }  // namespace platform

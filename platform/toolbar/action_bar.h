@@ -147,6 +147,14 @@ class ActionBar : public QObject {
 
  private:
   friend class Band;
+  // One band's entry in a layout file.
+  struct SavedBand {
+    QString name;
+    bool visible = true;
+    qint32 area = 0;
+    bool newRow = false;
+  };
+  void apply(const QList<SavedBand>& saved);
   void build(Band& band);
   void makeTool(Band& band, Tool& tool);
   void attachSubBands();
