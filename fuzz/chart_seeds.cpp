@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "back_stitches.h"
+#include "chart_bytes.h"
 #include "chart_file.h"
 #include "french_knots.h"
 #include "seed_folder.h"
@@ -24,20 +25,9 @@ namespace {
 
 constexpr int PaletteLength = 34102, ColumnLength = 3000, CellBytes = 3;
 
-void putI32(QByteArray& b, qsizetype at, int32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(uint32_t(v) >> (8 * i));
-}
-
-void putI16(QByteArray& b, qsizetype at, int16_t v) {
-  b[at] = static_cast<char>(v & 0xFF);
-  b[at + 1] = static_cast<char>(uint16_t(v) >> 8);
-}
-
-void putF32(QByteArray& b, qsizetype at, float v) {
-  int32_t raw;
-  std::memcpy(&raw, &v, sizeof raw);
-  putI32(b, at, raw);
-}
+using wz::test::oldChart;
+using wz::test::putI16;
+using wz::test::putI32;
 
 struct Stitch {
   int x, y, colour1, colour2, direction;
@@ -73,23 +63,6 @@ wz::ChartHeader header(int16_t width, int16_t height) {
   h.height = height;
   h.gridColour = 0x00C0C0C0;
   return h;
-}
-
-// A version 100 chart: no footers, so the cloth count sits at 541 and the
-// lists, both empty here, end at 561 where the block begins.
-QByteArray oldChart(const QByteArray& block) {
-  QByteArray b(561, ' ');
-  putI32(b, 0, 561);
-  b.replace(4, 21, wz::ChartSignature);
-  putI32(b, 25, wz::OldChartVersion);
-  b.replace(29, 14, "An old pattern");
-  putF32(b, 541, 11);
-  putI16(b, 545, 30);
-  putI16(b, 547, 20);
-  putI32(b, 549, 0x00FF0000);
-  putI32(b, 553, 0);
-  putI32(b, 557, 0);
-  return b + block;
 }
 
 // A seed the reader refused would start every mutation at the refusal.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app_fixture.h"
+#include "chart_bytes.h"
 #include "chart_save.h"
 #include "file_preview.h"
 
@@ -13,13 +14,6 @@ namespace {
 
 constexpr int PaletteLength = 34102;
 
-void putI32(QByteArray& b, qsizetype at, int32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = char(uint32_t(v) >> (8 * i));
-}
-void putI16(QByteArray& b, qsizetype at, int16_t v) {
-  b[at] = char(v & 0xFF);
-  b[at + 1] = char(uint16_t(v) >> 8);
-}
 int32_t i32At(const QByteArray& b, qsizetype at) {
   uint32_t v = 0;
   for (int i = 0; i < 4; ++i) v |= uint32_t(uint8_t(b[at + i])) << (8 * i);
@@ -74,25 +68,6 @@ struct Sample {
     return encodeChartHead(h, lines, knots) + engineBlock(2, 3, {{{2, 3, 1, 0}}});
   }
 };
-
-// A version 100 chart, field by field from the layout table.
-QByteArray oldChart(const QByteArray& block) {
-  QByteArray b(561, ' ');
-  putI32(b, 0, 561);
-  b.replace(4, 21, "Weftanza Studio Chart");
-  putI32(b, 25, 100);
-  b.replace(29, 7, "Old one");
-  const float hpi = 11;
-  int32_t raw;
-  std::memcpy(&raw, &hpi, 4);
-  putI32(b, 541, raw);
-  putI16(b, 545, 30);
-  putI16(b, 547, 20);
-  putI32(b, 549, 255);
-  putI32(b, 553, 0);
-  putI32(b, 557, 0);
-  return b + block;
-}
 
 TEST(ChartFile, HeaderFieldsStandAtTheirOffsets) {
   const Sample s;
