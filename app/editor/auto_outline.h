@@ -3,22 +3,11 @@
 // caller reads the grid for it and adds the returned lines as backstitches.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "cell_halves.h"
+
 namespace wz::editor {
-
-// One design cell. Direction 0 is a full stitch in Color1; 1 splits the cell
-// along the falling diagonal (Color1 lower-left, Color2 upper-right); 2 along
-// the rising diagonal (Color1 upper-left, Color2 lower-right).
-struct CellHalves {
-  int16_t Color1 = 0, Color2 = 0, Direction = 0;
-};
-
-// Reads design cell (column, row). AutoOutline only asks for cells with both
-// coordinates in 0..998, and only for cells of the view plus one column and row.
-using CellReader = std::function<CellHalves(int column, int row)>;
 
 // The view's first design cell, the number of cells it shows, and the design
 // size. The outline does not stop at the design size: like the view's own
