@@ -1,6 +1,7 @@
 #include "scripted_prompter.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -44,6 +45,8 @@ bool setText(QWidget* w, const QString& text) {
     emit edit->editingFinished();
   } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
     spin->setValue(text.toInt());
+  } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+    slider->setValue(text.toInt());
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
     plain->setPlainText(text);
   } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {

@@ -6,7 +6,8 @@
 //   file PATH | file cancel     the next file chooser (a relative PATH is
 //                               taken in the chooser's folder)
 //   input TEXT                  the next input box
-//   set NAME TEXT               a field of the next modal window or chooser
+//   set NAME TEXT               a field of the next modal window or chooser,
+//                               or a slider's position
 //   tick NAME on|off            a check box or option button
 //   tick LIST ENTRY on|off      an entry of a check list, by its text, its
 //                               thread number ("DMC    310") or its row

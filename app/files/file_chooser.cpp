@@ -35,6 +35,8 @@ const ChooserStyle Styles[] = {
     {5, false, "Open", PalettesFilter, "*.PALETTE", "", ChooserFolder::Palettes, false},
     {6, true, "Save As", MotifsFilter, "*.MOTIF", ".MOTIF", ChooserFolder::Motifs, false},
     {7, false, "Open", MotifsFilter, "*.MOTIF", "", ChooserFolder::Motifs, false},
+    {PngPictureStyle, true, "Save Picture", "PNG Pictures |*.png", "*.png", ".png",
+     ChooserFolder::Pictures, false},
     {99, false, "Choose a file to DELETE :", PatternsFilter, "*.CHART", "", ChooserFolder::Charts,
      true},
     {999, true, "Save Picture.(Extension governs type)", ImagesFilter, "*.*", "",
@@ -169,6 +171,11 @@ QString FileChooser::engineMode(const ChooserStyle& s, const QImage& thumbnail) 
   // The engine's dialogs add no extension and offer no thumbnail but the
   // preview dialog's own box, which previews the clipboard.
   if (s.style == 999) return {};
+  // The engine knows nothing of PNG pictures: its plain dialog asks.
+  if (s.style == PngPictureStyle) {
+    const QString path = eng::getFileName({}, s.filter, true).path;
+    return path.isEmpty() ? path : withExtension(path, s.extension);
+  }
   if (s.style == 0 && m_mode == 1 && !thumbnail.isNull())
     QApplication::clipboard()->setImage(thumbnail);
   const eng::FileChoice choice =

@@ -14,6 +14,9 @@ class QWidget;
 
 namespace wz {
 
+// The style that saves a picture as PNG.
+inline constexpr int PngPictureStyle = 8;
+
 enum class ChooserFolder { Charts, Pictures, Motifs, Palettes };
 
 struct ChooserStyle {

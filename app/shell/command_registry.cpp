@@ -33,6 +33,7 @@ CommandRegistry allCommands() {
   registerThreadCommands(r);
   registerPaletteDialogCommands(r);
   registerPaletteCommands(r);
+  registerKnittingCommands(r);
   return r;
 }
 
@@ -45,8 +46,7 @@ const QStringList& commandsNotBuilt() {
       "mnuRotateMot45", "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuLoadMotif",
       "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
       // Picture import, printing and the other windows.
-      "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
-      "mnuKnitConvert", "mnuGallery"};
+      "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint"};
   return names;
 }
 

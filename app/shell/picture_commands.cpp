@@ -1,14 +1,17 @@
-// The design as a picture: the full view and the view exported to a file.
+// The design as a picture: the full view, the frame gallery and the view
+// exported to a file.
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QWidget>
 
+#include "busy_window.h"
 #include "command_registry.h"
 #include "design_engine.h"
 #include "design_view.h"
 #include "editor.h"
 #include "file_chooser.h"
+#include "frame_gallery.h"
 #include "full_view.h"
 #include "message_file.h"
 #include "prompter.h"
@@ -31,6 +34,18 @@ void fullView(CommandContext& c) {
   c.shell.RedrawDesign();
 }
 
+void frameGallery(CommandContext& c) {
+  QImage picture;
+  {
+    BusyWindow busy(c.window);
+    picture = designPicture(c.editor.doc.DesignBackStitches);
+  }
+  FrameGallery gallery(c.window);
+  gallery.setPicture(picture);
+  gallery.setFileNameAsker([&c, &gallery] { return c.chooser.GetFile(&gallery, PngPictureStyle); });
+  prompter().showModal(gallery);
+}
+
 // Style 3 writes a bitmap whatever the name; style 999 lets the name's
 // extension choose the format, a bitmap when it names none we can write.
 void exportView(CommandContext& c, int style) {
@@ -49,6 +64,7 @@ void exportView(CommandContext& c, int style) {
 
 void registerPictureCommands(CommandRegistry& r) {
   r.add("mnuFullView", [](CommandContext& c, const QString&) { fullView(c); });
+  r.add("mnuGallery", [](CommandContext& c, const QString&) { frameGallery(c); });
   r.add("mnuExport", [](CommandContext& c, const QString&) { exportView(c, 3); });
   r.add("mnuExportGraphic", [](CommandContext& c, const QString&) { exportView(c, 999); });
 }

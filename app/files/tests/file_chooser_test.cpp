@@ -28,10 +28,15 @@ TEST_F(FileChooserTest, SaveStylesAddTheirExtensionOpenStylesDoNot) {
     int style;
     QString typed, returned;
   } cases[] = {
-      {0, "Rose", "Rose.CHART"},       {0, "Rose.chart", "Rose.chart"},
-      {0, "Rose.v2", "Rose.v2.CHART"}, {4, "Mine", "Mine.PALETTE"},
-      {6, "Leaf", "Leaf.MOTIF"},       {1, "Rose.CHART", "Rose.CHART"},
+      {0, "Rose", "Rose.CHART"},
+      {0, "Rose.chart", "Rose.chart"},
+      {0, "Rose.v2", "Rose.v2.CHART"},
+      {4, "Mine", "Mine.PALETTE"},
+      {6, "Leaf", "Leaf.MOTIF"},
+      {1, "Rose.CHART", "Rose.CHART"},
       {999, "view.png", "view.png"},
+      {PngPictureStyle, "Framed", "Framed.png"},
+      {PngPictureStyle, "Framed.PNG", "Framed.PNG"},
   };
   for (const Case& c : cases) {
     prompter_->chooseNext(appDir_ + c.typed);

@@ -1,0 +1,214 @@
+#include "frame_gallery.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "colour_chooser.h"
+#include "dialog_buttons.h"
+#include "engine_text.h"
+#include "platform/rgb.h"
+#include "prompter.h"
+#include "settings_names.h"
+
+namespace wz {
+
+namespace {
+
+const QString UpperFrameColour = QStringLiteral("UpperFrameColour");
+const QString LowerFrameColour = QStringLiteral("LowerFrameColour");
+const QString ShadowDepth = QStringLiteral("ShadowDepth");
+const QString UpperBorder = QStringLiteral("UpperBorder");
+const QString LowerBorder = QStringLiteral("LowerBorder");
+const QString FrameShape = QStringLiteral("FrameShape");
+
+constexpr int ThinDepth = 2, ThickDepth = 3;
+
+int storedNumber(const QString& name, int fallback) {
+  const QString text = eng::setting(name).trimmed();
+  return text.isEmpty() ? fallback : settings::toInt32(settings::decimalValue(text));
+}
+
+int32_t storedColour(const QString& name, int32_t fallback) {
+  return storedNumber(name, fallback) & 0xFFFFFF;
+}
+
+QSlider* widthSlider(const QString& name, int most) {
+  auto* slider = new QSlider(Qt::Horizontal);
+  slider->setObjectName(name);
+  slider->setRange(0, most);
+  slider->setFixedWidth(150);
+  return slider;
+}
+
+QRadioButton* option(const QString& name, const QString& text) {
+  auto* button = new QRadioButton(text);
+  button->setObjectName(name);
+  return button;
+}
+
+}  // namespace
+
+GallerySettings readGallerySettings() {
+  GallerySettings s;
+  s.lowerColour = storedColour(UpperFrameColour, s.lowerColour);
+  s.upperColour = storedColour(LowerFrameColour, s.upperColour);
+  const int depth = storedNumber(ShadowDepth, ThinDepth);
+  s.depth = depth == ThickDepth ? ThickDepth : ThinDepth;
+  s.upperSlider = std::clamp(storedNumber(UpperBorder, s.upperSlider), 0, GalleryMostUpperSlider);
+  s.lowerSlider = std::clamp(storedNumber(LowerBorder, s.lowerSlider), 0, GalleryMostLowerSlider);
+  s.oval = eng::setting(FrameShape) == QStringLiteral("Oval");
+  return s;
+}
+
+void writeGallerySettings(const GallerySettings& s) {
+  eng::setSetting(UpperFrameColour, QString::number(s.lowerColour));
+  eng::setSetting(LowerFrameColour, QString::number(s.upperColour));
+  eng::setSetting(ShadowDepth, QString::number(s.depth));
+  eng::setSetting(UpperBorder, QString::number(s.upperSlider));
+  eng::setSetting(LowerBorder, QString::number(s.lowerSlider));
+  eng::setSetting(FrameShape, s.oval ? QStringLiteral("Oval") : QStringLiteral("Rectangle"));
+}
+
+FrameGallery::FrameGallery(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmgallerie");
+  setWindowTitle(QStringLiteral("Frame Gallery"));
+  Picture1 = new QLabel;
+  Picture1->setObjectName("Picture1");
+  Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Picture1->setLineWidth(GalleryBorder);
+  Picture1->setAlignment(Qt::AlignCenter);
+  Slider1 = widthSlider("Slider1", GalleryMostUpperSlider);
+  Slider2 = widthSlider("Slider2", GalleryMostLowerSlider);
+  cmdUpperColour = namedButton("cmdUpperColour", QStringLiteral("Colour"));
+  cmdLowerColour = namedButton("cmdLowerColour", QStringLiteral("Colour"));
+  optStyle[0] = option("optStyle(0)", QStringLiteral("Oval"));
+  optStyle[1] = option("optStyle(1)", QStringLiteral("Rectangular"));
+  optThick[0] = option("optThick(0)", QStringLiteral("Thin"));
+  optThick[1] = option("optThick(1)", QStringLiteral("Thick"));
+  cmdSave = namedButton("cmdSave", QStringLiteral("Save Picture..."));
+  cmdClose = namedButton("cmdClose", QStringLiteral("Close"));
+
+  auto* strip = new QVBoxLayout;
+  strip->addWidget(cardFrame(QStringLiteral("Upper Card"), Slider1, cmdUpperColour));
+  strip->addWidget(cardFrame(QStringLiteral("Lower Card"), Slider2, cmdLowerColour));
+  strip->addWidget(choiceFrame(QStringLiteral("Aperture"), optStyle));
+  strip->addWidget(choiceFrame(QStringLiteral("Card Thickness"), optThick));
+  strip->addStretch();
+  strip->addWidget(cmdSave);
+  strip->addWidget(cmdClose);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(Picture1, 0, Qt::AlignTop);
+  layout->addLayout(strip);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(Slider1, &QSlider::valueChanged, this, [this](int v) {
+    m_state.upperSlider = v;
+    Redraw();
+  });
+  connect(Slider2, &QSlider::valueChanged, this, [this](int v) {
+    m_state.lowerSlider = v;
+    Redraw();
+  });
+  connect(optStyle[0], &QRadioButton::toggled, this, [this](bool oval) {
+    m_state.oval = oval;
+    Redraw();
+  });
+  connect(optThick[0], &QRadioButton::toggled, this, [this](bool thin) {
+    m_state.depth = thin ? ThinDepth : ThickDepth;
+    Redraw();
+  });
+  connect(cmdUpperColour, &QPushButton::clicked, this,
+          [this] { chooseColour(m_state.upperColour); });
+  connect(cmdLowerColour, &QPushButton::clicked, this,
+          [this] { chooseColour(m_state.lowerColour); });
+  connect(cmdSave, &QPushButton::clicked, this, &FrameGallery::savePicture);
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  cmdClose->setDefault(true);
+
+  m_state = readGallerySettings();
+  showState();
+  m_reading = false;
+  Redraw();
+}
+
+QWidget* FrameGallery::cardFrame(const QString& title, QSlider* slider, QPushButton* colour) {
+  auto* frame = new QGroupBox(title);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Width")));
+  row->addWidget(slider);
+  auto* column = new QVBoxLayout(frame);
+  column->addLayout(row);
+  column->addWidget(colour, 0, Qt::AlignRight);
+  return frame;
+}
+
+QWidget* FrameGallery::choiceFrame(const QString& title, QRadioButton* (&options)[2]) {
+  auto* frame = new QGroupBox(title);
+  auto* group = new QButtonGroup(frame);
+  auto* row = new QHBoxLayout(frame);
+  for (QRadioButton* o : options) {
+    group->addButton(o);
+    row->addWidget(o);
+  }
+  return frame;
+}
+
+// The controls show the state read; no drawing while they are set.
+void FrameGallery::showState() {
+  const GallerySettings read = m_state;
+  Slider1->setValue(read.upperSlider);
+  Slider2->setValue(read.lowerSlider);
+  optStyle[read.oval ? 0 : 1]->setChecked(true);
+  optThick[read.depth == ThickDepth ? 1 : 0]->setChecked(true);
+  m_state = read;
+}
+
+void FrameGallery::setPicture(const QImage& picture) {
+  m_picture = picture;
+  Redraw();
+}
+
+void FrameGallery::Redraw() {
+  if (m_reading) return;
+  const QSize size = m_picture.isNull() ? QSize(1, 1) : m_picture.size();
+  m_layout = galleryLayout(size, m_state.upperSlider, m_state.lowerSlider, m_state.oval);
+  m_framed = drawGallery(m_picture, m_layout,
+                         {platform::toQColor(m_state.upperColour),
+                          platform::toQColor(m_state.lowerColour), m_state.depth});
+  Picture1->setFixedSize(m_layout.display);
+  Picture1->setPixmap(QPixmap::fromImage(m_framed));
+}
+
+void FrameGallery::chooseColour(int32_t& colour) {
+  ColourChooser chooser(this);
+  chooser.setColor(colour);
+  chooser.ShowCloth = false;
+  prompter().showModal(chooser);
+  if (!chooser.Result) return;
+  colour = chooser.Color();
+  Redraw();
+}
+
+bool FrameGallery::savePicture() {
+  if (!m_askFileName) return false;
+  const QString name = m_askFileName();
+  if (name.isEmpty()) return false;
+  if (m_framed.save(name, "PNG")) return true;
+  showMessage(QStringLiteral("The picture could not be written to\n%1").arg(name),
+              MsgIcon::Exclamation);
+  return false;
+}
+
+void FrameGallery::done(int result) {
+  writeGallerySettings(m_state);
+  QDialog::done(result);
+}
+
+}  // namespace wz
