@@ -104,7 +104,7 @@ FrameGallery::FrameGallery(QWidget* parent) : QDialog(parent) {
   strip->addWidget(cmdSave);
   strip->addWidget(cmdClose);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(Picture1, 0, Qt::AlignTop);
+  layout->addWidget(Picture1, 0, Qt::AlignCenter);
   layout->addLayout(strip);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
