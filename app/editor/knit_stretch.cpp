@@ -14,8 +14,9 @@ namespace {
 
 float usableRatio(float ratio) { return std::isfinite(ratio) && ratio > 0 ? ratio : 1.0f; }
 
-// The stretch works in single precision throughout, so that heights and
-// source rows come out the same for a design however it is stretched.
+// Heights and source rows are worked out in single precision, as they always
+// have been: 1.6 is not exact there, and quotients near a half round the
+// other way in double precision (at 1.6 row 12 reads row 8, not 7).
 int stretchedHeight(int height, float ratio) {
   const float full = static_cast<float>(height) * ratio;
   if (full > MostKnitRows) return MostKnitRows;

@@ -21,7 +21,7 @@ TEST(KnitRows, HeightsAndSourceRows) {
     std::map<int, int> sources;  // stretched row -> design row
   };
   const Case cases[] = {
-      {100, 1.6f, 160, false, {{0, 0}, {1, 1}, {2, 1}, {159, 99}}},
+      {100, 1.6f, 160, false, {{0, 0}, {1, 1}, {2, 1}, {12, 8}, {159, 99}}},
       {10, 1.0f, 10, false, {{0, 0}, {5, 5}, {9, 9}}},
       // Rows past the design's last row would be read without the hold.
       {11, 1.6f, 18, false, {{16, 10}, {17, 10}}},
