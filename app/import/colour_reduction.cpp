@@ -1,0 +1,301 @@
+#include "colour_reduction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "colour_spaces.h"
+
+namespace wz {
+
+namespace {
+
+// A weighted point of the histogram: the mean colour of one histogram cell.
+struct Point {
+  Lab lab;
+  double weight = 0;
+};
+
+float coordinate(const Lab& c, int axis) { return axis == 0 ? c.L : axis == 1 ? c.a : c.b; }
+
+// Histogram cells of 5 bits a channel: few enough for k-means to be quick,
+// and each cell keeps the true mean of its colours, not the cell's corner.
+std::vector<Point> histogram(const QImage& rgb) {
+  struct Cell {
+    double r = 0, g = 0, b = 0;
+    uint32_t count = 0;
+  };
+  std::vector<Cell> cells(1 << 15);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QRgb c = line[x];
+      Cell& cell = cells[(qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3];
+      cell.r += qRed(c), cell.g += qGreen(c), cell.b += qBlue(c), ++cell.count;
+    }
+  }
+  std::vector<Point> points;
+  for (const Cell& cell : cells)
+    if (cell.count)
+      points.push_back({oklabFromRgb(float(cell.r / cell.count), float(cell.g / cell.count),
+                                     float(cell.b / cell.count)),
+                        double(cell.count)});
+  return points;
+}
+
+struct Box {
+  int begin, end;  // a range of the points
+  double error;    // summed weighted squared distance from the box's mean
+};
+
+struct Moments {
+  double w = 0, s[3] = {0, 0, 0}, q[3] = {0, 0, 0};
+  void add(const Point& p) {
+    w += p.weight;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double v = coordinate(p.lab, axis);
+      s[axis] += p.weight * v, q[axis] += p.weight * v * v;
+    }
+  }
+  double error() const {
+    if (w <= 0) return 0;
+    double e = 0;
+    for (int axis = 0; axis < 3; ++axis) e += q[axis] - s[axis] * s[axis] / w;
+    return std::max(0.0, e);
+  }
+  double axisVariance(int axis) const { return w > 0 ? q[axis] - s[axis] * s[axis] / w : 0; }
+};
+
+Moments momentsOf(const std::vector<Point>& points, int begin, int end) {
+  Moments m;
+  for (int i = begin; i < end; ++i) m.add(points[i]);
+  return m;
+}
+
+// Splits a box along its axis of greatest variance where the two halves'
+// summed error is least; the position of the first point of the upper half.
+int splitBox(std::vector<Point>& points, const Box& box) {
+  const Moments all = momentsOf(points, box.begin, box.end);
+  int axis = 0;
+  for (int a = 1; a < 3; ++a)
+    if (all.axisVariance(a) > all.axisVariance(axis)) axis = a;
+  std::sort(points.begin() + box.begin, points.begin() + box.end,
+            [axis](const Point& x, const Point& y) {
+              return coordinate(x.lab, axis) < coordinate(y.lab, axis);
+            });
+  Moments lower;
+  double best = -1;
+  int at = box.begin + 1;
+  for (int i = box.begin; i < box.end - 1; ++i) {
+    lower.add(points[i]);
+    Moments upper = all;
+    upper.w -= lower.w;
+    for (int a = 0; a < 3; ++a) upper.s[a] -= lower.s[a], upper.q[a] -= lower.q[a];
+    const double gain = all.error() - lower.error() - upper.error();
+    if (gain > best) best = gain, at = i + 1;
+  }
+  return at;
+}
+
+std::vector<Lab> medianCut(std::vector<Point>& points, int n) {
+  std::vector<Box> boxes{{0, int(points.size()), momentsOf(points, 0, int(points.size())).error()}};
+  while (int(boxes.size()) < n) {
+    auto widest = std::max_element(boxes.begin(), boxes.end(),
+                                   [](const Box& x, const Box& y) { return x.error < y.error; });
+    if (widest->end - widest->begin < 2 || widest->error <= 0) break;
+    const Box box = *widest;
+    const int at = splitBox(points, box);
+    *widest = {box.begin, at, momentsOf(points, box.begin, at).error()};
+    boxes.push_back({at, box.end, momentsOf(points, at, box.end).error()});
+  }
+  std::vector<Lab> centres;
+  for (const Box& box : boxes) {
+    const Moments m = momentsOf(points, box.begin, box.end);
+    centres.push_back({float(m.s[0] / m.w), float(m.s[1] / m.w), float(m.s[2] / m.w)});
+  }
+  return centres;
+}
+
+int nearest(const std::vector<Lab>& centres, const Lab& c) {
+  int best = 0;
+  float bestDistance = squaredDistance(centres[0], c);
+  for (int i = 1; i < int(centres.size()); ++i) {
+    const float d = squaredDistance(centres[i], c);
+    if (d < bestDistance) bestDistance = d, best = i;
+  }
+  return best;
+}
+
+// Weighted Lloyd iterations from the median cut's means; a centre left
+// without points moves to the point it served worst.
+void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rounds) {
+  std::vector<int> owner(points.size());
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<Moments> sums(centres.size());
+    int moved = 0;
+    double worst = -1;
+    size_t worstPoint = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const int k = nearest(centres, points[i].lab);
+      moved += k != owner[i];
+      owner[i] = k;
+      sums[k].add(points[i]);
+      const double error = squaredDistance(centres[k], points[i].lab) * points[i].weight;
+      if (error > worst) worst = error, worstPoint = i;
+    }
+    for (size_t k = 0; k < centres.size(); ++k) {
+      if (sums[k].w > 0)
+        centres[k] = {float(sums[k].s[0] / sums[k].w), float(sums[k].s[1] / sums[k].w),
+                      float(sums[k].s[2] / sums[k].w)};
+      else
+        centres[k] = points[worstPoint].lab;
+    }
+    if (round > 0 && moved == 0) break;
+  }
+}
+
+QImage asRgb(const QImage& picture) {
+  return picture.format() == QImage::Format_RGB32 ? picture
+                                                  : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The nearest palette position of each colour asked for, remembered: photos
+// repeat their colours, and diffusion hands over many alike.
+class NearestColour {
+ public:
+  explicit NearestColour(const QList<QRgb>& palette) {
+    for (QRgb c : palette) m_palette.push_back(oklabFromRgb(c & 0xFFFFFF));
+    for (int i = 0; i < int(palette.size()); ++i) m_exact.emplace(palette[i] & 0xFFFFFF, i);
+  }
+  int operator()(uint32_t rgb) {
+    auto [it, added] = m_exact.try_emplace(rgb, 0);
+    if (added) it->second = nearest(m_palette, oklabFromRgb(rgb));
+    return it->second;
+  }
+
+ private:
+  std::vector<Lab> m_palette;
+  std::unordered_map<uint32_t, int> m_exact;
+};
+
+QImage indexedOfSize(QSize size, const QList<QRgb>& palette) {
+  QImage out(size, QImage::Format_Indexed8);
+  if (out.isNull()) return out;
+  QList<QRgb> table;
+  for (QRgb c : palette) table.push_back(c | 0xFF000000);
+  out.setColorTable(table);
+  return out;
+}
+
+void mapPlainly(const QImage& rgb, NearestColour& nearestOf, QImage& out) {
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    uchar* line = out.scanLine(y);
+    for (int x = 0; x < rgb.width(); ++x) line[x] = uchar(nearestOf(in[x] & 0xFFFFFF));
+  }
+}
+
+uint32_t clampedColour(const float* c) {
+  auto channel = [](float v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+  return channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
+}
+
+// Error a pixel takes over from its neighbours, at most, a channel: colours
+// beyond the palette's reach would otherwise pile up error and smear it
+// over the picture in streaks.
+constexpr float MaxCarried = 48.0f;
+
+// Serpentine Floyd–Steinberg on red, green and blue; `errors` holds this row's
+// and the next row's carried error, three floats a pixel with a pixel of
+// margin each side.
+void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
+                      QImage& out) {
+  const int w = rgb.width();
+  std::vector<float> current(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    uchar* line = out.scanLine(y);
+    const bool leftward = y % 2 == 1;
+    const int step = leftward ? -1 : 1;
+    std::fill(next.begin(), next.end(), 0.0f);
+    for (int i = 0; i < w; ++i) {
+      const int x = leftward ? w - 1 - i : i;
+      const float* e = &current[size_t(x + 1) * 3];
+      auto carried = [](int channel, float error) {
+        return std::clamp(channel + std::clamp(error, -MaxCarried, MaxCarried), 0.0f, 255.0f);
+      };
+      const float wanted[3] = {carried(qRed(in[x]), e[0]), carried(qGreen(in[x]), e[1]),
+                               carried(qBlue(in[x]), e[2])};
+      const int k = nearestOf(clampedColour(wanted));
+      line[x] = uchar(k);
+      const QRgb got = palette[k];
+      const float error[3] = {wanted[0] - qRed(got), wanted[1] - qGreen(got),
+                              wanted[2] - qBlue(got)};
+      for (int ch = 0; ch < 3; ++ch) {
+        current[size_t(x + 1 + step) * 3 + ch] += error[ch] * 7 / 16;
+        next[size_t(x + 1 - step) * 3 + ch] += error[ch] * 3 / 16;
+        next[size_t(x + 1) * 3 + ch] += error[ch] * 5 / 16;
+        next[size_t(x + 1 + step) * 3 + ch] += error[ch] * 1 / 16;
+      }
+    }
+    std::swap(current, next);
+  }
+}
+
+}  // namespace
+
+std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
+  const QImage rgb = asRgb(picture);
+  QList<QRgb> found;
+  std::unordered_set<QRgb> seen;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QRgb c = line[x] & 0xFFFFFF;
+      if (!seen.insert(c).second) continue;
+      if (int(found.size()) == limit) return std::nullopt;
+      found.push_back(c);
+    }
+  }
+  return found;
+}
+
+QList<QRgb> choosePalette(const QImage& picture, int n) {
+  n = std::clamp(n, 1, 256);
+  if (auto own = distinctColours(picture, n)) return *own;
+  std::vector<Point> points = histogram(asRgb(picture));
+  std::vector<Lab> centres = medianCut(points, n);
+  refine(centres, points, 12);
+  QList<QRgb> palette;
+  for (const Lab& c : centres) {
+    const QRgb rgb = rgbFromOklab(c);
+    if (!palette.contains(rgb)) palette.push_back(rgb);
+  }
+  return palette;
+}
+
+QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dither) {
+  if (picture.isNull() || palette.isEmpty()) return {};
+  const QImage rgb = asRgb(picture);
+  QImage out = indexedOfSize(rgb.size(), palette);
+  if (out.isNull()) return out;
+  NearestColour nearestOf(palette);
+  if (dither)
+    mapWithDiffusion(rgb, nearestOf, palette, out);
+  else
+    mapPlainly(rgb, nearestOf, out);
+  return out;
+}
+
+QImage reduceColours(const QImage& picture, int n, bool dither) {
+  if (picture.isNull()) return {};
+  const QList<QRgb> palette = choosePalette(picture, n);
+  // A picture's own colours leave no error to pass on.
+  const bool exact = distinctColours(picture, int(palette.size())).has_value();
+  return mapToPalette(picture, palette, dither && !exact);
+}
+
+}  // namespace wz
