@@ -147,8 +147,8 @@ double meanDifference(const QImage& photo, const QImage& chart) {
   const std::vector<float> a = blurred(reference), b = blurred(chart);
   double total = 0;
   for (size_t i = 0; i < a.size(); i += 3)
-    total += ciede2000(cielabFromRgb(a[i], a[i + 1], a[i + 2]),
-                       cielabFromRgb(b[i], b[i + 1], b[i + 2]));
+    total +=
+        ciede2000(cielabFromRgb(a[i], a[i + 1], a[i + 2]), cielabFromRgb(b[i], b[i + 1], b[i + 2]));
   return total / double(a.size() / 3);
 }
 
@@ -229,21 +229,30 @@ void registerAll() {
     for (auto [label, match] : {std::pair{"sums", ThreadMatch::ChannelSums},
                                 std::pair{"perceptual", ThreadMatch::Perceptual}}) {
       benchmark::RegisterBenchmark(("Ours/" + name + "/" + label).c_str(), BM_Ours, photo, match)
-          ->Arg(30)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+          ->Arg(30)
+          ->Arg(60)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(("ImageMagick/" + name + "/" + label).c_str(), BM_ImageMagick,
                                    photo, match)
-          ->Arg(30)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+          ->Arg(30)
+          ->Arg(60)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
     }
   }
   benchmark::RegisterBenchmark("BigPhoto999x90/Ours", BM_BigPhotoOurs)
-      ->Iterations(2)->Unit(benchmark::kMillisecond);
+      ->Iterations(2)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BigPhoto999x90/ImageMagick", BM_BigPhotoImageMagick)
-      ->Iterations(2)->Unit(benchmark::kMillisecond);
+      ->Iterations(2)
+      ->Unit(benchmark::kMillisecond);
 }
 
 void printTable() {
-  std::printf("\nMean CIEDE2000 after a one-cell blur, 140 cells wide, DMC (goal: ours <= 0.8 x "
-              "ImageMagick)\n");
+  std::printf(
+      "\nMean CIEDE2000 after a one-cell blur, 140 cells wide, DMC (goal: ours <= 0.8 x "
+      "ImageMagick)\n");
   std::printf("%-12s %7s %10s %10s %7s %12s %12s %7s\n", "photo", "threads", "ours", "IM", "ratio",
               "ours-percep", "IM-percep", "ratio");
   for (const auto& [key, r] : table)

@@ -71,14 +71,21 @@ void prepareWorkingPicture(ImageBuffer& pb1) {
 // colours wanted, indexed, with near-black and near-white colours moved
 // off the extremes.
 void makeChartPicture(ImageBuffer& pb0, ImageBuffer& pb1, QSize size,
-                      const ConversionOptions& options) {
+                      const ConversionOptions& options,
+                      const std::vector<ThreadCandidate>& candidates) {
   pb0.FitMode = int(options.keepProportions ? FitMode::KeepProportions : FitMode::Stretch);
   pb0.CreateImage(8, size.width(), size.height(), White);
   pb0.ResampleMode = 3;
   pb0.CopyFrom(false, pb1, false);
   pb0.ConvertDepth(24);
   if (pb0.BitsPerPixel() == 16) pb0.ConvertFrom16();
+  // The reduction picks its colours among the threads themselves, so the
+  // diffusion balances the colours the chart will really show.
+  std::vector<int32_t> threads;
+  for (const ThreadCandidate& c : candidates) threads.push_back(c.colour);
+  pb0.setReductionChoices(threads);
   pb0.ReduceColours(options.colours, true, options.dither, true);
+  pb0.setReductionChoices({});
   if (pb0.BitsPerPixel() != 8) pb0.ConvertDepth(8);
   pb0.ReplaceColourRange(0, 0x050505, 0, 0x000001);
   pb0.ReplaceColourRange(0xFAFAFA, 0xFFFFFF, 0, 0xFFFFFE);
@@ -143,7 +150,7 @@ std::optional<ConvertedChart> convertPicture(ImageBuffer& pb0, ImageBuffer& pb1,
   prepareWorkingPicture(pb1);
   const QSize size = chartPictureSize(QSize(pb1.ImageWidth(), pb1.ImageHeight()), o.stitchesX,
                                       o.stitchesY, o.margin, o.keepProportions);
-  makeChartPicture(pb0, pb1, size, o);
+  makeChartPicture(pb0, pb1, size, o, candidates);
 
   std::array<int32_t, 257> palette{};
   if (!pb0.ReadPalette(palette) || pb0.Picture().size() != size) return std::nullopt;

@@ -162,23 +162,118 @@ QImage asRgb(const QImage& picture) {
                                                   : picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// The nearest palette position of each colour asked for, remembered: photos
-// repeat their colours, and diffusion hands over many alike.
+// The nearest palette position of each colour asked for. Colours are looked
+// up in cells of 6 bits a channel, each cell's answer found once for its
+// middle: photos of millions of colours would otherwise each need a search.
+// A palette colour itself always finds its own position.
 class NearestColour {
  public:
-  explicit NearestColour(const QList<QRgb>& palette) {
-    for (QRgb c : palette) m_palette.push_back(oklabFromRgb(c & 0xFFFFFF));
-    for (int i = 0; i < int(palette.size()); ++i) m_exact.emplace(palette[i] & 0xFFFFFF, i);
+  explicit NearestColour(const QList<QRgb>& palette)
+      : m_cells(size_t(1) << 18, -1), m_holdsPaletteColour(size_t(1) << 18, false) {
+    for (int i = 0; i < int(palette.size()); ++i) {
+      const uint32_t c = palette[i] & 0xFFFFFF;
+      m_palette.push_back(oklabFromRgb(c));
+      m_exact.emplace(c, i);
+      m_holdsPaletteColour[cellOf(c)] = true;
+    }
   }
   int operator()(uint32_t rgb) {
-    auto [it, added] = m_exact.try_emplace(rgb, 0);
-    if (added) it->second = nearest(m_palette, oklabFromRgb(rgb));
-    return it->second;
+    const uint32_t cell = cellOf(rgb);
+    if (m_holdsPaletteColour[cell]) {
+      const auto it = m_exact.find(rgb);
+      if (it != m_exact.end()) return it->second;
+    }
+    int16_t& answer = m_cells[cell];
+    if (answer < 0) {
+      auto middle = [](uint32_t channel) { return float((channel & 0xFC) + 2); };
+      answer = int16_t(
+          nearest(m_palette, oklabFromRgb(middle(rgb >> 16), middle(rgb >> 8), middle(rgb))));
+    }
+    return answer;
   }
 
  private:
+  static uint32_t cellOf(uint32_t rgb) {
+    return (rgb >> 18 & 63) << 12 | (rgb >> 10 & 63) << 6 | (rgb >> 2 & 63);
+  }
+
   std::vector<Lab> m_palette;
   std::unordered_map<uint32_t, int> m_exact;
+  std::vector<int16_t> m_cells;
+  std::vector<bool> m_holdsPaletteColour;
+};
+
+// Choosing among given colours (the threads a chart may use): k-means
+// whose centres may only be those colours. With the points' owners fixed,
+// a cluster's error is least at the allowed colour nearest its mean, so
+// each round moves every centre there; a colour two clusters want goes to
+// the heavier, and a cluster left without one takes the colour nearest the
+// point served worst.
+class ConstrainedChoice {
+ public:
+  ConstrainedChoice(const std::vector<Point>& points, const QList<QRgb>& choices)
+      : m_points(points) {
+    for (QRgb c : choices) m_choices.push_back(oklabFromRgb(c & 0xFFFFFF));
+  }
+
+  std::vector<int> choose(const std::vector<Lab>& freeCentres, int rounds) {
+    std::vector<int> chosen;
+    for (const Lab& c : freeCentres) chosen.push_back(nearest(m_choices, c));
+    for (int round = 0; round < rounds; ++round) {
+      std::vector<int> next = improved(chosen);
+      if (next == chosen) break;
+      chosen = next;
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    return chosen;
+  }
+
+ private:
+  std::vector<int> improved(const std::vector<int>& chosen) {
+    std::vector<Lab> centres;
+    for (int c : chosen) centres.push_back(m_choices[c]);
+    std::vector<Moments> sums(centres.size());
+    double worst = -1;
+    Lab worstPoint;
+    for (const Point& p : m_points) {
+      const int k = nearest(centres, p.lab);
+      sums[k].add(p);
+      const double error = squaredDistance(centres[k], p.lab) * p.weight;
+      if (error > worst) worst = error, worstPoint = p.lab;
+    }
+    std::vector<size_t> order(chosen.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](size_t x, size_t y) { return sums[x].w > sums[y].w; });
+    std::vector<int> next(chosen.size(), -1);
+    std::vector<bool> taken(m_choices.size(), false);
+    for (size_t k : order) {
+      const Moments& m = sums[k];
+      const Lab target =
+          m.w > 0 ? Lab{float(m.s[0] / m.w), float(m.s[1] / m.w), float(m.s[2] / m.w)} : worstPoint;
+      next[k] = nearestFree(target, taken);
+      if (next[k] >= 0) taken[size_t(next[k])] = true;
+    }
+    // More clusters than colours to choose from: the rest share the heaviest's.
+    for (int& c : next)
+      if (c < 0) c = next[order.front()];
+    return next;
+  }
+
+  int nearestFree(const Lab& target, const std::vector<bool>& taken) const {
+    int best = -1;
+    float bestDistance = 0;
+    for (int i = 0; i < int(m_choices.size()); ++i) {
+      if (taken[size_t(i)]) continue;
+      const float d = squaredDistance(m_choices[i], target);
+      if (best < 0 || d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
+  }
+
+  const std::vector<Point>& m_points;
+  std::vector<Lab> m_choices;
 };
 
 QImage indexedOfSize(QSize size, const QList<QRgb>& palette) {
@@ -263,13 +358,18 @@ std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
   return found;
 }
 
-QList<QRgb> choosePalette(const QImage& picture, int n) {
+QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choices) {
   n = std::clamp(n, 1, 256);
   if (auto own = distinctColours(picture, n)) return *own;
   std::vector<Point> points = histogram(asRgb(picture));
   std::vector<Lab> centres = medianCut(points, n);
   refine(centres, points, 12);
   QList<QRgb> palette;
+  if (!choices.isEmpty()) {
+    for (int i : ConstrainedChoice(points, choices).choose(centres, 12))
+      palette.push_back(choices[i] & 0xFFFFFF);
+    return palette;
+  }
   for (const Lab& c : centres) {
     const QRgb rgb = rgbFromOklab(c);
     if (!palette.contains(rgb)) palette.push_back(rgb);
@@ -290,9 +390,9 @@ QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dith
   return out;
 }
 
-QImage reduceColours(const QImage& picture, int n, bool dither) {
+QImage reduceColours(const QImage& picture, int n, bool dither, const QList<QRgb>& choices) {
   if (picture.isNull()) return {};
-  const QList<QRgb> palette = choosePalette(picture, n);
+  const QList<QRgb> palette = choosePalette(picture, n, choices);
   // A picture's own colours leave no error to pass on.
   const bool exact = distinctColours(picture, int(palette.size())).has_value();
   return mapToPalette(picture, palette, dither && !exact);

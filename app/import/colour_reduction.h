@@ -21,8 +21,10 @@ namespace wz {
 std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit);
 
 // A palette of at most `n` colours (1..256) for `picture`: its own colours
-// when it has no more than n, else the clustered ones.
-QList<QRgb> choosePalette(const QImage& picture, int n);
+// when it has no more than n, else the clustered ones; those are taken
+// from `choices` when it is not empty (the threads a chart may use, so
+// that diffusion works with the colours the chart will show).
+QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choices = {});
 
 // Each pixel of `picture` as the position of its nearest `palette` colour;
 // with `dither`, the error of each pixel is passed on to its neighbours.
@@ -30,6 +32,6 @@ QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dith
 
 // Both steps: an indexed picture of at most `n` colours (1..256); a null
 // picture stays null.
-QImage reduceColours(const QImage& picture, int n, bool dither);
+QImage reduceColours(const QImage& picture, int n, bool dither, const QList<QRgb>& choices = {});
 
 }  // namespace wz

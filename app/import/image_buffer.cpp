@@ -88,7 +88,7 @@ bool ImageBuffer::ConvertFrom16() { return ConvertDepth(24); }
 
 bool ImageBuffer::ReduceColours(int n, bool, bool dither, bool) {
   if (m_image.isNull() || n < 1 || n > 256) return false;
-  QImage reduced = reduceColours(m_image, n, dither);
+  QImage reduced = reduceColours(m_image, n, dither, m_choices);
   if (reduced.isNull()) return false;
   // Positions no pixel uses repeat the last colour: whoever reads all n
   // positions then meets no colour the picture does not have.
@@ -96,6 +96,11 @@ bool ImageBuffer::ReduceColours(int n, bool, bool dither, bool) {
   while (int(table.size()) < n) table.push_back(table.back());
   reduced.setColorTable(table);
   return replace(reduced);
+}
+
+void ImageBuffer::setReductionChoices(const std::vector<int32_t>& colours) {
+  m_choices.clear();
+  for (int32_t c : colours) m_choices.push_back(qRgbOf(c));
 }
 
 bool ImageBuffer::CreateImage(int bits, int width, int height, int32_t fill) {

@@ -62,8 +62,13 @@ class ImageBuffer : public QObject {
   bool ConvertDepth(int bits);
   bool ConvertFrom16();
   // At most `n` (1..255) colours at palette positions 0 to n − 1; a picture
-  // of no more than n colours keeps them exactly.
+  // of no more than n colours keeps them exactly. Positions no pixel uses
+  // repeat a colour that one does.
   bool ReduceColours(int n, bool optimise, bool dither, bool exact);
+  // Colours (red in the low byte) that reductions choose their palettes
+  // from, such as the threads a chart may use; empty lets them choose
+  // freely.
+  void setReductionChoices(const std::vector<int32_t>& colours);
   // A blank picture of `bits` (8 or 24) filled with `fill`.
   bool CreateImage(int bits, int width, int height, int32_t fill);
 
@@ -109,6 +114,7 @@ class ImageBuffer : public QObject {
   bool replace(const QImage& picture);
 
   QImage m_image;
+  QList<QRgb> m_choices;
   QSize m_original;
   QString m_error;
 };
