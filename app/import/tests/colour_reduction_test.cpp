@@ -111,6 +111,25 @@ TEST(ColourReduction, DiffusionKeepsBlockAveragesCloser) {
   EXPECT_LT(blockError(dithered), blockError(plain) / 2);
 }
 
+// Given colours to choose from, the palette holds only those, as many as
+// asked for when there are enough, and the pixels use them.
+TEST(ColourReduction, ChoosesAmongGivenColours) {
+  QList<QRgb> choices;
+  for (int i = 0; i < 200; ++i)
+    choices.push_back(qRgb((i * 71) % 256, (i * 37) % 256, (i * 13) % 256));
+  const QImage picture = gradient(96, 64);
+  for (int n : {1, 8, 30})
+    for (bool dither : {false, true}) {
+      const QList<QRgb> palette = choosePalette(picture, n, choices);
+      EXPECT_EQ(palette.size(), n);
+      for (QRgb c : palette) EXPECT_TRUE(choices.contains(c | 0xFF000000) || choices.contains(c));
+      for (QRgb c : coloursOf(reduceColours(picture, n, dither, choices)))
+        EXPECT_TRUE(choices.contains(c | 0xFF000000)) << n;
+    }
+  // Fewer colours to choose from than asked for: each at most once.
+  EXPECT_LE(choosePalette(picture, 30, choices.mid(0, 5)).size(), 5);
+}
+
 TEST(ColourReduction, NullPictureStaysNull) {
   EXPECT_TRUE(reduceColours(QImage(), 10, true).isNull());
 }
