@@ -128,8 +128,10 @@ std::optional<std::vector<uchar>> decodePixels(const QByteArray& bytes, const Tg
   return out;
 }
 
+// Files without a map may still fill the map's fields; they mean nothing.
 std::vector<QRgb> colourMap(const QByteArray& bytes, const TgaHeader& h) {
   std::vector<QRgb> map;
+  if (h.mapType == 0) return map;
   const int entry = (h.mapEntryBits + 7) / 8;
   const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + HeaderSize + h.idLength;
   for (int i = 0; i < h.mapLength; ++i)

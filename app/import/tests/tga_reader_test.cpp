@@ -99,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TgaFiles,
                                            TgaCase{"grey_rle", layout(11, 8), true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// Found by the fuzzer: a file without a colour map whose map fields say
+// 65535 entries of 32 bits.
+TEST(TgaReader, MapFieldsWithoutAMapMeanNothing) {
+  const TgaLayout l = layout(2, 24);
+  QByteArray file = test::tgaHeader(l) + pixelBytes(l);
+  file[5] = file[6] = char(0xFF);
+  file[7] = char(32);
+  const DecodedPicture read = readTga(file);
+  ASSERT_TRUE(read.ok()) << read.error.toStdString();
+  EXPECT_EQ(read.image.pixel(4, 2), expectedAt(4, 2, false));
+}
+
 TEST(TgaReader, DamagedFilesGiveAReasonNotAPicture) {
   const TgaLayout rle = layout(10, 24);
   const QByteArray good = test::tgaHeader(rle) + test::tgaRle(pixelBytes(rle), 3);
