@@ -23,22 +23,52 @@ float coordinate(const Lab& c, int axis) { return axis == 0 ? c.L : axis == 1 ? 
 
 // Histogram cells of 5 bits a channel: few enough for k-means to be quick,
 // and each cell keeps the true mean of its colours, not the cell's corner.
-std::vector<Point> histogram(const QImage& rgb) {
-  struct Cell {
-    double r = 0, g = 0, b = 0;
-    uint32_t count = 0;
-  };
-  std::vector<Cell> cells(1 << 15);
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
-      const QRgb c = line[x];
-      Cell& cell = cells[(qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3];
-      cell.r += qRed(c), cell.g += qGreen(c), cell.b += qBlue(c), ++cell.count;
+QImage asRgb(const QImage& picture) {
+  return picture.format() == QImage::Format_RGB32 ? picture
+                                                  : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+struct HistogramCell {
+  double r = 0, g = 0, b = 0;
+  uint32_t count = 0;
+
+  void add(QRgb c, uint32_t times) {
+    r += double(qRed(c)) * times, g += double(qGreen(c)) * times, b += double(qBlue(c)) * times;
+    count += times;
+  }
+};
+
+HistogramCell& cellOf(std::vector<HistogramCell>& cells, QRgb c) {
+  return cells[size_t((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3)];
+}
+
+// An indexed picture (as a taken picture is after its first reduction) is
+// counted by its indices, without making it RGB first.
+std::vector<uint32_t> indexCounts(const QImage& indexed) {
+  std::vector<uint32_t> counts(256, 0);
+  for (int y = 0; y < indexed.height(); ++y) {
+    const uchar* line = indexed.constScanLine(y);
+    for (int x = 0; x < indexed.width(); ++x) ++counts[line[x]];
+  }
+  return counts;
+}
+
+std::vector<Point> histogram(const QImage& picture) {
+  std::vector<HistogramCell> cells(1 << 15);
+  if (picture.format() == QImage::Format_Indexed8) {
+    const std::vector<uint32_t> counts = indexCounts(picture);
+    for (int i = 0; i < picture.colorCount(); ++i)
+      if (counts[size_t(i)])
+        cellOf(cells, picture.color(i)).add(picture.color(i), counts[size_t(i)]);
+  } else {
+    const QImage rgb = asRgb(picture);
+    for (int y = 0; y < rgb.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+      for (int x = 0; x < rgb.width(); ++x) cellOf(cells, line[x]).add(line[x], 1);
     }
   }
   std::vector<Point> points;
-  for (const Cell& cell : cells)
+  for (const HistogramCell& cell : cells)
     if (cell.count)
       points.push_back({oklabFromRgb(float(cell.r / cell.count), float(cell.g / cell.count),
                                      float(cell.b / cell.count)),
@@ -157,11 +187,6 @@ void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rou
   }
 }
 
-QImage asRgb(const QImage& picture) {
-  return picture.format() == QImage::Format_RGB32 ? picture
-                                                  : picture.convertToFormat(QImage::Format_RGB32);
-}
-
 // The nearest palette position of each colour asked for. Colours are looked
 // up in cells of 6 bits a channel, each cell's answer found once for its
 // middle: photos of millions of colours would otherwise each need a search.
@@ -169,12 +194,12 @@ QImage asRgb(const QImage& picture) {
 class NearestColour {
  public:
   explicit NearestColour(const QList<QRgb>& palette)
-      : m_cells(size_t(1) << 18, -1), m_holdsPaletteColour(size_t(1) << 18, false) {
+      : m_cells(size_t(1) << 18, -1), m_holdsPaletteColour(size_t(1) << 18, 0) {
     for (int i = 0; i < int(palette.size()); ++i) {
       const uint32_t c = palette[i] & 0xFFFFFF;
       m_palette.push_back(oklabFromRgb(c));
       m_exact.emplace(c, i);
-      m_holdsPaletteColour[cellOf(c)] = true;
+      m_holdsPaletteColour[cellOf(c)] = 1;
     }
   }
   int operator()(uint32_t rgb) {
@@ -183,6 +208,14 @@ class NearestColour {
       const auto it = m_exact.find(rgb);
       if (it != m_exact.end()) return it->second;
     }
+    return ofCell(cell, rgb);
+  }
+  // The cell's answer only: diffusion passes on whatever error is left, so
+  // it need not look for palette colours themselves.
+  int roughly(uint32_t rgb) { return ofCell(cellOf(rgb), rgb); }
+
+ private:
+  int ofCell(uint32_t cell, uint32_t rgb) {
     int16_t& answer = m_cells[cell];
     if (answer < 0) {
       auto middle = [](uint32_t channel) { return float((channel & 0xFC) + 2); };
@@ -192,7 +225,6 @@ class NearestColour {
     return answer;
   }
 
- private:
   static uint32_t cellOf(uint32_t rgb) {
     return (rgb >> 18 & 63) << 12 | (rgb >> 10 & 63) << 6 | (rgb >> 2 & 63);
   }
@@ -200,7 +232,7 @@ class NearestColour {
   std::vector<Lab> m_palette;
   std::unordered_map<uint32_t, int> m_exact;
   std::vector<int16_t> m_cells;
-  std::vector<bool> m_holdsPaletteColour;
+  std::vector<uint8_t> m_holdsPaletteColour;
 };
 
 // Choosing among given colours (the threads a chart may use): k-means
@@ -294,7 +326,8 @@ void mapPlainly(const QImage& rgb, NearestColour& nearestOf, QImage& out) {
 }
 
 uint32_t clampedColour(const float* c) {
-  auto channel = [](float v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+  // The channels are already within 0..255.
+  auto channel = [](float v) { return uint32_t(v + 0.5f); };
   return channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
 }
 
@@ -324,7 +357,7 @@ void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<Q
       };
       const float wanted[3] = {carried(qRed(in[x]), e[0]), carried(qGreen(in[x]), e[1]),
                                carried(qBlue(in[x]), e[2])};
-      const int k = nearestOf(clampedColour(wanted));
+      const int k = nearestOf.roughly(clampedColour(wanted));
       line[x] = uchar(k);
       const QRgb got = palette[k];
       const float error[3] = {wanted[0] - qRed(got), wanted[1] - qGreen(got),
@@ -343,13 +376,27 @@ void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<Q
 }  // namespace
 
 std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
-  const QImage rgb = asRgb(picture);
   QList<QRgb> found;
+  if (picture.format() == QImage::Format_Indexed8) {
+    const std::vector<uint32_t> counts = indexCounts(picture);
+    for (int i = 0; i < picture.colorCount(); ++i) {
+      const QRgb c = picture.color(i) & 0xFFFFFF;
+      if (!counts[size_t(i)] || found.contains(c)) continue;
+      if (int(found.size()) == limit) return std::nullopt;
+      found.push_back(c);
+    }
+    return found;
+  }
+  const QImage rgb = asRgb(picture);
   std::unordered_set<QRgb> seen;
+  QRgb last = 0xFF000000;  // no colour once alpha is masked off
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int x = 0; x < rgb.width(); ++x) {
       const QRgb c = line[x] & 0xFFFFFF;
+      // Neighbours repeat each other's colour far more often than not.
+      if (c == last) continue;
+      last = c;
       if (!seen.insert(c).second) continue;
       if (int(found.size()) == limit) return std::nullopt;
       found.push_back(c);

@@ -16,8 +16,9 @@
 
 namespace wz {
 
-// The distinct colours of `picture` (alpha ignored) in the order first met,
-// or nothing when there are more than `limit`.
+// The distinct colours of `picture` (alpha ignored), or nothing when there
+// are more than `limit`: in the order first met, for indexed pictures in
+// the order of their colour table.
 std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit);
 
 // A palette of at most `n` colours (1..256) for `picture`: its own colours
