@@ -82,6 +82,11 @@ QImage unsharp(const QImage& rgb) {
 
 QImage brightnessContrast(const QImage& image, double brightness, double contrast) {
   if (image.isNull() || contrast <= 0 || contrast >= 1) return {};
+  // Strengths this near neutral change nothing: callers pass (0.5, 0.501)
+  // only to have the picture shown again.
+  constexpr double Neutral = 0.005;
+  if (std::abs(brightness - 0.5) < Neutral) brightness = 0.5;
+  if (std::abs(contrast - 0.5) < Neutral) contrast = 0.5;
   const double shift = (brightness - 0.5) * 255.0, factor = contrast / (1.0 - contrast);
   if (shift == 0 && factor == 1) return image;
   return applyTable(image, tableOf([&](double v) { return (v - 127.5) * factor + 127.5 + shift; }));

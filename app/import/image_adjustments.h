@@ -9,8 +9,8 @@
 namespace wz {
 
 // Brightness shifts every channel by (b − 0.5) × 255; contrast scales each
-// channel's distance from the middle by c ÷ (1 − c). (0.5, 0.5) changes
-// nothing.
+// channel's distance from the middle by c ÷ (1 − c). Strengths within 0.005
+// of 0.5 change nothing, so (0.5, 0.501) leaves every pixel as it was.
 QImage brightnessContrast(const QImage& image, double brightness, double contrast);
 
 // Channels raised to the power 5 ÷ g: above 5 brightens the middle tones,

@@ -99,6 +99,11 @@ TEST(ImageBuffer, AdjustmentsMoveTheWayTheirNamesSay) {
   HOLDING(b, start);
   ASSERT_TRUE(b.BrightnessContrast(0.5, 0.5));
   EXPECT_EQ(b.Picture(), start);
+  QImage extremes(256, 1, QImage::Format_RGB32);
+  for (int x = 0; x < 256; ++x) extremes.setPixel(x, 0, qRgb(x, 255 - x, x));
+  HOLDING(refreshed, extremes);
+  ASSERT_TRUE(refreshed.BrightnessContrast(0.5, 0.501));
+  EXPECT_EQ(refreshed.Picture(), extremes);
   struct Step {
     const char* name;
     std::function<bool(ImageBuffer&)> apply;
