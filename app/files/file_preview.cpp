@@ -2,18 +2,17 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include "picture_io.h"
 
 namespace wz {
 
 namespace {
 
 constexpr int AreaWidth = 141, AreaHeight = 153;
-// Previews are small: a picture larger than this is not worth decoding.
-constexpr qint64 MaxPreviewPixels = qint64(40) << 20;
 
 const QStringList PictureSuffixes = {".BMP", ".JPG", ".PCX", ".DIB", ".TGA", ".PNG"};
 
@@ -36,10 +35,7 @@ std::optional<QString> previewSource(const QString& path) {
 
 QImage readPreviewImage(const QString& path) {
   if (!QFileInfo(path).isFile()) return {};
-  QImageReader reader(path);
-  const QSize size = reader.size();
-  if (!size.isValid() || qint64(size.width()) * size.height() > MaxPreviewPixels) return {};
-  return reader.read();
+  return readPicture(path).image;
 }
 
 QRect previewPlacement(QSize picture, QSize area) {

@@ -21,8 +21,8 @@ std::optional<QString> thumbnailFileName(const QString& chartPath);
 // pattern's thumbnail, a picture itself; nothing for other files.
 std::optional<QString> previewSource(const QString& path);
 
-// Reads a picture for previewing; a null image for a missing, unreadable or
-// implausibly large file.
+// Reads a picture for previewing, as the import reads it (large photos
+// scaled down); a null image for a missing or unreadable file.
 QImage readPreviewImage(const QString& path);
 
 // Where a picture of `picture` size goes in an `area`: at its natural size

@@ -1,8 +1,6 @@
 // The design as a picture: the full view, the frame gallery and the view
 // exported to a file.
-#include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QWidget>
 
 #include "busy_window.h"
@@ -14,6 +12,7 @@
 #include "frame_gallery.h"
 #include "full_view.h"
 #include "message_file.h"
+#include "picture_io.h"
 #include "prompter.h"
 
 namespace wz {
@@ -53,10 +52,7 @@ void exportView(CommandContext& c, int style) {
   const QImage image = c.view->image();
   const QString name = c.chooser.GetFile(c.window, style, image);
   if (name.isEmpty()) return;
-  QByteArray format = "BMP";
-  const QByteArray suffix = QFileInfo(name).suffix().toLower().toLatin1();
-  if (style == 999 && QImageWriter::supportedImageFormats().contains(suffix)) format = suffix;
-  if (!image.save(name, format.constData()))
+  if (!writePicture(image, name, style != 999))
     showMessage(QStringLiteral("An error occured while saving!"));
 }
 

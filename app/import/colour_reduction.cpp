@@ -1,0 +1,448 @@
+#include "colour_reduction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "colour_spaces.h"
+
+namespace wz {
+
+namespace {
+
+// A weighted point of the histogram: the mean colour of one histogram cell.
+struct Point {
+  Lab lab;
+  double weight = 0;
+};
+
+float coordinate(const Lab& c, int axis) { return axis == 0 ? c.L : axis == 1 ? c.a : c.b; }
+
+// Histogram cells of 5 bits a channel: few enough for k-means to be quick,
+// and each cell keeps the true mean of its colours, not the cell's corner.
+QImage asRgb(const QImage& picture) {
+  return picture.format() == QImage::Format_RGB32 ? picture
+                                                  : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+struct HistogramCell {
+  double r = 0, g = 0, b = 0;
+  uint32_t count = 0;
+
+  void add(QRgb c, uint32_t times) {
+    r += double(qRed(c)) * times, g += double(qGreen(c)) * times, b += double(qBlue(c)) * times;
+    count += times;
+  }
+};
+
+HistogramCell& cellOf(std::vector<HistogramCell>& cells, QRgb c) {
+  return cells[size_t((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3)];
+}
+
+// An indexed picture (as a taken picture is after its first reduction) is
+// counted by its indices, without making it RGB first.
+std::vector<uint32_t> indexCounts(const QImage& indexed) {
+  std::vector<uint32_t> counts(256, 0);
+  for (int y = 0; y < indexed.height(); ++y) {
+    const uchar* line = indexed.constScanLine(y);
+    for (int x = 0; x < indexed.width(); ++x) ++counts[line[x]];
+  }
+  return counts;
+}
+
+std::vector<Point> histogram(const QImage& picture) {
+  std::vector<HistogramCell> cells(1 << 15);
+  if (picture.format() == QImage::Format_Indexed8) {
+    const std::vector<uint32_t> counts = indexCounts(picture);
+    for (int i = 0; i < picture.colorCount(); ++i)
+      if (counts[size_t(i)])
+        cellOf(cells, picture.color(i)).add(picture.color(i), counts[size_t(i)]);
+  } else {
+    const QImage rgb = asRgb(picture);
+    for (int y = 0; y < rgb.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+      for (int x = 0; x < rgb.width(); ++x) cellOf(cells, line[x]).add(line[x], 1);
+    }
+  }
+  std::vector<Point> points;
+  for (const HistogramCell& cell : cells)
+    if (cell.count)
+      points.push_back({oklabFromRgb(float(cell.r / cell.count), float(cell.g / cell.count),
+                                     float(cell.b / cell.count)),
+                        double(cell.count)});
+  return points;
+}
+
+struct Box {
+  int begin, end;  // a range of the points
+  double error;    // summed weighted squared distance from the box's mean
+};
+
+struct Moments {
+  double w = 0, s[3] = {0, 0, 0}, q[3] = {0, 0, 0};
+  void add(const Point& p) {
+    w += p.weight;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double v = coordinate(p.lab, axis);
+      s[axis] += p.weight * v, q[axis] += p.weight * v * v;
+    }
+  }
+  double error() const {
+    if (w <= 0) return 0;
+    double e = 0;
+    for (int axis = 0; axis < 3; ++axis) e += q[axis] - s[axis] * s[axis] / w;
+    return std::max(0.0, e);
+  }
+  double axisVariance(int axis) const { return w > 0 ? q[axis] - s[axis] * s[axis] / w : 0; }
+};
+
+Moments momentsOf(const std::vector<Point>& points, int begin, int end) {
+  Moments m;
+  for (int i = begin; i < end; ++i) m.add(points[i]);
+  return m;
+}
+
+// Splits a box along its axis of greatest variance where the two halves'
+// summed error is least; the position of the first point of the upper half.
+int splitBox(std::vector<Point>& points, const Box& box) {
+  const Moments all = momentsOf(points, box.begin, box.end);
+  int axis = 0;
+  for (int a = 1; a < 3; ++a)
+    if (all.axisVariance(a) > all.axisVariance(axis)) axis = a;
+  std::sort(points.begin() + box.begin, points.begin() + box.end,
+            [axis](const Point& x, const Point& y) {
+              return coordinate(x.lab, axis) < coordinate(y.lab, axis);
+            });
+  Moments lower;
+  double best = -1;
+  int at = box.begin + 1;
+  for (int i = box.begin; i < box.end - 1; ++i) {
+    lower.add(points[i]);
+    Moments upper = all;
+    upper.w -= lower.w;
+    for (int a = 0; a < 3; ++a) upper.s[a] -= lower.s[a], upper.q[a] -= lower.q[a];
+    const double gain = all.error() - lower.error() - upper.error();
+    if (gain > best) best = gain, at = i + 1;
+  }
+  return at;
+}
+
+std::vector<Lab> medianCut(std::vector<Point>& points, int n) {
+  std::vector<Box> boxes{{0, int(points.size()), momentsOf(points, 0, int(points.size())).error()}};
+  while (int(boxes.size()) < n) {
+    auto widest = std::max_element(boxes.begin(), boxes.end(),
+                                   [](const Box& x, const Box& y) { return x.error < y.error; });
+    if (widest->end - widest->begin < 2 || widest->error <= 0) break;
+    const Box box = *widest;
+    const int at = splitBox(points, box);
+    *widest = {box.begin, at, momentsOf(points, box.begin, at).error()};
+    boxes.push_back({at, box.end, momentsOf(points, at, box.end).error()});
+  }
+  std::vector<Lab> centres;
+  for (const Box& box : boxes) {
+    const Moments m = momentsOf(points, box.begin, box.end);
+    centres.push_back({float(m.s[0] / m.w), float(m.s[1] / m.w), float(m.s[2] / m.w)});
+  }
+  return centres;
+}
+
+int nearest(const std::vector<Lab>& centres, const Lab& c) {
+  int best = 0;
+  float bestDistance = squaredDistance(centres[0], c);
+  for (int i = 1; i < int(centres.size()); ++i) {
+    const float d = squaredDistance(centres[i], c);
+    if (d < bestDistance) bestDistance = d, best = i;
+  }
+  return best;
+}
+
+// Weighted Lloyd iterations from the median cut's means; a centre left
+// without points moves to the point it served worst.
+void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rounds) {
+  std::vector<int> owner(points.size());
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<Moments> sums(centres.size());
+    int moved = 0;
+    double worst = -1;
+    size_t worstPoint = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const int k = nearest(centres, points[i].lab);
+      moved += k != owner[i];
+      owner[i] = k;
+      sums[k].add(points[i]);
+      const double error = squaredDistance(centres[k], points[i].lab) * points[i].weight;
+      if (error > worst) worst = error, worstPoint = i;
+    }
+    for (size_t k = 0; k < centres.size(); ++k) {
+      if (sums[k].w > 0)
+        centres[k] = {float(sums[k].s[0] / sums[k].w), float(sums[k].s[1] / sums[k].w),
+                      float(sums[k].s[2] / sums[k].w)};
+      else
+        centres[k] = points[worstPoint].lab;
+    }
+    if (round > 0 && moved == 0) break;
+  }
+}
+
+// The nearest palette position of each colour asked for. Colours are looked
+// up in cells of 6 bits a channel, each cell's answer found once for its
+// middle: photos of millions of colours would otherwise each need a search.
+// A palette colour itself always finds its own position.
+class NearestColour {
+ public:
+  explicit NearestColour(const QList<QRgb>& palette)
+      : m_cells(size_t(1) << 18, -1), m_holdsPaletteColour(size_t(1) << 18, 0) {
+    for (int i = 0; i < int(palette.size()); ++i) {
+      const uint32_t c = palette[i] & 0xFFFFFF;
+      m_palette.push_back(oklabFromRgb(c));
+      m_exact.emplace(c, i);
+      m_holdsPaletteColour[cellOf(c)] = 1;
+    }
+  }
+  int operator()(uint32_t rgb) {
+    const uint32_t cell = cellOf(rgb);
+    if (m_holdsPaletteColour[cell]) {
+      const auto it = m_exact.find(rgb);
+      if (it != m_exact.end()) return it->second;
+    }
+    return ofCell(cell, rgb);
+  }
+  // The cell's answer only: diffusion passes on whatever error is left, so
+  // it need not look for palette colours themselves.
+  int roughly(uint32_t rgb) { return ofCell(cellOf(rgb), rgb); }
+
+ private:
+  int ofCell(uint32_t cell, uint32_t rgb) {
+    int16_t& answer = m_cells[cell];
+    if (answer < 0) {
+      auto middle = [](uint32_t channel) { return float((channel & 0xFC) + 2); };
+      answer = int16_t(
+          nearest(m_palette, oklabFromRgb(middle(rgb >> 16), middle(rgb >> 8), middle(rgb))));
+    }
+    return answer;
+  }
+
+  static uint32_t cellOf(uint32_t rgb) {
+    return (rgb >> 18 & 63) << 12 | (rgb >> 10 & 63) << 6 | (rgb >> 2 & 63);
+  }
+
+  std::vector<Lab> m_palette;
+  std::unordered_map<uint32_t, int> m_exact;
+  std::vector<int16_t> m_cells;
+  std::vector<uint8_t> m_holdsPaletteColour;
+};
+
+// Choosing among given colours (the threads a chart may use): k-means
+// whose centres may only be those colours. With the points' owners fixed,
+// a cluster's error is least at the allowed colour nearest its mean, so
+// each round moves every centre there; a colour two clusters want goes to
+// the heavier, and a cluster left without one takes the colour nearest the
+// point served worst.
+class ConstrainedChoice {
+ public:
+  ConstrainedChoice(const std::vector<Point>& points, const QList<QRgb>& choices)
+      : m_points(points) {
+    for (QRgb c : choices) m_choices.push_back(oklabFromRgb(c & 0xFFFFFF));
+  }
+
+  std::vector<int> choose(const std::vector<Lab>& freeCentres, int rounds) {
+    std::vector<int> chosen;
+    for (const Lab& c : freeCentres) chosen.push_back(nearest(m_choices, c));
+    for (int round = 0; round < rounds; ++round) {
+      std::vector<int> next = improved(chosen);
+      if (next == chosen) break;
+      chosen = next;
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    return chosen;
+  }
+
+ private:
+  std::vector<int> improved(const std::vector<int>& chosen) {
+    std::vector<Lab> centres;
+    for (int c : chosen) centres.push_back(m_choices[c]);
+    std::vector<Moments> sums(centres.size());
+    double worst = -1;
+    Lab worstPoint;
+    for (const Point& p : m_points) {
+      const int k = nearest(centres, p.lab);
+      sums[k].add(p);
+      const double error = squaredDistance(centres[k], p.lab) * p.weight;
+      if (error > worst) worst = error, worstPoint = p.lab;
+    }
+    std::vector<size_t> order(chosen.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](size_t x, size_t y) { return sums[x].w > sums[y].w; });
+    std::vector<int> next(chosen.size(), -1);
+    std::vector<bool> taken(m_choices.size(), false);
+    for (size_t k : order) {
+      const Moments& m = sums[k];
+      const Lab target =
+          m.w > 0 ? Lab{float(m.s[0] / m.w), float(m.s[1] / m.w), float(m.s[2] / m.w)} : worstPoint;
+      next[k] = nearestFree(target, taken);
+      if (next[k] >= 0) taken[size_t(next[k])] = true;
+    }
+    // More clusters than colours to choose from: the rest share the heaviest's.
+    for (int& c : next)
+      if (c < 0) c = next[order.front()];
+    return next;
+  }
+
+  int nearestFree(const Lab& target, const std::vector<bool>& taken) const {
+    int best = -1;
+    float bestDistance = 0;
+    for (int i = 0; i < int(m_choices.size()); ++i) {
+      if (taken[size_t(i)]) continue;
+      const float d = squaredDistance(m_choices[i], target);
+      if (best < 0 || d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
+  }
+
+  const std::vector<Point>& m_points;
+  std::vector<Lab> m_choices;
+};
+
+QImage indexedOfSize(QSize size, const QList<QRgb>& palette) {
+  QImage out(size, QImage::Format_Indexed8);
+  if (out.isNull()) return out;
+  QList<QRgb> table;
+  for (QRgb c : palette) table.push_back(c | 0xFF000000);
+  out.setColorTable(table);
+  return out;
+}
+
+void mapPlainly(const QImage& rgb, NearestColour& nearestOf, QImage& out) {
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    uchar* line = out.scanLine(y);
+    for (int x = 0; x < rgb.width(); ++x) line[x] = uchar(nearestOf(in[x] & 0xFFFFFF));
+  }
+}
+
+uint32_t clampedColour(const float* c) {
+  // The channels are already within 0..255.
+  auto channel = [](float v) { return uint32_t(v + 0.5f); };
+  return channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
+}
+
+// Error a pixel takes over from its neighbours, at most, a channel: colours
+// beyond the palette's reach would otherwise pile up error and smear it
+// over the picture in streaks.
+constexpr float MaxCarried = 48.0f;
+
+// Serpentine Floyd–Steinberg on red, green and blue; `errors` holds this row's
+// and the next row's carried error, three floats a pixel with a pixel of
+// margin each side.
+void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
+                      QImage& out) {
+  const int w = rgb.width();
+  std::vector<float> current(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    uchar* line = out.scanLine(y);
+    const bool leftward = y % 2 == 1;
+    const int step = leftward ? -1 : 1;
+    std::fill(next.begin(), next.end(), 0.0f);
+    for (int i = 0; i < w; ++i) {
+      const int x = leftward ? w - 1 - i : i;
+      const float* e = &current[size_t(x + 1) * 3];
+      auto carried = [](int channel, float error) {
+        return std::clamp(channel + std::clamp(error, -MaxCarried, MaxCarried), 0.0f, 255.0f);
+      };
+      const float wanted[3] = {carried(qRed(in[x]), e[0]), carried(qGreen(in[x]), e[1]),
+                               carried(qBlue(in[x]), e[2])};
+      const int k = nearestOf.roughly(clampedColour(wanted));
+      line[x] = uchar(k);
+      const QRgb got = palette[k];
+      const float error[3] = {wanted[0] - qRed(got), wanted[1] - qGreen(got),
+                              wanted[2] - qBlue(got)};
+      for (int ch = 0; ch < 3; ++ch) {
+        current[size_t(x + 1 + step) * 3 + ch] += error[ch] * 7 / 16;
+        next[size_t(x + 1 - step) * 3 + ch] += error[ch] * 3 / 16;
+        next[size_t(x + 1) * 3 + ch] += error[ch] * 5 / 16;
+        next[size_t(x + 1 + step) * 3 + ch] += error[ch] * 1 / 16;
+      }
+    }
+    std::swap(current, next);
+  }
+}
+
+}  // namespace
+
+std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
+  QList<QRgb> found;
+  if (picture.format() == QImage::Format_Indexed8) {
+    const std::vector<uint32_t> counts = indexCounts(picture);
+    for (int i = 0; i < picture.colorCount(); ++i) {
+      const QRgb c = picture.color(i) & 0xFFFFFF;
+      if (!counts[size_t(i)] || found.contains(c)) continue;
+      if (int(found.size()) == limit) return std::nullopt;
+      found.push_back(c);
+    }
+    return found;
+  }
+  const QImage rgb = asRgb(picture);
+  std::unordered_set<QRgb> seen;
+  QRgb last = 0xFF000000;  // no colour once alpha is masked off
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QRgb c = line[x] & 0xFFFFFF;
+      // Neighbours repeat each other's colour far more often than not.
+      if (c == last) continue;
+      last = c;
+      if (!seen.insert(c).second) continue;
+      if (int(found.size()) == limit) return std::nullopt;
+      found.push_back(c);
+    }
+  }
+  return found;
+}
+
+QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choices) {
+  n = std::clamp(n, 1, 256);
+  if (auto own = distinctColours(picture, n)) return *own;
+  std::vector<Point> points = histogram(asRgb(picture));
+  std::vector<Lab> centres = medianCut(points, n);
+  refine(centres, points, 12);
+  QList<QRgb> palette;
+  if (!choices.isEmpty()) {
+    for (int i : ConstrainedChoice(points, choices).choose(centres, 12))
+      palette.push_back(choices[i] & 0xFFFFFF);
+    return palette;
+  }
+  for (const Lab& c : centres) {
+    const QRgb rgb = rgbFromOklab(c);
+    if (!palette.contains(rgb)) palette.push_back(rgb);
+  }
+  return palette;
+}
+
+QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dither) {
+  if (picture.isNull() || palette.isEmpty()) return {};
+  const QImage rgb = asRgb(picture);
+  QImage out = indexedOfSize(rgb.size(), palette);
+  if (out.isNull()) return out;
+  NearestColour nearestOf(palette);
+  if (dither)
+    mapWithDiffusion(rgb, nearestOf, palette, out);
+  else
+    mapPlainly(rgb, nearestOf, out);
+  return out;
+}
+
+QImage reduceColours(const QImage& picture, int n, bool dither, const QList<QRgb>& choices) {
+  if (picture.isNull()) return {};
+  const QList<QRgb> palette = choosePalette(picture, n, choices);
+  // A picture's own colours leave no error to pass on.
+  const bool exact = distinctColours(picture, int(palette.size())).has_value();
+  return mapToPalette(picture, palette, dither && !exact);
+}
+
+}  // namespace wz

@@ -1,0 +1,164 @@
+#include "picture_io.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include "pcx_reader.h"
+#include "tga_reader.h"
+
+namespace wz {
+
+namespace {
+
+// Qt's readers refuse what would take more memory than this.
+void setQtAllocationLimit() {
+  static const bool once = [] {
+    QImageReader::setAllocationLimit(PictureAllocationLimitMB);
+    return true;
+  }();
+  (void)once;
+}
+
+// A packed device-independent bitmap: the bitmap's info header (of one of
+// the known sizes) with no file header before it.
+bool looksLikePackedDib(const QByteArray& bytes) {
+  if (bytes.size() < 16) return false;
+  const quint32 headerSize = quint32(le16(bytes, 0)) | quint32(le16(bytes, 2)) << 16;
+  const int planes = le16(bytes, headerSize == 12 ? 8 : 12);
+  return (headerSize == 12 || headerSize == 40 || headerSize == 52 || headerSize == 56 ||
+          headerSize == 108 || headerSize == 124) &&
+         planes == 1;
+}
+
+void putLe32(QByteArray& bytes, quint32 v) {
+  for (int i = 0; i < 4; ++i) bytes.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// The palette's length, to find where a packed bitmap's pixels begin.
+quint32 dibPaletteBytes(const QByteArray& dib) {
+  const quint32 headerSize = quint32(le16(dib, 0)) | quint32(le16(dib, 2)) << 16;
+  if (headerSize == 12) {
+    const int bits = le16(dib, 10);
+    return bits <= 8 ? (1u << bits) * 3 : 0;
+  }
+  if (dib.size() < 36) return 0;
+  const int bits = le16(dib, 14);
+  const quint32 compression = quint32(le16(dib, 16));
+  const quint32 used = quint32(le16(dib, 32)) | quint32(le16(dib, 34)) << 16;
+  quint32 entries = used ? std::min(used, 256u) : (bits <= 8 ? 1u << bits : 0);
+  // Bit-field masks follow a 40-byte header.
+  const quint32 masks = headerSize == 40 && (compression == 3 || compression == 6) ? 12 : 0;
+  return entries * 4 + masks;
+}
+
+QByteArray withBitmapFileHeader(const QByteArray& dib) {
+  QByteArray file("BM");
+  const quint32 offset =
+      14 + (quint32(le16(dib, 0)) | quint32(le16(dib, 2)) << 16) + dibPaletteBytes(dib);
+  putLe32(file, quint32(14 + dib.size()));
+  putLe32(file, 0);
+  putLe32(file, offset);
+  return file + dib;
+}
+
+QSize scaledDown(QSize size) {
+  if (size.width() <= MaxPictureSide && size.height() <= MaxPictureSide) return size;
+  return size.scaled(MaxPictureSide, MaxPictureSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+DecodedPicture finished(DecodedPicture picture) {
+  if (!picture.ok()) return picture;
+  picture.image = overWhite(picture.image);
+  const QSize fits = scaledDown(picture.image.size());
+  if (fits != picture.image.size())
+    picture.image = picture.image.scaled(fits, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return picture;
+}
+
+DecodedPicture readWithQt(QIODevice* device, const QByteArray& format) {
+  setQtAllocationLimit();
+  QImageReader reader(device, format);
+  reader.setDecideFormatFromContent(true);
+  reader.setAutoTransform(true);
+  QSize original = reader.size();
+  // Turned a quarter by its orientation, the picture's own size turns too.
+  if (original.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+    original.transpose();
+  if (original.isValid() && scaledDown(original) != original &&
+      reader.supportsOption(QImageIOHandler::ScaledSize))
+    reader.setScaledSize(scaledDown(reader.size()));
+  QImage image = reader.read();
+  if (image.isNull()) return DecodedPicture::failure(reader.errorString());
+  return {image, original.isValid() ? original : image.size(), QString()};
+}
+
+DecodedPicture decode(const QByteArray& bytes, const QString& suffix) {
+  if (looksLikePcx(bytes)) return readPcx(bytes);
+  DecodedPicture tga;
+  if (suffix.compare(QStringLiteral("tga"), Qt::CaseInsensitive) == 0 || hasTgaFooter(bytes)) {
+    tga = readTga(bytes);
+    if (tga.ok()) return tga;
+  }
+  QByteArray data = looksLikePackedDib(bytes) ? withBitmapFileHeader(bytes) : bytes;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  DecodedPicture qt =
+      readWithQt(&buffer, looksLikePackedDib(bytes) ? QByteArray("bmp") : QByteArray());
+  // A file named .tga that neither reader takes: our reader's reason says more.
+  return qt.ok() || tga.error.isEmpty() ? qt : tga;
+}
+
+}  // namespace
+
+QImage overWhite(const QImage& image) {
+  if (image.isNull() || !image.hasAlphaChannel()) return image;
+  QImage flat(image.size(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  QPainter p(&flat);
+  p.drawImage(0, 0, image);
+  return flat;
+}
+
+DecodedPicture readPictureBytes(const QByteArray& bytes, const QString& suffix) {
+  if (bytes.isEmpty()) return DecodedPicture::failure(QStringLiteral("the file is empty"));
+  return finished(decode(bytes, suffix));
+}
+
+DecodedPicture readPicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return DecodedPicture::failure(file.errorString());
+  return readPictureBytes(file.readAll(), QFileInfo(path).suffix());
+}
+
+QSize pictureFileSize(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  // Our own formats are read whole; their headers are small and the files
+  // are rarely large.
+  const QByteArray head = file.peek(64);
+  if (looksLikePcx(head) || QFileInfo(path).suffix().compare("tga", Qt::CaseInsensitive) == 0 ||
+      looksLikePackedDib(head))
+    return readPictureBytes(file.readAll(), QFileInfo(path).suffix()).originalSize;
+  setQtAllocationLimit();
+  QImageReader reader(&file);
+  reader.setAutoTransform(true);
+  QSize size = reader.size();
+  if (size.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+    size.transpose();
+  return size;
+}
+
+bool writePicture(const QImage& image, const QString& path, bool asBitmap) {
+  if (image.isNull()) return false;
+  QByteArray format = "bmp";
+  const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+  if (!asBitmap && QImageWriter::supportedImageFormats().contains(suffix)) format = suffix;
+  QImageWriter writer(path, format);
+  return writer.write(image);
+}
+
+}  // namespace wz
