@@ -1,6 +1,7 @@
 #include "page_replay.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "platform/rgb.h"
@@ -22,13 +23,6 @@ Qt::PenStyle penStyle(int style) {
   return styles[std::clamp(style, 0, 5)];
 }
 
-Qt::BrushStyle brushStyle(int style) {
-  static constexpr Qt::BrushStyle styles[] = {
-      Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-      Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-  return styles[std::clamp(style, 0, 7)];
-}
-
 QRectF box(QPoint a, QPoint b) { return QRectF(QPointF(a), QPointF(b)).normalized(); }
 
 class Replayer {
@@ -40,20 +34,29 @@ class Replayer {
              Qt::MiterJoin);
     m_p.setPen(pen);
   }
-  void operator()(const BrushOp& o) {
-    m_p.setBrush(QBrush(platform::toQColor(o.colour), brushStyle(o.style)));
-  }
+  void operator()(const BrushOp& o) { m_brush = o; }
   void operator()(const FontOp& o) { m_p.setFont(fontOf(o)); }
   void operator()(const TextColourOp& o) { m_textColour = platform::toQColor(o.colour); }
   void operator()(const LineOp& o) { m_p.drawLine(o.from, o.to); }
   void operator()(const RectOp& o) {
+    QPainterPath path;
     if (o.rx > 0 || o.ry > 0)
-      m_p.drawRoundedRect(box(o.corner1, o.corner2), o.rx / 2.0, o.ry / 2.0, Qt::AbsoluteSize);
+      path.addRoundedRect(box(o.corner1, o.corner2), o.rx / 2.0, o.ry / 2.0, Qt::AbsoluteSize);
     else
-      m_p.drawRect(box(o.corner1, o.corner2));
+      path.addRect(box(o.corner1, o.corner2));
+    figure(path);
   }
-  void operator()(const CircleOp& o) { m_p.drawEllipse(QPointF(o.centre), o.radius, o.radius); }
-  void operator()(const PolygonOp& o) { m_p.drawPolygon(o.points); }
+  void operator()(const CircleOp& o) {
+    QPainterPath path;
+    path.addEllipse(QPointF(o.centre), o.radius, o.radius);
+    figure(path);
+  }
+  void operator()(const PolygonOp& o) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(o.points));
+    path.closeSubpath();
+    figure(path);
+  }
   void operator()(const TextOp& o) {
     const QPen pen = m_p.pen();
     m_p.setPen(m_textColour);
@@ -63,7 +66,40 @@ class Replayer {
   void operator()(const PictureOp& o) { m_p.drawImage(box(o.corner1, o.corner2), o.image); }
 
  private:
+  // Solid fills are the device's own; hatches are drawn as lines, so that
+  // they come out alike on screen, paper and PDF at any scale.
+  void figure(const QPainterPath& path) {
+    const QColor colour = platform::toQColor(m_brush.colour);
+    if (m_brush.style == 0) m_p.fillPath(path, colour);
+    if (m_brush.style >= 2) hatch(path, colour);
+    m_p.strokePath(path, m_p.pen());
+  }
+
+  void hatch(const QPainterPath& path, const QColor& colour) {
+    constexpr double Step = 120;  // twips between hatch lines
+    const int style = m_brush.style;
+    const QRectF r = path.boundingRect();
+    m_p.save();
+    m_p.setClipPath(path, Qt::IntersectClip);
+    m_p.setPen(QPen(colour, 10));
+    const double span = r.width() + r.height();
+    for (double d = 0; d <= span; d += Step) {
+      if (style == 2 || style == 6)
+        m_p.drawLine(QPointF(r.left(), r.top() + d), QPointF(r.right(), r.top() + d));
+      if (style == 3 || style == 6)
+        m_p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d, r.bottom()));
+      if (style == 4 || style == 7)
+        m_p.drawLine(QPointF(r.left() - r.height() + d, r.bottom()),
+                     QPointF(r.left() - r.height() + d + span, r.bottom() - span));
+      if (style == 5 || style == 7)
+        m_p.drawLine(QPointF(r.left() + d - r.height(), r.top()),
+                     QPointF(r.left() + d - r.height() + span, r.top() + span));
+    }
+    m_p.restore();
+  }
+
   QPainter& m_p;
+  BrushOp m_brush{0xFFFFFF, 0};
   QColor m_textColour = Qt::black;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@ namespace {
 using test::pdfInfo;
 using test::runTool;
 
-constexpr int32_t Red = 0x0000FF, Blue = 0xFF0000;
+constexpr int32_t Red = 0x0000FF, Blue = 0xFF0000, Green = 0x00FF00;
 
 // Three pages: figures, a table that names threads, and wrapped text.
 void record(PrintDocument& doc) {
@@ -32,8 +33,22 @@ void record(PrintDocument& doc) {
   doc.setBrushColour(0xA0A0A0);
   doc.setBrushStyle(7);
   doc.rectangle(2000, 6000, 8000, 9000, 200, 200);
+  doc.setBrushStyle(0);
+  doc.setPenColour(Green);
+  doc.setBrushColour(Green);
+  doc.polygon("2000 10000 4000 10000 2000 12000");
+  QImage yellow(2, 2, QImage::Format_RGB32);
+  yellow.fill(Qt::yellow);
+  doc.picture(5000, 10000, 7000, 12000, yellow);
+  doc.setFontName("Pellinor Software");
+  doc.setFontSize(12);
+  doc.setTextColour(0);
+  doc.setCurrentPosition(2000, 13000);
+  doc.text("ABC");
   doc.newPage();
   doc.setHeader("");
+  doc.setFontName("Arial");
+  doc.setFontSize(10);
   PrintTable t;
   t.columns = {{1100, false}, {1960, false}, {750, true}};
   t.header = {"Number", "Name", "Full"};
@@ -48,6 +63,9 @@ void record(PrintDocument& doc) {
 
 class PdfOutput : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    QFontDatabase::addApplicationFont(QStringLiteral(WZ_APPDIR "/PellinorSymbols.ttf"));
+  }
   void SetUp() override {
     if (!test::haveTools({"pdfinfo", "pdftotext", "pdffonts", "pdftoppm"}))
       GTEST_SKIP() << "poppler-utils are not installed";
@@ -77,6 +95,7 @@ TEST_F(PdfOutput, HeadersFootersAndTableRowsAreText) {
   const QString page3 = runTool("pdftotext", {"-f", "3", "-l", "3", pdf_, "-"});
   EXPECT_TRUE(page1.contains(QRegularExpression("Sampler +Top right"))) << page1.toStdString();
   EXPECT_TRUE(page1.contains(QRegularExpression("Left foot +Middle foot +Page 1")));
+  EXPECT_TRUE(page1.contains("ABC"));  // chart symbols stay text
   EXPECT_FALSE(page2.contains("Sampler"));
   EXPECT_TRUE(page2.contains(QRegularExpression("Number +Name +Full"))) << page2.toStdString();
   EXPECT_TRUE(page2.contains(QRegularExpression("310 +Black +1520")));
@@ -87,6 +106,8 @@ TEST_F(PdfOutput, HeadersFootersAndTableRowsAreText) {
 }
 
 TEST_F(PdfOutput, EmbedsEveryFont) {
+  const QString fonts = runTool("pdffonts", {pdf_});
+  EXPECT_TRUE(fonts.contains("Pellinor")) << fonts.toStdString();
   const QStringList lines = runTool("pdffonts", {pdf_}).split('\n', Qt::SkipEmptyParts);
   ASSERT_GT(lines.size(), 2) << "no fonts listed";
   for (const QString& line : lines.mid(2)) {
@@ -106,7 +127,14 @@ TEST_F(PdfOutput, FiguresLandWhereTheyWereDrawn) {
   EXPECT_EQ(at(3000, 3000), QColor(Qt::red));
   EXPECT_EQ(at(6000, 3000), QColor(Qt::blue));
   EXPECT_EQ(at(4600, 3000), QColor(Qt::white));
-  EXPECT_EQ(at(720, 720), QColor(Qt::white));  // outside the border
+  EXPECT_EQ(at(720, 720), QColor(Qt::white));     // outside the border
+  EXPECT_EQ(at(2400, 10400), QColor(Qt::green));  // inside the triangle
+  EXPECT_EQ(at(3600, 11600), QColor(Qt::white));  // beyond its long side
+  EXPECT_EQ(at(6000, 11000), QColor(Qt::yellow));
+  int hatched = 0, clear = 0;  // the cross-hatched rectangle: lines and gaps
+  for (int y = 6200; y < 8800; y += 20) (at(5000, y) == QColor(Qt::white) ? clear : hatched)++;
+  EXPECT_GT(hatched, 10);
+  EXPECT_GT(clear, 10);
 }
 
 TEST(PdfOutputFailure, ReportsAFileThatCannotBeWritten) {
