@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
 
 #include "platform/rgb.h"
 
@@ -27,7 +28,9 @@ QRectF box(QPoint a, QPoint b) { return QRectF(QPointF(a), QPointF(b)).normalize
 
 class Replayer {
  public:
-  explicit Replayer(QPainter& p) : m_p(p) {}
+  explicit Replayer(QPainter& p) : m_p(p) {
+    if (p.hasClipping()) m_baseClip = p.clipPath();
+  }
 
   void operator()(const PenOp& o) {
     QPen pen(platform::toQColor(o.colour), std::max(1, o.width), penStyle(o.style), Qt::FlatCap,
@@ -64,6 +67,12 @@ class Replayer {
     m_p.setPen(pen);
   }
   void operator()(const PictureOp& o) { m_p.drawImage(box(o.corner1, o.corner2), o.image); }
+  void operator()(const ClipOp& o) {
+    if (o.on) m_p.setClipRect(o.area);
+    if (o.on && m_baseClip) m_p.setClipPath(*m_baseClip, Qt::IntersectClip);
+    if (!o.on && m_baseClip) m_p.setClipPath(*m_baseClip);
+    if (!o.on && !m_baseClip) m_p.setClipping(false);
+  }
 
  private:
   // Solid fills are the device's own; hatches are drawn as lines, so that
@@ -99,6 +108,7 @@ class Replayer {
   }
 
   QPainter& m_p;
+  std::optional<QPainterPath> m_baseClip;  // the caller's own, kept under every cut
   BrushOp m_brush{0xFFFFFF, 0};
   QColor m_textColour = Qt::black;
 };

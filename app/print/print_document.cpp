@@ -118,6 +118,22 @@ void PrintDocument::recordState() {
   record(m_state.brush);
   record(m_state.font);
   record(TextColourOp{m_state.textColour});
+  if (m_cut) record(ClipOp{*m_cut, true});
+}
+
+void PrintDocument::setCut(const QRect& area) {
+  m_cut = area.normalized();
+  record(ClipOp{*m_cut, true});
+}
+
+void PrintDocument::clearCut() {
+  if (!m_cut) return;
+  m_cut.reset();
+  record(ClipOp{{}, false});
+}
+
+bool PrintDocument::shows(const QRect& extent) const {
+  return !m_cut || m_cut->intersects(extent.normalized().adjusted(0, 0, 1, 1));
 }
 
 void PrintDocument::startDoc() {
@@ -194,8 +210,10 @@ void PrintDocument::setCurrentPosition(double x, double y) {
 
 void PrintDocument::text(const QString& text) {
   if (!m_open || text.isEmpty()) return;
-  record(TextOp{at(m_x, m_y + m_metrics.ascent()), text});
-  m_x += m_metrics.horizontalAdvance(text);
+  const double width = m_metrics.horizontalAdvance(text);
+  const QPoint middle = at(m_x + width / 2, m_y + m_metrics.height() / 2);
+  if (!m_cut || m_cut->contains(middle)) record(TextOp{at(m_x, m_y + m_metrics.ascent()), text});
+  m_x += width;
 }
 
 int32_t PrintDocument::lineHeight() const {
@@ -268,19 +286,23 @@ void PrintDocument::setBrushStyle(int style) {
 }
 
 void PrintDocument::line(double x1, double y1, double x2, double y2) {
-  record(LineOp{at(x1, y1), at(x2, y2)});
+  const int32_t half = m_state.pen.width / 2 + 1;
+  const QRect extent = QRect(at(x1, y1), at(x2, y2)).normalized();
+  if (shows(extent.adjusted(-half, -half, half, half))) record(LineOp{at(x1, y1), at(x2, y2)});
 }
 
 void PrintDocument::rectangle(double x1, double y1, double x2, double y2, double rx, double ry) {
-  record(RectOp{at(x1, y1), at(x2, y2), std::max(0, twips(rx)), std::max(0, twips(ry))});
+  if (shows(QRect(at(x1, y1), at(x2, y2))))
+    record(RectOp{at(x1, y1), at(x2, y2), std::max(0, twips(rx)), std::max(0, twips(ry))});
 }
 
 void PrintDocument::circle(double x, double y, double r) {
-  if (r > 0) record(CircleOp{at(x, y), twips(r)});
+  if (r > 0 && shows(QRect(at(x - r, y - r), at(x + r, y + r))))
+    record(CircleOp{at(x, y), twips(r)});
 }
 
 void PrintDocument::polygon(const QPolygon& points) {
-  if (points.size() >= 2) record(PolygonOp{points});
+  if (points.size() >= 2 && shows(points.boundingRect())) record(PolygonOp{points});
 }
 
 void PrintDocument::polygon(const QString& pairs) {
@@ -293,7 +315,8 @@ void PrintDocument::polygon(const QString& pairs) {
 }
 
 void PrintDocument::picture(double x1, double y1, double x2, double y2, const QImage& image) {
-  if (!image.isNull()) record(PictureOp{at(x1, y1), at(x2, y2), image});
+  if (!image.isNull() && shows(QRect(at(x1, y1), at(x2, y2))))
+    record(PictureOp{at(x1, y1), at(x2, y2), image});
 }
 
 }  // namespace wz::print

@@ -94,6 +94,13 @@ class PrintDocument : public PrintCanvas {
   void polygon(const QString& pairs);
   void picture(double x1, double y1, double x2, double y2, const QImage& image);
 
+  // Until clearCut(), what falls outside `area` stays out of the document:
+  // figures wholly outside are not recorded, the rest are clipped to it, and
+  // text is kept only when its middle lies inside, so that nothing hidden
+  // ends up in a PDF's text layer.
+  void setCut(const QRect& area);
+  void clearCut();
+
   // Tables start at the current position's y, at the left margin, in the
   // current font; the position ends below the table.
   void setTableBorder(int style) { m_tableBorder = style; }
@@ -115,6 +122,8 @@ class PrintDocument : public PrintCanvas {
   };
 
   void record(PrintOp op);
+  // False when a cut is in force and `extent` lies wholly outside it.
+  bool shows(const QRect& extent) const;
   void recordState();
   void fontChanged();
   void closePage();
@@ -153,7 +162,8 @@ class PrintDocument : public PrintCanvas {
   int m_tableBorder = 0;
   CellHook m_cellHook;
   QString m_tag;
-  std::vector<PrintOp>* m_target = nullptr;  // where operations go (a row being laid out)
+  std::vector<PrintOp>* m_target = nullptr;
+  std::optional<QRect> m_cut;  // where operations go (a row being laid out)
 };
 
 // The font an operation names, sized in twips: draw it on a painter scaled

@@ -2,6 +2,7 @@
 // on the page they fit, with the header again at the top of each new page.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "print_document.h"
 
@@ -69,6 +70,9 @@ int32_t PrintDocument::layOutRow(const PrintTable& table, int row, const QString
                                  int64_t data, std::vector<PrintOp>& ops) {
   const State saved = m_state;
   const double savedX = m_x, savedY = m_y;
+  // The row is laid out at the top of nowhere; a cut in force is applied
+  // where it is placed, by the clip it recorded.
+  const std::optional<QRect> cut = std::exchange(m_cut, std::nullopt);
   m_target = &ops;
   int32_t height = 0;
   int32_t x = m_page.left;
@@ -87,6 +91,7 @@ int32_t PrintDocument::layOutRow(const PrintTable& table, int row, const QString
   if (row == 0) fillBehind(ops, saved, table.headerColour, x, height);
   if (m_tableBorder != 0) drawRowRules(table, x, height);
   m_target = nullptr;
+  m_cut = cut;
   m_x = savedX;
   m_y = savedY;
   return height;

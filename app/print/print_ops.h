@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPolygon>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <variant>
@@ -56,8 +57,14 @@ struct PictureOp {
   QImage image;
 };
 
+// What follows is drawn only inside `area` (when `on`), up to the next one.
+struct ClipOp {
+  QRect area;
+  bool on;
+};
+
 using PrintOp = std::variant<PenOp, BrushOp, FontOp, TextColourOp, LineOp, RectOp, CircleOp,
-                             PolygonOp, TextOp, PictureOp>;
+                             PolygonOp, TextOp, PictureOp, ClipOp>;
 
 // Moves an operation down the page (tables lay a row out before they know
 // which page it lands on).

@@ -45,6 +45,13 @@ void record(PrintDocument& doc) {
   doc.setTextColour(0);
   doc.setCurrentPosition(2000, 13000);
   doc.text("ABC");
+  doc.setCut(QRect(QPoint(2000, 14000), QPoint(4000, 15000)));
+  doc.setPenColour(Red);
+  doc.setPenWidth(200);
+  doc.line(1000, 14500, 6000, 14500);
+  doc.setCurrentPosition(5000, 14400);
+  doc.text("XYZ");
+  doc.clearCut();
   doc.newPage();
   doc.setHeader("");
   doc.setFontName("Arial");
@@ -95,7 +102,8 @@ TEST_F(PdfOutput, HeadersFootersAndTableRowsAreText) {
   const QString page3 = runTool("pdftotext", {"-f", "3", "-l", "3", pdf_, "-"});
   EXPECT_TRUE(page1.contains(QRegularExpression("Sampler +Top right"))) << page1.toStdString();
   EXPECT_TRUE(page1.contains(QRegularExpression("Left foot +Middle foot +Page 1")));
-  EXPECT_TRUE(page1.contains("ABC"));  // chart symbols stay text
+  EXPECT_TRUE(page1.contains("ABC"));   // chart symbols stay text
+  EXPECT_FALSE(page1.contains("XYZ"));  // cut away: not even in the text layer
   EXPECT_FALSE(page2.contains("Sampler"));
   EXPECT_TRUE(page2.contains(QRegularExpression("Number +Name +Full"))) << page2.toStdString();
   EXPECT_TRUE(page2.contains(QRegularExpression("310 +Black +1520")));
@@ -131,6 +139,9 @@ TEST_F(PdfOutput, FiguresLandWhereTheyWereDrawn) {
   EXPECT_EQ(at(2400, 10400), QColor(Qt::green));  // inside the triangle
   EXPECT_EQ(at(3600, 11600), QColor(Qt::white));  // beyond its long side
   EXPECT_EQ(at(6000, 11000), QColor(Qt::yellow));
+  EXPECT_EQ(at(3000, 14500), QColor(Qt::red));  // the line inside its cut
+  EXPECT_EQ(at(1500, 14500), QColor(Qt::white));
+  EXPECT_EQ(at(5000, 14500), QColor(Qt::white));
   int hatched = 0, clear = 0;  // the cross-hatched rectangle: lines and gaps
   for (int y = 6200; y < 8800; y += 20) (at(5000, y) == QColor(Qt::white) ? clear : hatched)++;
   EXPECT_GT(hatched, 10);

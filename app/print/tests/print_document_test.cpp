@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "recorded_texts.h"
 
 namespace wz::print {
@@ -116,6 +118,58 @@ TEST(PrintDocument, ParagraphsWrapAtTheMarginAndFlowOntoNewPages) {
     }
   }
   EXPECT_EQ(wordsSeen, 2000);
+}
+
+TEST(PrintDocumentCut, LeavesOutWhatFallsOutsideAndClipsTheRest) {
+  PrintDocument doc;
+  doc.startDoc();
+  doc.setFontSize(10);
+  doc.setCut(QRect(QPoint(2000, 2000), QPoint(6000, 6000)));
+  doc.line(1000, 3000, 7000, 3000);  // crosses: kept, clipped
+  doc.line(1000, 7000, 7000, 7000);  // below: left out
+  doc.rectangle(100, 100, 1900, 1900);
+  doc.circle(6100, 4000, 200);  // reaches in
+  doc.polygon("7000 7000 8000 7000 8000 8000");
+  doc.picture(2500, 2500, 3000, 3000, QImage(1, 1, QImage::Format_RGB32));
+  doc.setCurrentPosition(3000, 3000);
+  doc.text("in");
+  doc.setCurrentPosition(5990, 3000);
+  doc.text("edge");  // starts inside, mostly outside: its middle decides
+  doc.setCurrentPosition(500, 500);
+  doc.text("out");
+  doc.clearCut();
+  doc.setCurrentPosition(500, 500);
+  doc.text("free");
+  doc.line(1000, 7000, 7000, 7000);
+  doc.endDoc();
+  const RecordedPage& page = doc.recordedPage(0);
+  EXPECT_EQ(textsOf(page), QStringList({"in", "free"}));
+  EXPECT_EQ(opsOf<LineOp>(page).size(), 2u);
+  EXPECT_EQ(opsOf<RectOp>(page).size(), 0u);
+  EXPECT_EQ(opsOf<CircleOp>(page).size(), 1u);
+  EXPECT_EQ(opsOf<PolygonOp>(page).size(), 0u);
+  EXPECT_EQ(opsOf<PictureOp>(page).size(), 1u);
+  const auto clips = opsOf<ClipOp>(page);
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_TRUE(clips[0].on);
+  EXPECT_EQ(clips[0].area, QRect(QPoint(2000, 2000), QPoint(6000, 6000)));
+  EXPECT_FALSE(clips[1].on);
+}
+
+TEST(PrintDocumentCut, HoldsOnTheNextPageUntilCleared) {
+  PrintDocument doc;
+  doc.startDoc();
+  doc.setCut(QRect(0, 0, 100, 100));
+  doc.newPage();
+  doc.line(500, 500, 600, 600);
+  doc.clearCut();
+  doc.newPage();
+  doc.line(500, 500, 600, 600);
+  doc.endDoc();
+  EXPECT_EQ(opsOf<ClipOp>(doc.recordedPage(1)).size(), 2u);
+  EXPECT_TRUE(opsOf<LineOp>(doc.recordedPage(1)).empty());
+  EXPECT_TRUE(opsOf<ClipOp>(doc.recordedPage(2)).empty());
+  EXPECT_EQ(opsOf<LineOp>(doc.recordedPage(2)).size(), 1u);
 }
 
 struct FormatCase {
