@@ -42,6 +42,7 @@ class Replayer {
   void operator()(const TextColourOp& o) { m_textColour = platform::toQColor(o.colour); }
   void operator()(const LineOp& o) { m_p.drawLine(o.from, o.to); }
   void operator()(const RectOp& o) {
+    if (o.rx == 0 && o.ry == 0 && solidBlock(box(o.corner1, o.corner2))) return;
     QPainterPath path;
     if (o.rx > 0 || o.ry > 0)
       path.addRoundedRect(box(o.corner1, o.corner2), o.rx / 2.0, o.ry / 2.0, Qt::AbsoluteSize);
@@ -77,6 +78,22 @@ class Replayer {
  private:
   // Solid fills are the device's own; hatches are drawn as lines, so that
   // they come out alike on screen, paper and PDF at any scale.
+  // A square filled and outlined in one colour, as every coloured cell of a
+  // chart is, is one filled rectangle: a third of the work for a PDF.
+  bool solidBlock(const QRectF& r) {
+    const QPen& pen = m_p.pen();
+    const QColor colour = platform::toQColor(m_brush.colour);
+    if (m_brush.style != 0) return false;
+    if (pen.style() == Qt::NoPen) {
+      m_p.fillRect(r, colour);
+      return true;
+    }
+    if (pen.style() != Qt::SolidLine || pen.color() != colour) return false;
+    const double half = pen.widthF() / 2;
+    m_p.fillRect(r.adjusted(-half, -half, half, half), colour);
+    return true;
+  }
+
   void figure(const QPainterPath& path) {
     const QColor colour = platform::toQColor(m_brush.colour);
     if (m_brush.style == 0) m_p.fillPath(path, colour);
