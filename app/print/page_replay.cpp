@@ -32,9 +32,11 @@ class Replayer {
     if (p.hasClipping()) m_baseClip = p.clipPath();
   }
 
+  // A pen of width 0 or 1 is the device's thinnest line, as on screen, so
+  // that frames and rules drawn with it stay visible at any zoom.
   void operator()(const PenOp& o) {
-    QPen pen(platform::toQColor(o.colour), std::max(1, o.width), penStyle(o.style), Qt::FlatCap,
-             Qt::MiterJoin);
+    QPen pen(platform::toQColor(o.colour), o.width <= 1 ? 0 : o.width, penStyle(o.style),
+             Qt::FlatCap, Qt::MiterJoin);
     m_p.setPen(pen);
   }
   void operator()(const BrushOp& o) { m_brush = o; }
