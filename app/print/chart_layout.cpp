@@ -59,11 +59,11 @@ Pagination paginate(int width, int height, const ChartSizes& sizes) {
   return p;
 }
 
-QString pageHeader(const ChartPage& page, int pagesDown) {
+PageText pageHeader(const ChartPage& page, int pagesDown) {
   const QString left =
       page.column > 0 ? QStringLiteral("< [p%1]").arg(page.number - pagesDown) : QString();
   const QString right = page.row > 0 ? QStringLiteral("[p%1] ^").arg(page.number - 1) : QString();
-  return left + "||" + right;
+  return {left, {}, right};
 }
 
 int centreLine(int first, int last) { return first + roundHalfEven((last - first + 1) / 2.0); }

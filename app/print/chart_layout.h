@@ -50,8 +50,9 @@ struct Pagination {
 Pagination paginate(int width, int height, const ChartSizes& sizes);
 
 // The header naming the pages that continue the chart to the left and above:
-// "< [pN]|" + "|[pM] ^", either part empty on the first column or row.
-QString pageHeader(const ChartPage& page, int pagesDown);
+// "< [pN]" on the left, "[pM] ^" on the right, either part empty on the first
+// column or row.
+PageText pageHeader(const ChartPage& page, int pagesDown);
 
 // The grid line of the centre of the cells first..last: first + round(n / 2)
 // with n cells and halves to even, the rule of the design view.

@@ -132,16 +132,19 @@ class Replayer {
   QColor m_textColour = Qt::black;
 };
 
-// One of the three parts, left, centre or right, on the line whose top is y.
-void decorationLine(QPainter& p, const PageGeometry& g, const QString& text, int page, double top) {
-  QStringList parts = QString(text).replace(QStringLiteral("%d"), QString::number(page)).split('|');
+// The three parts on the line whose top is y.
+void decorationLine(QPainter& p, const PageGeometry& g, const PageText& text, int page,
+                    double top) {
   const QFontMetricsF m(p.font());
   const double baseline = top + m.ascent();
   const double left = g.left, right = g.width - g.right;
-  for (qsizetype i = 0; i < std::min<qsizetype>(parts.size(), 3); ++i) {
-    const double w = m.horizontalAdvance(parts[i]);
+  const QString number = QString::number(page);
+  const QString parts[] = {text.left, text.centre, text.right};
+  for (int i = 0; i < 3; ++i) {
+    const QString part = QString(parts[i]).replace(QStringLiteral("%d"), number);
+    const double w = m.horizontalAdvance(part);
     const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2 : right - w;
-    p.drawText(QPointF(x, baseline), parts[i]);
+    p.drawText(QPointF(x, baseline), part);
   }
 }
 

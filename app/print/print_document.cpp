@@ -168,8 +168,6 @@ void PrintDocument::closePage() {
   p.border = m_border;
 }
 
-void PrintDocument::setHeader(const QString& text) { m_header = text; }
-void PrintDocument::setFooter(const QString& text) { m_footer = text; }
 void PrintDocument::setPageBorder(int style) { m_border = style; }
 
 void PrintDocument::setFontName(const QString& family) {

@@ -55,12 +55,15 @@ class PrintDocument : public PrintCanvas {
   // Pages count from 0 here.
   const RecordedPage& recordedPage(int index) const { return m_pages.at(index); }
 
-  // Header and footer: "left|centre|right", "%d" the page number. Each page
-  // keeps the values in force when it is finished.
-  void setHeader(const QString& text);
-  void setFooter(const QString& text);
-  const QString& header() const { return m_header; }
-  const QString& footer() const { return m_footer; }
+  // Header and footer: "left|centre|right", or the three parts apart (so a
+  // part may hold a bar); "%d" is the page number. Each page keeps the values
+  // in force when it is finished.
+  void setHeader(const QString& text) { m_header = PageText::parse(text); }
+  void setFooter(const QString& text) { m_footer = PageText::parse(text); }
+  void setHeader(const PageText& parts) { m_header = parts; }
+  void setFooter(const PageText& parts) { m_footer = parts; }
+  const PageText& header() const { return m_header; }
+  const PageText& footer() const { return m_footer; }
   void setPageBorder(int style);
   int pageBorder() const { return m_border; }
 
@@ -149,7 +152,7 @@ class PrintDocument : public PrintCanvas {
   QString m_docName;
   std::vector<RecordedPage> m_pages;
   bool m_open = false;
-  QString m_header, m_footer;
+  PageText m_header, m_footer;
   int m_border = 0;
 
   QString m_fontFamily = QStringLiteral("Arial");

@@ -24,4 +24,16 @@ void shiftDown(PrintOp& op, int32_t dy) {
       op);
 }
 
+PageText PageText::parse(const QString& text) {
+  const qsizetype first = text.indexOf('|');
+  if (first < 0) return {text, {}, {}};
+  const qsizetype second = text.indexOf('|', first + 1);
+  if (second < 0) return {text.left(first), text.mid(first + 1), {}};
+  return {text.left(first), text.mid(first + 1, second - first - 1), text.mid(second + 1)};
+}
+
+QString PageText::joined() const {
+  return isEmpty() ? QString() : left + '|' + centre + '|' + right;
+}
+
 }  // namespace wz::print

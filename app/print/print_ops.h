@@ -70,12 +70,24 @@ using PrintOp = std::variant<PenOp, BrushOp, FontOp, TextColourOp, LineOp, RectO
 // which page it lands on).
 void shiftDown(PrintOp& op, int32_t dy);
 
+// A header or footer: three parts, printed at the left margin, in the
+// middle and against the right margin; "%d" in them becomes the page number.
+struct PageText {
+  QString left, centre, right;
+
+  // From "left|centre|right": the first two bars part the text; a bar after
+  // them stays in the right part.
+  static PageText parse(const QString& text);
+  // Back to "left|centre|right" ("" when all three are empty).
+  QString joined() const;
+  bool isEmpty() const { return left.isEmpty() && centre.isEmpty() && right.isEmpty(); }
+};
+
 struct RecordedPage {
   std::vector<PrintOp> ops;
-  // As they stood when the page was finished; "%d" in them becomes the page
-  // number, "|" separates the left, centre and right parts.
-  QString header;
-  QString footer;
+  // As they stood when the page was finished.
+  PageText header;
+  PageText footer;
   int border = 0;  // 0 none, any other style a frame round the printable area
 };
 

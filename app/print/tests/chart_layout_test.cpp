@@ -114,10 +114,10 @@ TEST(PaginateOrder, GoesDownEachColumnOfPagesThenRight) {
 }
 
 TEST(PageHeader, NamesThePagesToTheLeftAndAbove) {
-  EXPECT_EQ(pageHeader({1, 0, 0}, 3), "||");
-  EXPECT_EQ(pageHeader({2, 0, 1}, 3), "||[p1] ^");
-  EXPECT_EQ(pageHeader({4, 1, 0}, 3), "< [p1]||");
-  EXPECT_EQ(pageHeader({8, 2, 1}, 3), "< [p5]||[p7] ^");
+  EXPECT_TRUE(pageHeader({1, 0, 0}, 3).isEmpty());
+  EXPECT_EQ(pageHeader({2, 0, 1}, 3).joined(), "||[p1] ^");
+  EXPECT_EQ(pageHeader({4, 1, 0}, 3).joined(), "< [p1]||");
+  EXPECT_EQ(pageHeader({8, 2, 1}, 3).joined(), "< [p5]||[p7] ^");
 }
 
 TEST(CentreLine, FallsOnTheMiddleGridLineOfTheArea) {

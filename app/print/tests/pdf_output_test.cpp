@@ -20,7 +20,7 @@ constexpr int32_t Red = 0x0000FF, Blue = 0xFF0000, Green = 0x00FF00;
 // Three pages: figures, a table that names threads, and wrapped text.
 void record(PrintDocument& doc) {
   doc.setDocName("Weftanza...Sampler.Chart");
-  doc.setFooter("Left foot|Middle foot|Page %d");
+  doc.setFooter(PageText{"Left foot", "Middle | foot", "Page %d"});
   doc.setPageBorder(4);
   doc.startDoc();
   doc.setHeader("Sampler||Top right");
@@ -101,7 +101,7 @@ TEST_F(PdfOutput, HeadersFootersAndTableRowsAreText) {
   const QString page2 = runTool("pdftotext", {"-layout", "-f", "2", "-l", "2", pdf_, "-"});
   const QString page3 = runTool("pdftotext", {"-f", "3", "-l", "3", pdf_, "-"});
   EXPECT_TRUE(page1.contains(QRegularExpression("Sampler +Top right"))) << page1.toStdString();
-  EXPECT_TRUE(page1.contains(QRegularExpression("Left foot +Middle foot +Page 1")));
+  EXPECT_TRUE(page1.contains(QRegularExpression("Left foot +Middle \\| foot +Page 1")));
   EXPECT_TRUE(page1.contains("ABC"));   // chart symbols stay text
   EXPECT_FALSE(page1.contains("XYZ"));  // cut away: not even in the text layer
   EXPECT_FALSE(page2.contains("Sampler"));

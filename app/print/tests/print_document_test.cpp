@@ -60,13 +60,30 @@ TEST(PrintDocument, EachPageKeepsTheHeaderFooterAndBorderItWasFinishedWith) {
   doc.setFooter("");
   doc.endDoc();
   ASSERT_EQ(doc.pageCount(), 3);
-  EXPECT_EQ(doc.recordedPage(0).header, "first");
-  EXPECT_EQ(doc.recordedPage(0).footer, "a|b|%d");
+  EXPECT_EQ(doc.recordedPage(0).header.joined(), "first||");
+  EXPECT_EQ(doc.recordedPage(0).footer.joined(), "a|b|%d");
   EXPECT_EQ(doc.recordedPage(0).border, 0);
-  EXPECT_EQ(doc.recordedPage(1).header, "second");
+  EXPECT_EQ(doc.recordedPage(1).header.left, "second");
   EXPECT_EQ(doc.recordedPage(1).border, 4);
-  EXPECT_EQ(doc.recordedPage(2).header, "");
-  EXPECT_EQ(doc.recordedPage(2).footer, "");
+  EXPECT_TRUE(doc.recordedPage(2).header.isEmpty());
+  EXPECT_TRUE(doc.recordedPage(2).footer.isEmpty());
+}
+
+TEST(PageText, SplitsAtTheFirstTwoBars) {
+  const std::pair<QString, QStringList> cases[] = {
+      {"", {"", "", ""}},         {"a", {"a", "", ""}},   {"a|b", {"a", "b", ""}},
+      {"a|b|c", {"a", "b", "c"}}, {"||c", {"", "", "c"}}, {"a|b|c|d", {"a", "b", "c|d"}}};
+  for (const auto& [text, parts] : cases) {
+    const PageText t = PageText::parse(text);
+    EXPECT_EQ(QStringList({t.left, t.centre, t.right}), parts) << text.toStdString();
+  }
+}
+
+TEST(PrintDocument, HeaderPartsGivenApartStayApart) {
+  PrintDocument doc;
+  doc.setFooter(PageText{"Design | Me", "", "p%d"});
+  EXPECT_EQ(doc.footer().left, "Design | Me");
+  EXPECT_EQ(doc.footer().right, "p%d");
 }
 
 TEST(PrintDocument, CoordinatesRoundToWholeTwipsInThirtyTwoBits) {
