@@ -161,6 +161,12 @@ void PrintDocument::endDoc() {
   documentEnded();
 }
 
+void PrintDocument::discard() {
+  m_pages.clear();
+  m_open = false;
+  documentEnded();
+}
+
 void PrintDocument::closePage() {
   RecordedPage& p = m_pages.back();
   p.header = m_header;

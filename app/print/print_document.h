@@ -50,6 +50,8 @@ class PrintDocument : public PrintCanvas {
   void startDoc();
   void newPage();
   void endDoc();
+  // Drops every page, leaving an empty, ended document.
+  void discard();
   bool isOpen() const { return m_open; }
   int pageCount() const { return static_cast<int>(m_pages.size()); }
   // Pages count from 0 here.
