@@ -1,9 +1,9 @@
-// Chart-like pages written as a PDF, beside as many empty PDF pages written
-// in the same run (the cost of the file and its pages alone). Each page holds
-// 87 x 135 cells at 14 to the inch on A4 (the most a page shows at that
-// size), every cell a coloured square with a symbol over it in one of 90
-// thread colours, with the grid lines: what a chart page of a busy design
-// records.
+// A whole chart printed to PDF, beside as many empty PDF pages written in
+// the same run (the cost of the file and its pages alone). The design is
+// square, every cell a full stitch in one of 90 threads, printed at 14
+// squares to the inch on A4 in "Black symbols on Colour" (a coloured square
+// and a symbol a cell, the busiest style) with grid lines and the key pages:
+// 999 x 999 cells make 96 chart pages.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
-#include "chart_layout.h"
+#include "chart_document.h"
 #include "page_output.h"
 #include "print_document.h"
 
@@ -21,45 +21,41 @@ using wz::print::PrintDocument;
 
 constexpr int Threads = 90;
 
-int32_t threadColour(int i) { return (i * 2654435761u) & 0xFFFFFF; }
+class BusyDesign : public wz::print::ChartSource {
+ public:
+  wz::print::StitchCellData cell(int x, int y) const override {
+    return {1 + (x * 7 + y * 3) % Threads, 0, 0};
+  }
+  int32_t colour(int entry) const override { return (entry * 2654435761u) & 0xFFFFFF; }
+  int32_t symbolColour(int entry) const override { return colour(entry) ^ 0x808080; }
+  int symbol(int entry) const override { return 33 + entry; }
+  int strands(int) const override { return 2; }
+  void drawBackstitches(wz::PrintCanvas&, int16_t, int16_t, double, double, double,
+                        double) const override {}
+  void drawKnots(wz::PrintCanvas&, int16_t, int16_t, double, double, double, double,
+                 bool) const override {}
+};
 
-void recordPage(PrintDocument& doc, const wz::print::ChartSizes& s, int seed) {
-  const int32_t c = s.pCharWidth;
-  doc.setFontName(QStringLiteral("Pellinor Software"));
-  doc.setFontSize(s.pFontSize);
-  for (int i = 0; i <= s.pYBoxes; ++i) {
-    for (int j = 0; j <= s.pXBoxes; ++j) {
-      const int thread = (seed + i * 7 + j * 3) % Threads;
-      const double x = s.pLeftMargin + j * c, y = s.pTopMargin + i * c;
-      doc.setPenColour(threadColour(thread));
-      doc.setBrushColour(threadColour(thread));
-      doc.rectangle(x, y, x + c, y + c);
-      doc.setCurrentPosition(s.pLeftMarginChar + j * c, s.pTopMarginChar + i * c);
-      doc.text(QString(QChar(static_cast<char16_t>(33 + thread))));
-    }
-  }
-  doc.setPenColour(0);
-  for (int k = 0; k <= s.pXBoxes + 1; ++k) {
-    doc.setPenWidth(k % 10 == 0 ? 20 : 2);
-    const double x = s.pLeftMargin + k * c;
-    doc.line(x, s.pTopMargin, x, s.pTopMargin + (s.pYBoxes + 1) * c);
-  }
-  for (int k = 0; k <= s.pYBoxes + 1; ++k) {
-    doc.setPenWidth(k % 10 == 0 ? 20 : 2);
-    const double y = s.pTopMargin + k * c;
-    doc.line(s.pLeftMargin, y, s.pLeftMargin + (s.pXBoxes + 1) * c, y);
-  }
-}
-
-void recordChart(PrintDocument& doc, int pages) {
-  const auto sizes = wz::print::get_sizes(doc.page(), 14, false);
+void recordChart(PrintDocument& doc, int side) {
+  wz::print::ChartPrint print;
+  print.area = {0, 0, side - 1, side - 1};
+  print.squaresPerInch = 14;
+  print.options.style = 3;
+  print.options.symbolFont = QStringLiteral("Pellinor Software");
+  wz::print::FullKey key{side, side, 14, {}, true, {}, 3, print.options.symbolFont};
+  for (int i = 1; i <= Threads; ++i)
+    key.entries.push_back({i,
+                           BusyDesign().colour(i),
+                           BusyDesign().symbolColour(i),
+                           33 + i,
+                           QString::number(100 + i),
+                           QStringLiteral("Thread %1").arg(i),
+                           {},
+                           2,
+                           side * side / Threads});
+  print.fullKey = key;
   doc.setFooter(QStringLiteral("Weftanza||Page %d"));
-  doc.startDoc();
-  for (int p = 0; p < pages; ++p) {
-    if (p > 0) doc.newPage();
-    recordPage(doc, *sizes, p);
-  }
-  doc.endDoc();
+  wz::print::do_grid(doc, BusyDesign(), print);
 }
 
 void recordEmpty(PrintDocument& doc, int pages) {
@@ -68,7 +64,7 @@ void recordEmpty(PrintDocument& doc, int pages) {
   doc.endDoc();
 }
 
-void BM_RecordChartPages(benchmark::State& state) {
+void BM_RecordChart(benchmark::State& state) {
   for (auto _ : state) {
     PrintDocument doc;
     recordChart(doc, static_cast<int>(state.range(0)));
@@ -76,24 +72,35 @@ void BM_RecordChartPages(benchmark::State& state) {
   }
 }
 
-void writeBench(benchmark::State& state, void (*record)(PrintDocument&, int)) {
-  const int pages = static_cast<int>(state.range(0));
-  PrintDocument doc;
-  record(doc, pages);
+void writePdf(benchmark::State& state, const PrintDocument& doc) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
   for (auto _ : state) {
-    if (!wz::print::writePdf(doc, pdf, 0, pages - 1)) state.SkipWithError("PDF not written");
+    if (!wz::print::writePdf(doc, pdf, 0, doc.pageCount() - 1))
+      state.SkipWithError("PDF not written");
   }
+  state.counters["pages"] = doc.pageCount();
   state.counters["KiB"] = QFileInfo(pdf).size() / 1024.0;
 }
 
-void BM_ChartPagesToPdf(benchmark::State& state) { writeBench(state, recordChart); }
-void BM_EmptyPagesToPdf(benchmark::State& state) { writeBench(state, recordEmpty); }
+// Argument: the side of the square design in cells.
+void BM_ChartToPdf(benchmark::State& state) {
+  PrintDocument doc;
+  recordChart(doc, static_cast<int>(state.range(0)));
+  writePdf(state, doc);
+}
 
-BENCHMARK(BM_RecordChartPages)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChartPagesToPdf)->Arg(1)->Arg(10)->Arg(96)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EmptyPagesToPdf)->Arg(1)->Arg(10)->Arg(96)->Unit(benchmark::kMillisecond);
+// The same number of pages, empty.
+void BM_EmptyPagesToPdf(benchmark::State& state) {
+  PrintDocument chart, doc;
+  recordChart(chart, static_cast<int>(state.range(0)));
+  recordEmpty(doc, chart.pageCount());
+  writePdf(state, doc);
+}
+
+BENCHMARK(BM_RecordChart)->Arg(87)->Arg(999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartToPdf)->Arg(87)->Arg(999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyPagesToPdf)->Arg(87)->Arg(999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
