@@ -30,9 +30,10 @@ struct PrintTable {
 
 // What the cell hook gets before a cell is printed: row 0 is the header,
 // columns count from 1. The hook may change `text`, the document's font, text
-// colour and pen, and draw; the document's current position is the cell's
-// top-left corner. Font, colours and pen return to the table's own after the
-// cell.
+// colour and pen, and draw relative to the document's current position, which
+// is the cell's top-left corner (a row is laid out with its top at 0 and then
+// placed, so `top` is 0). Font, colours and pen return to the table's own
+// after the cell.
 struct TableCellEvent {
   int row = 0;
   int column = 0;
