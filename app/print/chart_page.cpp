@@ -151,6 +151,7 @@ void draw_lines(PrintDocument& doc, const PageCells& p, const ChartOptions& o) {
 // Markers on the middle grid lines of the area, above and left of the grid,
 // on every page whose cells reach the line.
 void add_centres(PrintDocument& doc, const PageCells& p) {
+  doc.setPenWidth(1);  // the stitches' wide pens would blunt the markers
   doc.setPenColour(platform::Black);
   doc.setBrushColour(platform::Black);
   doc.setBrushStyle(0);

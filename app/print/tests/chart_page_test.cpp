@@ -129,7 +129,7 @@ struct CentreCase {
 class CentreMarkers : public ChartPageTest, public ::testing::WithParamInterface<CentreCase> {};
 
 TEST_P(CentreMarkers, PointAtTheMiddleGridLines) {
-  options_.style = 1;
+  options_.style = 4;
   const CentreCase& c = GetParam();
   const auto triangles = opsOf<PolygonOp>(draw(c.width, c.height, c.page));
   size_t expected = 0;
@@ -142,6 +142,7 @@ TEST_P(CentreMarkers, PointAtTheMiddleGridLines) {
     EXPECT_EQ(triangles[expected++].points[1], QPoint(Left, Top + *c.row * C));
   }
   EXPECT_EQ(triangles.size(), expected);
+  EXPECT_LE(opsOf<PenOp>(doc_.recordedPage(0)).back().width, 1);  // sharp, whatever came before
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, CentreMarkers,
