@@ -1,0 +1,115 @@
+#include "print_control.h"
+
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "page_output.h"
+#include "page_preview.h"
+#include "prompter.h"
+
+namespace wz::print {
+
+PrintControl::PrintControl(QWidget* parent)
+    : QWidget(parent), m_scroll(new QScrollArea(this)), m_preview(new PagePreview(*this)) {
+  m_scroll->setObjectName(QStringLiteral("scrPage"));
+  m_scroll->setAlignment(Qt::AlignCenter);
+  m_scroll->setBackgroundRole(QPalette::Dark);
+  m_scroll->setWidget(m_preview);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_scroll);
+  refresh();
+}
+
+PrintControl::~PrintControl() = default;
+
+void PrintControl::setCurrentPage(int page) {
+  if (page < 1 || page > pageCount() || page == m_page) return;
+  m_page = page;
+  refresh();
+  emit pageShown(m_page);
+}
+
+void PrintControl::setZoom(int percent) {
+  m_zoom = std::clamp(percent, 10, 300);
+  refresh();
+}
+
+void PrintControl::documentEnded() {
+  m_page = pageCount() > 0 ? 1 : 0;
+  refresh();
+  emit pageShown(m_page);
+}
+
+void PrintControl::refresh() { m_preview->showPage(isOpen() ? 0 : m_page, m_zoom); }
+
+QPrinter& PrintControl::printer() {
+  if (!m_printer) {
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setPageLayout(pageLayout());
+  }
+  return *m_printer;
+}
+
+bool PrintControl::action(int code) {
+  switch (code) {
+    case PrintShownPage:
+      return printPages(m_page, m_page);
+    case PrintAll:
+      return printPages(1, pageCount());
+    case PrinterSetup:
+      return printerSetupDialog();
+    case PageSetup:
+      return pageSetupDialog();
+    default:
+      return false;
+  }
+}
+
+bool PrintControl::printPages(int first, int last) {
+  if (isOpen() || pageCount() == 0 || first < 1 || last > pageCount() || first > last) {
+    showMessage(tr("There is nothing to print."), MsgIcon::Exclamation);
+    return false;
+  }
+  const QString pdf = qEnvironmentVariable("WZSTUDIO_PRINT_TO");
+  if (!pdf.isEmpty()) return writePdf(pdf, first, last);
+  QPrinter& p = printer();
+  if (print::printPages(*this, p, first - 1, last - 1)) return true;
+  const QString name = p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
+  showMessage(name.isEmpty() ? tr("The document could not be printed: no printer is ready.")
+                             : tr("The document could not be printed on %1.").arg(name),
+              MsgIcon::Critical);
+  return false;
+}
+
+bool PrintControl::writePdf(const QString& path, int first, int last) {
+  if (print::writePdf(*this, path, first - 1, last - 1)) return true;
+  showMessage(tr("The PDF file could not be written:\n%1").arg(QFileInfo(path).absoluteFilePath()),
+              MsgIcon::Critical);
+  return false;
+}
+
+bool PrintControl::pageSetupDialog() {
+  QPageSetupDialog dialog(&printer(), this);
+  dialog.setObjectName(QStringLiteral("dlgPageSetup"));
+  if (prompter().showModal(dialog) != QDialog::Accepted) return false;
+  setPageLayout(printer().pageLayout());
+  refresh();
+  return true;
+}
+
+bool PrintControl::printerSetupDialog() {
+  QPrintDialog dialog(&printer(), this);
+  dialog.setObjectName(QStringLiteral("dlgPrintSetup"));
+  if (prompter().showModal(dialog) != QDialog::Accepted) return false;
+  setPageLayout(printer().pageLayout());
+  refresh();
+  return true;
+}
+
+}  // namespace wz::print
