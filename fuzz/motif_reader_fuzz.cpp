@@ -22,7 +22,8 @@ bool colourOk(const Motif& m, int c, bool zeroAllowed) {
 
 bool holdable(const Motif& m) {
   if (m.Width < 1 || m.Width > wz::motifs::MaxMotifSide || m.Height < 1 ||
-      m.Height > wz::motifs::MaxMotifSide || m.Palette.size() > size_t(wz::motifs::MaxMotifThreads) ||
+      m.Height > wz::motifs::MaxMotifSide ||
+      m.Palette.size() > size_t(wz::motifs::MaxMotifThreads) ||
       m.Stitches.size() > size_t(m.Width) * size_t(m.Height))
     return false;
   for (const auto& s : m.Stitches)

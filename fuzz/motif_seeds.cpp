@@ -19,7 +19,8 @@ Motif small() {
   m.Knots.Add({}, 0.5f, 0.5f, 1, -1);
   m.Knots.Add({}, 3, 2, 2, 0);
   m.Backstitches.Add({}, 0, 0, 1.5f, 2, 2);
-  m.Palette = {{{}, "DMC    321", "Red, dark", 255, true}, {{}, "DMC    820", "Blue", 0xFF0000, true},
+  m.Palette = {{{}, "DMC    321", "Red, dark", 255, true},
+               {{}, "DMC    820", "Blue", 0xFF0000, true},
                {{}, "DMC    310", "Black", 0, false}};
   return m;
 }
@@ -31,7 +32,8 @@ Motif large() {
   for (int16_t x = 0; x < 1000; x += 3)
     for (int16_t y = 0; y < 40; y += 7) m.Stitches.push_back({{}, x, y, uint8_t(1 + x % 90), 0, 0});
   for (int i = 1; i <= wz::motifs::MaxMotifThreads; ++i)
-    m.Palette.push_back({{}, QString::number(i), QStringLiteral("Thread %1").arg(i), i * 1000, true});
+    m.Palette.push_back(
+        {{}, QString::number(i), QStringLiteral("Thread %1").arg(i), i * 1000, true});
   return m;
 }
 
