@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "area_buffer.h"
 #include "document.h"
 #include "tool_state.h"
 #include "undo_store.h"
@@ -27,6 +28,9 @@ class Editor {
   ViewState view;
   ToolState tools;
   UndoStore undo;
+  // The area buffer: what copy, move, motifs and text leave to paste. Whether
+  // it holds something to paste is tools.bSomething_To_Paste.
+  AreaBuffer area;
 
   EditorHost& host() { return m_host; }
 
