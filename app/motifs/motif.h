@@ -8,10 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "area_buffer.h"
 #include "back_stitches.h"
 #include "french_knots.h"
 
 namespace wz::motifs {
+
+struct PaletteMatch;
 
 // The largest motif side: the paste brush holds 1000 columns and rows.
 constexpr int MaxMotifSide = 1000;
@@ -58,6 +61,17 @@ class Motif {
   // the header gets the "does not recognise" message; every failure leaves the
   // motif as it was and returns false (the caller reports the failure).
   bool Read_From_File(const QString& path);
+
+  // Fills the motif from the paste brush: its own w x h cells (only the
+  // used ones, column by column), the knots and backstitches on or inside
+  // its edge lines, and `palette` (entries 1..MaxPal, InUse ignored) marked
+  // in use for the colours the brush itself holds. The palette is lengthened
+  // to the highest colour the brush uses, so every colour names an entry.
+  void create_Motif(const editor::AreaBlock& area, std::vector<Mot_Palette> palette);
+
+  // The paste brush made from the motif, its colours passed through
+  // `match.map` (motif positions to palette indices).
+  editor::AreaBlock create_Brush(const PaletteMatch& match) const;
 
   bool operator==(const Motif&) const = default;
 };

@@ -33,17 +33,18 @@ CommandRegistry allCommands() {
   registerThreadCommands(r);
   registerPaletteDialogCommands(r);
   registerPaletteCommands(r);
+  registerMotifCommands(r);
   return r;
 }
 
 const QStringList& commandsNotBuilt() {
   static const QStringList names = {
       // Areas, motifs and text.
-      "btnSelect", "btnText", "mnuCopyArea", "mnuCopyPaste", "mnuMoveArea", "mnuEraseArea",
-      "mnuEraseBSArea", "mnuEraseFKArea", "mnuFlipLR", "mnuFlipUD", "mnuRotateArea45",
-      "mnuRotateArea90", "mnuRotateArea180", "mnuRotateArea270", "mnuFlipMotifLR", "mnuFlipMotifUD",
-      "mnuRotateMot45", "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuLoadMotif",
-      "mnuSaveMotif", "mnuNothing", "mnuPrintArea", "mnuAutocentre", "mnuAutoHome", "mnuCrop",
+      "btnSelect", "mnuCopyArea", "mnuCopyPaste", "mnuMoveArea", "mnuEraseArea", "mnuEraseBSArea",
+      "mnuEraseFKArea", "mnuFlipLR", "mnuFlipUD", "mnuRotateArea45", "mnuRotateArea90",
+      "mnuRotateArea180", "mnuRotateArea270", "mnuFlipMotifLR", "mnuFlipMotifUD", "mnuRotateMot45",
+      "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuNothing", "mnuPrintArea",
+      "mnuAutocentre", "mnuAutoHome", "mnuCrop",
       // Picture import, printing and the other windows.
       "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
       "mnuKnitConvert", "mnuGallery"};

@@ -52,5 +52,6 @@ void registerPaletteAndHelpCommands(CommandRegistry& r);
 void registerThreadCommands(CommandRegistry& r);
 void registerPaletteDialogCommands(CommandRegistry& r);
 void registerPaletteCommands(CommandRegistry& r);
+void registerMotifCommands(CommandRegistry& r);
 
 }  // namespace wz
