@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "scripted_prompter.h"
@@ -90,6 +91,11 @@ std::optional<QString> Prompter::input(const QString& prompt, const QString& tit
   const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
                                              QLineEdit::Normal, {}, &ok);
   return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<QString> Prompter::popUpMenu(QMenu& menu, const QPoint& globalPosition) {
+  const QAction* chosen = menu.exec(globalPosition);
+  return chosen ? std::optional<QString>(chosen->objectName()) : std::nullopt;
 }
 
 Prompter& prompter() { return *current(); }

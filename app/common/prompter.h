@@ -13,6 +13,8 @@
 
 class QDialog;
 class QFileDialog;
+class QMenu;
+class QPoint;
 #include <memory>
 #include <optional>
 
@@ -37,6 +39,10 @@ class Prompter {
   virtual std::optional<QString> chooseFile(QFileDialog& dialog);
   // An input box; nothing when cancelled.
   virtual std::optional<QString> input(const QString& prompt, const QString& title);
+  // Pops up a menu at a screen position and waits until it closes. The
+  // entry chosen has been triggered by then (its command has run); returns
+  // that entry's object name, or nothing when the menu was dismissed.
+  virtual std::optional<QString> popUpMenu(QMenu& menu, const QPoint& globalPosition);
 };
 
 Prompter& prompter();

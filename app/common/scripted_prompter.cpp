@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -125,6 +126,16 @@ std::optional<WindowAction> windowLine(const QString& word, const QString& rest)
                       gap < 0 ? QString() : rest.mid(gap + 1)};
 }
 
+// An entry of the menu or of one of its sub-menus, by object name.
+QAction* menuEntry(const QMenu& menu, const QString& name) {
+  for (QAction* a : menu.actions()) {
+    if (a->objectName() == name && !a->isSeparator()) return a;
+    if (a->menu())
+      if (QAction* inner = menuEntry(*a->menu(), name)) return inner;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QString iconName(MsgIcon icon) {
@@ -210,6 +221,27 @@ std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QStr
   return text;
 }
 
+// A disabled or missing entry cannot be clicked: the menu is dismissed.
+std::optional<QString> ScriptedPrompter::popUpMenu(QMenu& menu, const QPoint&) {
+  m_menus << menu.objectName();
+  std::optional<QString> name;
+  if (!m_script.menuEntries.empty()) {
+    name = m_script.menuEntries.front();
+    m_script.menuEntries.pop_front();
+  }
+  // As on the screen, the menu's owner hears it opening and may enable or
+  // disable entries.
+  emit menu.aboutToShow();
+  QAction* entry = name ? menuEntry(menu, *name) : nullptr;
+  const bool chosen = entry && entry->isEnabled();
+  if (name && !chosen) log(QStringLiteral("no entry|") + *name);
+  log(QStringLiteral("menu|") + menu.objectName() + '|' +
+      (chosen ? *name : QStringLiteral("cancel")));
+  if (!chosen) return std::nullopt;
+  entry->trigger();
+  return name;
+}
+
 void ScriptedPrompter::log(const QString& line) {
   if (m_logFile.isEmpty()) return;
   QFile file(m_logFile);
@@ -234,6 +266,9 @@ Script parseScript(const QString& text) {
                                                         : std::optional<QString>(rest));
     else if (word == "input")
       script.typed.push_back(rest);
+    else if (word == "menu" && !rest.isEmpty())
+      script.menuEntries.push_back(rest.toLower() == "cancel" ? std::nullopt
+                                                              : std::optional<QString>(rest));
     else if (auto action = windowLine(word, rest))
       script.actions.push_back(*action);
   }

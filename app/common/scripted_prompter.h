@@ -6,6 +6,8 @@
 //   file PATH | file cancel     the next file chooser (a relative PATH is
 //                               taken in the chooser's folder)
 //   input TEXT                  the next input box
+//   menu NAME | menu cancel     the next pop-up menu: triggers its entry
+//                               (or a sub-menu's) of that object name
 //   set NAME TEXT               a field of the next modal window or chooser
 //   tick NAME on|off            a check box or option button
 //   tick LIST ENTRY on|off      an entry of a check list, by its text, its
@@ -15,7 +17,8 @@
 // Window lines (set, tick, pick, press) go to the next modal window or
 // chooser shown, up to and including the first press; a window left open
 // after them is accepted as it stands. With no answer left, a message box
-// gets its first button, a chooser and an input box are cancelled.
+// gets its first button, a chooser, an input box and a pop-up menu are
+// cancelled.
 #pragma once
 
 #include <QStringList>
@@ -46,6 +49,7 @@ struct Script {
   std::deque<std::optional<QString>> files;  // nothing: cancel
   std::deque<QString> typed;
   std::deque<WindowAction> actions;
+  std::deque<std::optional<QString>> menuEntries;  // nothing: dismiss
 };
 
 class ScriptedPrompter : public Prompter {
@@ -58,17 +62,23 @@ class ScriptedPrompter : public Prompter {
   int showModal(QDialog& dialog) override;
   std::optional<QString> chooseFile(QFileDialog& dialog) override;
   std::optional<QString> input(const QString& prompt, const QString& title) override;
+  std::optional<QString> popUpMenu(QMenu& menu, const QPoint& globalPosition) override;
 
   void answer(MsgAnswer a) { m_script.answers.push_back(a); }
   void type(const QString& text) { m_script.typed.push_back(text); }
   void chooseNext(std::optional<QString> path) { m_script.files.push_back(std::move(path)); }
   void act(WindowAction action) { m_script.actions.push_back(std::move(action)); }
+  void chooseMenuEntry(std::optional<QString> name) {
+    m_script.menuEntries.push_back(std::move(name));
+  }
 
   const std::vector<ShownMessage>& shown() const { return m_shown; }
   const QStringList& dialogs() const { return m_dialogs; }
   const QStringList& prompts() const { return m_prompts; }
   // The titles of the choosers answered, in order.
   const QStringList& choosers() const { return m_choosers; }
+  // The object names of the pop-up menus answered, in order.
+  const QStringList& menus() const { return m_menus; }
 
  private:
   // Applies the window lines meant for `window`; false when a line names a
@@ -82,6 +92,7 @@ class ScriptedPrompter : public Prompter {
   QStringList m_dialogs;
   QStringList m_prompts;
   QStringList m_choosers;
+  QStringList m_menus;
 };
 
 // Reads a script file; unknown lines are skipped.

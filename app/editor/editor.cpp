@@ -1,6 +1,7 @@
 #include "editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "design_engine.h"
 #include "editor_host.h"
@@ -79,12 +80,35 @@ void Editor::clearCollections() {
   doc.DesignFrenchKnots.eraseAll();
 }
 
+void Editor::PrepareGhost(PasteUndo undoMode) {
+  ghost.prepare(area, view);
+  m_host.setGhost(ghost.overlay());
+  m_moveAwaitingPaste = undoMode == PasteUndo::KeepSnapshotOfCut;
+  if (!m_moveAwaitingPaste) StoreUndo();
+}
+
+void Editor::MoveGhost(int column, int row) {
+  ghost.update(area, view);
+  if (ghost.moveTo(column, row)) m_host.setGhost(ghost.overlay());
+}
+
+void Editor::hideGhost() {
+  if (!ghost.overlay().shown) return;
+  ghost.hide();
+  m_host.setGhost(ghost.overlay());
+}
+
+bool Editor::takeMoveSnapshot() { return std::exchange(m_moveAwaitingPaste, false); }
+
 void Editor::useTool(int number) {
   const ToolInfo* info = toolInfo(number);
   if (!info) return;
   tools.CurrentTool = static_cast<int16_t>(number);
   if (number == m_toolNumber && m_tool) return;
   m_toolNumber = number;
+  // Leaving the paste tool drops its preview and any move waiting for it.
+  hideGhost();
+  m_moveAwaitingPaste = false;
   // A tool may choose another tool from inside its own event handler: it
   // stays alive until that event is over.
   m_retired = std::move(m_tool);

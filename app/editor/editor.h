@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "area_buffer.h"
+#include "area_copy_paste.h"
+#include "design_moves.h"
 #include "document.h"
+#include "paste_preview.h"
 #include "tool_state.h"
 #include "undo_store.h"
 #include "view_state.h"
@@ -31,6 +34,10 @@ class Editor {
   // The area buffer: what copy, move, motifs and text leave to paste. Whether
   // it holds something to paste is tools.bSomething_To_Paste.
   AreaBuffer area;
+  // The area the area menu acts on, and the used or printed area.
+  AreaSelection selection;
+  AreaRect areaRect;
+  PastePreview ghost;
 
   EditorHost& host() { return m_host; }
 
@@ -53,6 +60,20 @@ class Editor {
   void move(const CellEvent& e);
   void release(const CellEvent& e);
   void focusLost();
+
+  // How arming the paste tool treats the undo snapshot: a plain paste takes
+  // one; the paste that ends a move keeps the one taken before the cut, so
+  // that Undo brings the cut area back whether or not it is pasted.
+  enum class PasteUndo { TakeSnapshot, KeepSnapshotOfCut };
+  // PrepareGhost: the paste preview made ready (shown at the first move).
+  void PrepareGhost(PasteUndo undoMode = PasteUndo::TakeSnapshot);
+  // MoveGhost: the preview follows the mouse to view cell (column, row).
+  void MoveGhost(int column, int row);
+  // Takes the preview off the view.
+  void hideGhost();
+  // For the paste tool's click: true once when the paste ends a move (no
+  // new snapshot may be taken), else false.
+  bool takeMoveSnapshot();
 
   // Makes `number` the current tool (no cursor or check mark: that is the
   // host's selectTool). An unknown number keeps the current tool.
@@ -79,6 +100,7 @@ class Editor {
   std::unique_ptr<Tool> m_tool, m_retired;
   int m_toolNumber = -1;
   int m_lastColumn = 999, m_lastRow = 999;
+  bool m_moveAwaitingPaste = false;
 };
 
 }  // namespace wz::editor

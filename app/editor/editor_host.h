@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "paste_preview.h"
+
 namespace wz::editor {
 
 // A figure that follows the mouse during a drag, drawn over the view's
@@ -41,6 +43,11 @@ class EditorHost {
   virtual void designRestored() = 0;
   // The hourglass pointer while true.
   virtual void setBusy(bool busy) = 0;
+  // The paste preview over the view's picture (taken off when not shown).
+  virtual void setGhost(const GhostOverlay& /*ghost*/) {}
+  // Shows the area menu for the selection in editor.selection at the mouse
+  // and returns when it has closed (its command, if any, has run).
+  virtual void popUpAreaMenu() {}
 };
 
 }  // namespace wz::editor

@@ -16,6 +16,7 @@ void setFull(int x, int y, int colour) { SetFull(v16(x), v16(y), v16(colour)); }
 void setColor1(int x, int y, int colour) { SetColor1(v16(x), v16(y), v16(colour)); }
 void setColor2(int x, int y, int colour) { SetColor2(v16(x), v16(y), v16(colour)); }
 void setDirection(int x, int y, int direction) { SetDirect(v16(x), v16(y), v16(direction)); }
+bool isUsed(int x, int y) { return GetUsed(v16(x), v16(y)) != 0; }
 
 int boundsX() { return GetBoundsX(); }
 int boundsY() { return GetBoundsY(); }
@@ -79,6 +80,9 @@ void doLine(int x1, int y1, int x2, int y2, int colour) {
 }
 void fillBlock(int x1, int x2, int y1, int y2, int colour, bool filled) {
   Fill_Cht_Blk(v16(x1), v16(x2), v16(y1), v16(y2), v16(colour), v16(filled ? 1 : 0));
+}
+void translate(int x1, int x2, int y1, int y2, int dx, int dy) {
+  Translate(v16(x1), v16(x2), v16(y1), v16(y2), v16(dx), v16(dy));
 }
 void addCircle(int x1, int y1, int x2, int y2, int colour, bool filled) {
   AddCircle(v16(x1), v16(y1), v16(x2), v16(y2), v16(colour), v16(filled ? 1 : 0));

@@ -20,6 +20,8 @@ void setFull(int x, int y, int colour);
 void setColor1(int x, int y, int colour);
 void setColor2(int x, int y, int colour);
 void setDirection(int x, int y, int direction);
+// Whether the cell holds a stitch of either half.
+bool isUsed(int x, int y);
 
 int boundsX();
 int boundsY();
@@ -61,6 +63,10 @@ void renderCell(const RenderArea& area, ViewStyle style, int x, int y, int colum
 // ellipse, design cells for the others); colour 0 empties.
 void doLine(int x1, int y1, int x2, int y2, int colour);
 void fillBlock(int x1, int x2, int y1, int y2, int colour, bool filled);
+// Moves the band of columns x1..x2 across by dx, then the band of rows
+// y1..y2 down by dy, over the whole design, emptying what they leave. The
+// bands and their new places must lie inside the grid.
+void translate(int x1, int x2, int y1, int y2, int dx, int dy);
 void addCircle(int x1, int y1, int x2, int y2, int colour, bool filled);
 // The flood fill in two steps on a one-pixel-per-cell work surface: mark
 // the candidate cells of the view (columns and rows 0..last), then fill the

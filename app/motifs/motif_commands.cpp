@@ -91,7 +91,6 @@ void loadIntoBrush(editor::Editor& editor, const Motif& motif) {
   const PaletteMatch match = matchToEngine(motif);
   editor.area.replace(motif.create_Brush(match));
   editor.tools.bSomething_To_Paste = true;
-  editor.StoreUndo();
 }
 
 bool loadMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner) {

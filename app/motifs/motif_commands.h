@@ -28,7 +28,7 @@ void saveMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner);
 
 // Turns a motif read from a file into the brush: the palette gains the
 // motif's new threads (saying once when it is full), the brush takes the
-// motif's cells in the palette's colours, and an undo snapshot is taken.
+// motif's cells in the palette's colours.
 void loadIntoBrush(editor::Editor& editor, const Motif& motif);
 
 // mnuLoadMotif: a file the user names, read into the brush; a file that

@@ -24,6 +24,8 @@ CommandRegistry allCommands() {
   registerViewCommands(r);
   registerDrawingToolCommands(r);
   registerPasteCommands(r);
+  registerAreaCommands(r);
+  registerDesignMoveCommands(r);
   registerEditCommands(r);
   registerFileCommands(r);
   registerChartCommands(r);
@@ -38,16 +40,11 @@ CommandRegistry allCommands() {
 }
 
 const QStringList& commandsNotBuilt() {
-  static const QStringList names = {
-      // Areas, motifs and text.
-      "btnSelect", "mnuCopyArea", "mnuCopyPaste", "mnuMoveArea", "mnuEraseArea", "mnuEraseBSArea",
-      "mnuEraseFKArea", "mnuFlipLR", "mnuFlipUD", "mnuRotateArea45", "mnuRotateArea90",
-      "mnuRotateArea180", "mnuRotateArea270", "mnuFlipMotifLR", "mnuFlipMotifUD", "mnuRotateMot45",
-      "mnuRotateMot90", "mnuRotateMot180", "mnuRotateMot270", "mnuNothing", "mnuPrintArea",
-      "mnuAutocentre", "mnuAutoHome", "mnuCrop",
-      // Picture import, printing and the other windows.
-      "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain", "btnPrint",
-      "mnuKnitConvert", "mnuGallery"};
+  static const QStringList names = {// Areas.
+                                    "mnuPrintArea",
+                                    // Picture import, printing and the other windows.
+                                    "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan",
+                                    "mnuSelectTwain", "btnPrint", "mnuKnitConvert", "mnuGallery"};
   return names;
 }
 

@@ -43,6 +43,8 @@ const QStringList& commandsNotBuilt();
 void registerViewCommands(CommandRegistry& r);
 void registerDrawingToolCommands(CommandRegistry& r);
 void registerPasteCommands(CommandRegistry& r);
+void registerAreaCommands(CommandRegistry& r);
+void registerDesignMoveCommands(CommandRegistry& r);
 void registerEditCommands(CommandRegistry& r);
 void registerFileCommands(CommandRegistry& r);
 void registerChartCommands(CommandRegistry& r);

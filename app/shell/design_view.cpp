@@ -57,9 +57,26 @@ void DesignView::setRubberBand(const editor::RubberBand& band) {
   update();
 }
 
+void DesignView::setGhost(const editor::GhostOverlay& ghost) {
+  const QRect before = ghostRect();
+  m_ghost = ghost;
+  update(before.united(ghostRect()));
+}
+
+QRect DesignView::ghostRect() const {
+  if (!m_ghost.shown) return {};
+  return QRect(m_ghost.column * cellSize, m_ghost.row * cellSize, m_ghost.w * cellSize,
+               m_ghost.h * cellSize);
+}
+
 void DesignView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.drawImage(event->rect(), m_image, event->rect());
+  if (const QRect g = ghostRect(); g.intersects(event->rect())) {
+    p.setClipRect(event->rect());
+    p.drawImage(g, m_ghost.image);
+    p.setClipping(false);
+  }
   if (m_rubber.shape != editor::RubberBand::Shape::None) paintRubberBand(p);
 }
 

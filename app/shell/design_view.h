@@ -1,6 +1,6 @@
 // maingrid: the design view. Keeps a persistent image that the engine draws
 // into through a surface handle; painting shows that image and, over it, the
-// rubber band of a drag. Mouse events are reported in fractional view cells.
+// paste preview and the rubber band of a drag. Mouse events are reported in fractional view cells.
 #pragma once
 
 #include <QImage>
@@ -26,6 +26,10 @@ class DesignView : public QWidget {
 
   void setRubberBand(const editor::RubberBand& band);
   const editor::RubberBand& rubberBand() const { return m_rubber; }
+  // The paste preview over the image; only the cells it left and entered
+  // are painted again.
+  void setGhost(const editor::GhostOverlay& ghost);
+  const editor::GhostOverlay& ghost() const { return m_ghost; }
 
   int cellSize = 8;  // pixels per cell, for turning mouse positions into cells
 
@@ -51,9 +55,11 @@ class DesignView : public QWidget {
   void attach();
   editor::CellEvent cellEvent(const QMouseEvent& event, int button) const;
   void paintRubberBand(class QPainter& p) const;
+  QRect ghostRect() const;
   QImage m_image;
   int32_t m_surface = 0;
   editor::RubberBand m_rubber;
+  editor::GhostOverlay m_ghost;
 };
 
 }  // namespace wz

@@ -1,11 +1,14 @@
 #include "design_view_host.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 
 #include "action_bar.h"
 #include "command_context.h"
 #include "design_pipeline.h"
 #include "design_view.h"
+#include "prompter.h"
 #include "tool_selection.h"
 
 namespace wz {
@@ -47,6 +50,16 @@ void DesignViewHost::setBusy(bool busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
     QApplication::restoreOverrideCursor();
+}
+
+void DesignViewHost::setGhost(const editor::GhostOverlay& ghost) { m_view.setGhost(ghost); }
+
+// The menu's commands arrive through the tool bar control, as any click on
+// one of its tools does.
+void DesignViewHost::popUpAreaMenu() {
+  const platform::Band* band = m_bar.band(QStringLiteral("popArea"));
+  if (!band || !band->menu()) return;
+  prompter().popUpMenu(*band->menu(), QCursor::pos());
 }
 
 }  // namespace wz

@@ -31,6 +31,8 @@ class DesignViewHost : public editor::EditorHost {
   void undoStored() override;
   void designRestored() override;
   void setBusy(bool busy) override;
+  void setGhost(const editor::GhostOverlay& ghost) override;
+  void popUpAreaMenu() override;
 
  private:
   ShellOperations& m_shell;

@@ -38,9 +38,9 @@ void registerDrawingToolCommands(CommandRegistry& r) {
     });
   }
   for (const ToolInfo& t : toolTable()) {
-    // The paste tool is armed by its own command; the others without an
-    // object are not available.
-    if (!t.make || r.contains(t.command)) continue;
+    // The paste tool is armed by its own command, which needs something to
+    // paste; the others without an object are not available.
+    if (!t.make || t.number == PasteTool || r.contains(t.command)) continue;
     r.add(t.command, [n = t.number](CommandContext& c, const QString&) { c.shell.selectTool(n); });
   }
 }

@@ -2,20 +2,20 @@
 // it, and writing text into it; a new brush arms the paste tool.
 #include "command_context.h"
 #include "command_registry.h"
-#include "design_view.h"
 #include "editor.h"
 #include "motif_commands.h"
-#include "tool_table.h"
+#include "paste_arming.h"
 
 namespace wz {
 
 namespace {
 
+// The preview's snapshot is taken after the threads a motif brought were
+// added, so Undo after the paste keeps them.
 void armNewBrush(CommandContext& c) {
   c.shell.ReDrawPalette();
   c.shell.RefreshPalette();
-  c.shell.selectTool(editor::PasteTool);
-  if (c.view) c.view->update();
+  armPasteTool(c);
 }
 
 }  // namespace

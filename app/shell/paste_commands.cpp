@@ -3,16 +3,16 @@
 #include "design_view.h"
 #include "editor.h"
 #include "message_file.h"
+#include "paste_arming.h"
 #include "prompter.h"
 #include "tool_table.h"
 
 namespace wz {
 
-namespace {
-
-void armPaste(CommandContext& c) {
+void armPasteTool(CommandContext& c, editor::Editor::PasteUndo undo) {
   if (c.editor.tools.bSomething_To_Paste) {
     c.shell.selectTool(editor::PasteTool);
+    c.editor.PrepareGhost(undo);
     if (c.view) c.view->update();
     return;
   }
@@ -20,10 +20,8 @@ void armPaste(CommandContext& c) {
   c.shell.RedrawDesign();
 }
 
-}  // namespace
-
 void registerPasteCommands(CommandRegistry& r) {
-  r.add("btnPaste", [](CommandContext& c, const QString&) { armPaste(c); });
+  r.add("btnPaste", [](CommandContext& c, const QString&) { armPasteTool(c); });
 }
 
 }  // namespace wz

@@ -18,7 +18,7 @@ void DragShapeTool::press(const CellEvent& e) {
 void DragShapeTool::move(const CellEvent& e) {
   if (!m_dragging || e.buttons == NoButton) return;
   int c = e.column, r = e.row;
-  limit(c, r);
+  limit(m_box, c, r);
   if (c <= m_box.DragX1 || r <= m_box.DragY1) return;
   if (c + 1 == m_box.DragX2 && r + 1 == m_box.DragY2) return;
   m_box.DragX2 = c + 1;

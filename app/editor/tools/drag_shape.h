@@ -26,7 +26,9 @@ class DragShapeTool : public Tool {
   virtual bool changesDesign() const { return true; }
   virtual bool ellipse() const { return false; }
   // The largest extent the box may reach from its first cell.
-  virtual void limit(int& column, int& row) const { (void)column, (void)row; }
+  virtual void limit(const DragBox& box, int& column, int& row) const {
+    (void)box, (void)column, (void)row;
+  }
   virtual void finish(int button, const DragBox& box) = 0;
 
  private:

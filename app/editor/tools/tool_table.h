@@ -55,5 +55,7 @@ std::unique_ptr<Tool> makeKnotTool(Editor&);
 std::unique_ptr<Tool> makeBeadTool(Editor&);
 std::unique_ptr<Tool> makeOutlineTool(Editor&);
 std::unique_ptr<Tool> makeEyedropperTool(Editor&);
+std::unique_ptr<Tool> makeSelectAreaTool(Editor&);
+std::unique_ptr<Tool> makePasteTool(Editor&);
 
 }  // namespace wz::editor

@@ -1,0 +1,46 @@
+// The Edit menu's moves of the whole design: auto centre, move to the top
+// left, and crop to the used area (which offers a bookmark first).
+#include "command_registry.h"
+#include "design_engine.h"
+#include "design_moves.h"
+#include "editor.h"
+#include "history.h"
+#include "prompter.h"
+
+namespace wz {
+
+namespace {
+
+const QString CropQuestion = QStringLiteral(
+    "Cropping the design can not be reversed using UNDO.\n"
+    "Would you like to record a bookmark at this point?");
+
+void autoCentre(CommandContext& c) {
+  if (editor::AutoCentre(c.editor)) c.shell.RedrawDesign();
+}
+
+void moveToTopLeft(CommandContext& c) {
+  if (editor::MoveToTopLeft(c.editor)) c.shell.RedrawDesign();
+}
+
+// Undo brings the size back with the cells, but a bookmark is still offered
+// as it always was; recording one does not stand in for the crop.
+void crop(CommandContext& c) {
+  if (!editor::MoveToTopLeft(c.editor)) return;
+  if (prompter().message(CropQuestion, DefaultTitle, MsgIcon::Question, MsgButtons::YesNo) ==
+      MsgAnswer::Yes)
+    RecordBookmark(c);
+  if (const auto size = editor::croppedSize(c.editor.doc)) eng::setBounds(size->x, size->y);
+  c.shell.LayoutDesignView();
+  c.shell.RedrawDesign();
+}
+
+}  // namespace
+
+void registerDesignMoveCommands(CommandRegistry& r) {
+  r.add("mnuAutocentre", [](CommandContext& c, const QString&) { autoCentre(c); });
+  r.add("mnuAutoHome", [](CommandContext& c, const QString&) { moveToTopLeft(c); });
+  r.add("mnuCrop", [](CommandContext& c, const QString&) { crop(c); });
+}
+
+}  // namespace wz
