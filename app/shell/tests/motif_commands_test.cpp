@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 
 #include "design_engine.h"
+#include "design_mouse.h"
 #include "engine_text.h"
 #include "motif.h"
 #include "shell_fixture.h"
@@ -69,8 +70,8 @@ TEST_F(MotifCommandsTest, TheBrushIsSavedAtItsOwnSizeWithItsOwnThreadsInUse) {
   EXPECT_EQ(m.Palette[4].Number, eng::palNumber(5));
 }
 
-TEST_F(MotifCommandsTest, AMotifLoadsIntoAnotherDesignAndItsChartKeepsTheNewThread) {
-  Mainform& w = loadWindow();
+TEST_F(MotifCommandsTest, AMotifLoadsIntoAnotherDesignPastesAndItsChartKeepsIt) {
+  Mainform& w = showWindow(60, 40);
   saveBrushAsMotif(w);
   const QString fifthNumber = eng::palNumber(5);
   const int32_t fifthColour = eng::palColor(5);
@@ -99,6 +100,9 @@ TEST_F(MotifCommandsTest, AMotifLoadsIntoAnotherDesignAndItsChartKeepsTheNewThre
   EXPECT_EQ(brush.BufferBackStitches.Item(1).ColorIndex, 2);
   EXPECT_TRUE(w.editor().tools.bSomething_To_Paste);
   EXPECT_EQ(w.editor().tools.CurrentTool, editor::PasteTool);
+  DesignMouse(w).click(20.5, 20.5);  // the brush's hotspot (2, 1) lands here
+  EXPECT_EQ(eng::cell(18, 19), (eng::Cell{2, 0, 0}));
+  EXPECT_EQ(eng::cell(20, 20), (eng::Cell{4, 2, 2}));
 
   prompter_->chooseNext(appDir_ + "other.CHART");
   w.dispatchTool("saveas");
@@ -108,6 +112,35 @@ TEST_F(MotifCommandsTest, AMotifLoadsIntoAnotherDesignAndItsChartKeepsTheNewThre
   w.dispatchTool("open");
   EXPECT_EQ(eng::maxPal(), 4);
   EXPECT_EQ(eng::palNumber(4), fifthNumber);
+  EXPECT_EQ(eng::cell(20, 20), (eng::Cell{4, 2, 2}));
+  EXPECT_EQ(w.editor().doc.DesignFrenchKnots.count(), 1);
+}
+
+TEST_F(MotifCommandsTest, ACopiedSelectionSavesAtItsOwnSizeAndLoadsWithoutGrowing) {
+  copyData({"select.cur"});
+  Mainform& w = showWindow(60, 40);
+  eng::fillBlock(2, 4, 2, 3, 1, true);
+  eng::setFull(5, 2, 2);  // just beyond the selection: not part of the motif
+  w.editor().doc.DesignFrenchKnots.Add({}, 2.5f, 2.5f, 3, 0);
+  prompter_->chooseMenuEntry(QStringLiteral("mnuCopyArea"));
+  w.dispatchTool("btnSelect");
+  DesignMouse(w).drag(2.5, 2.5, 4.5, 3.5);
+  for (int round = 0; round < 2; ++round) {
+    prompter_->chooseNext(motifPath());
+    w.dispatchTool("mnuSaveMotif");
+    motifs::Motif m;
+    ASSERT_TRUE(m.Read_From_File(motifPath()));
+    EXPECT_EQ(m.Width, 3);
+    EXPECT_EQ(m.Height, 2);
+    EXPECT_EQ(m.Stitches.size(), 6u);
+    ASSERT_EQ(m.Knots.count(), 1);
+    EXPECT_FLOAT_EQ(m.Knots.Item(1).X, 0.5f);
+    EXPECT_FALSE(m.Palette[1].InUse) << "thread 2 lies outside the selection";
+    prompter_->chooseNext(motifPath());
+    w.dispatchTool("mnuLoadMotif");
+    EXPECT_EQ(w.editor().area.width(), 3);
+    EXPECT_EQ(w.editor().area.height(), 2);
+  }
 }
 
 TEST_F(MotifCommandsTest, ADamagedMotifLeavesBrushPaletteAndDesignAlone) {
