@@ -6,7 +6,6 @@
 
 #include "design_engine.h"
 #include "platform/rgb.h"
-#include "platform/surface.h"
 #include "view_state.h"
 
 namespace wz::editor {
@@ -54,11 +53,21 @@ void paintCells(QImage& image, const AreaBlock& block, int s) {
       if (!block.at(i, j).isEmpty()) paintCell(p, block.at(i, j), QRect(j * s, i * s, s, s));
 }
 
+// Drawn here rather than by the collections: their surfaces are opaque, and
+// the preview needs its clear ground.
 void paintStitches(QImage& image, const AreaBlock& block, int s, float knotRadius) {
-  const platform::SurfaceHandle surface = platform::attachSurface(&image);
-  block.BufferBackStitches.Draw(surface, s, 0, 0, std::min(3, s));
-  block.BufferKnots.Draw(surface, s, 0, 0, knotRadius);
-  platform::releaseSurface(surface);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const BackStitch& b : block.BufferBackStitches) {
+    p.setPen(QPen(threadColour(b.ColorIndex), std::min(3, s), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(b.x1 * s, b.y1 * s), QPointF(b.x2 * s, b.y2 * s));
+  }
+  p.setPen(QPen(Qt::black, 1));
+  for (const Knot& k : block.BufferKnots) {
+    const double r = (k.IsBead ? 2 : 1) * knotRadius * s;
+    p.setBrush(threadColour(k.ColorIndex));
+    p.drawEllipse(QPointF(k.X * s, k.Y * s), r, r);
+  }
 }
 
 void seeThroughWithBorder(QImage& image) {

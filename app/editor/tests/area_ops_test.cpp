@@ -258,6 +258,24 @@ TEST_F(AreaOpsTest, ThePreviewFollowsTheMouseByItsHotspot) {
   EXPECT_FALSE(host_.ghost.shown) << "another tool takes the preview away";
 }
 
+TEST_F(AreaOpsTest, ThePreviewShowsTheThreadsOnAClearGround) {
+  eng::setPalColor(3, 0x0000FF);  // red
+  AreaBlock b = block(". 3\\.\n. .");
+  b.BufferKnots.Add({}, 0.5f, 1.5f, 3, 0);
+  b.BufferBackStitches.Add({}, 0, 1, 2, 1, 3);
+  const QImage ghost = ghostImage(b, 10, 0.2f).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(ghost.size(), QSize(20, 20));
+  EXPECT_EQ(qAlpha(ghost.pixel(5, 5)), 0) << "an empty cell lets the design show";
+  const QColor half = QColor::fromRgba(ghost.pixel(12, 8));  // the lower-left half of cell (0, 1)
+  EXPECT_GT(half.alpha(), 100);
+  EXPECT_LT(half.alpha(), 255) << "the threads are see-through";
+  EXPECT_GT(half.red(), 240);
+  EXPECT_LT(half.green(), 15);
+  EXPECT_EQ(qAlpha(ghost.pixel(18, 2)), 0) << "its empty upper-right half";
+  EXPECT_GT(qAlpha(ghost.pixel(5, 15)), 0) << "the knot";
+  EXPECT_GT(qAlpha(ghost.pixel(15, 11)), 0) << "the backstitch";
+}
+
 TEST_F(AreaOpsTest, ThePasteEndingAMoveKeepsTheSnapshotTakenBeforeTheCut) {
   draw("1 2", 3, 3);
   editor_.selection = {3, 3, 5, 4, false};

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include "app_fixture.h"
@@ -117,6 +118,31 @@ TEST(Script, LinesOfEveryKindAreReadInOrder) {
   EXPECT_EQ(s.actions[0].control, "txtName");
   EXPECT_EQ(s.actions[0].value, "Rose Red");
   EXPECT_EQ(s.actions[3].kind, WindowAction::Press);
+}
+
+TEST(Script, MenuLinesChooseAnEntryOfTheMenuOrItsSubMenuOrDismissIt) {
+  ScriptedPrompter p(parseScript("menu mnuB\nmenu mnuInner\nmenu cancel\nmenu mnuOff\n"), {});
+  QMenu menu, more;
+  menu.setObjectName("popTest");
+  QStringList triggered;
+  for (const char* name : {"mnuA", "mnuB", "mnuOff"}) {
+    QAction* a = menu.addAction(name);
+    a->setObjectName(name);
+    a->setEnabled(QLatin1String(name) != "mnuOff");
+  }
+  QAction* inner = more.addAction("inner");
+  inner->setObjectName("mnuInner");
+  menu.addMenu(&more);
+  for (QAction* a : menu.actions() + more.actions())
+    QObject::connect(a, &QAction::triggered, [&triggered, a] { triggered << a->objectName(); });
+
+  EXPECT_EQ(p.popUpMenu(menu, {}), "mnuB");
+  EXPECT_EQ(p.popUpMenu(menu, {}), "mnuInner");
+  EXPECT_EQ(p.popUpMenu(menu, {}), std::nullopt) << "cancel";
+  EXPECT_EQ(p.popUpMenu(menu, {}), std::nullopt) << "a disabled entry cannot be chosen";
+  EXPECT_EQ(p.popUpMenu(menu, {}), std::nullopt) << "no line left";
+  EXPECT_EQ(triggered, (QStringList{"mnuB", "mnuInner"}));
+  EXPECT_EQ(p.menus().size(), 5);
 }
 
 TEST(Script, WindowLinesFillTheNextDialogUpToAPress) {
