@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "area_buffer.h"
 #include "back_stitches.h"
 #include "french_knots.h"
+
+namespace wz::editor {
+struct AreaBlock;
+}
 
 namespace wz::motifs {
 

@@ -1,6 +1,7 @@
 // A motif taken from the paste brush, and the paste brush made from a motif.
 #include <algorithm>
 
+#include "area_buffer.h"
 #include "motif.h"
 #include "motif_palette.h"
 

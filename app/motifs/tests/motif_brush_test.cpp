@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "area_buffer.h"
 #include "motif.h"
 #include "motif_palette.h"
 
