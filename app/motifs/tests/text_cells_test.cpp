@@ -66,5 +66,25 @@ TEST(TextCellsTest, StylesChangeTheCells) {
   EXPECT_NE(plain.on, under.on);
 }
 
+// The shipped font file gives these cells on every machine and every run.
+TEST(TextCellsTest, ABAtNinePointsInTheTestFont) {
+  const TextCells cells = renderTextCells("AB", {testFamily(), 9}, 200, 200);
+  EXPECT_EQ(picture(cells),
+            "..............\n"
+            "..............\n"
+            "...##...#####.\n"
+            "...##...#....#\n"
+            "...##...#....#\n"
+            "..#..#..#....#\n"
+            "..#..#..#####.\n"
+            "..#..#..#....#\n"
+            "..####..#....#\n"
+            ".#....#.#....#\n"
+            ".#....#.#####.\n"
+            "..............\n"
+            "..............\n"
+            "..............\n");
+}
+
 }  // namespace
 }  // namespace wz::motifs
