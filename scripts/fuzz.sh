@@ -3,7 +3,7 @@
 # $WZ_FUZZ_BUILD_DIR) and runs each from its seeds: the chart reader and the
 # old-format pattern reader for $1 seconds (default 20), the smaller readers
 # (toolbar layout, settings store, palette file, message file, the engine's
-# chart data block, the PCX and TGA picture readers) for half that. A crash, a sanitizer report, an input that
+# chart data block, motif file, the PCX and TGA picture readers) for half that. A crash, a sanitizer report, an input that
 # takes over 10 seconds or one that breaks a harness's check fails the run,
 # and the input is kept in build-fuzz/fuzz/crashes/. Skipped, with a note,
 # where clang is missing.
@@ -21,7 +21,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "${launcher[@]}" -DWZ_FUZZ=ON -DWZ_SANITIZE=ON -DWZ_BUILD_TESTS=OFF -DWZ_BUILD_BENCH=OFF >/dev/null
 fuzzers=(chart_reader_fuzz wzw_reader_fuzz layout_reader_fuzz registry_reader_fuzz
-  palette_reader_fuzz message_reader_fuzz data_block_fuzz pcx_reader_fuzz
+  palette_reader_fuzz message_reader_fuzz data_block_fuzz motif_reader_fuzz pcx_reader_fuzz
   tga_reader_fuzz)
 cmake --build "$build" --target "${fuzzers[@]}"
 
@@ -70,3 +70,5 @@ fuzz "PCX picture reader" "$small" pcx_reader_fuzz "" "$build/fuzz/pcx-corpus" \
   "$build/fuzz/pcx-seeds"
 fuzz "TGA picture reader" "$small" tga_reader_fuzz "" "$build/fuzz/tga-corpus" \
   "$build/fuzz/tga-seeds"
+fuzz "motif file reader" "$small" motif_reader_fuzz "" "$build/fuzz/motif-corpus" \
+  "$build/fuzz/motif-seeds"

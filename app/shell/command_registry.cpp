@@ -36,12 +36,13 @@ CommandRegistry allCommands() {
   registerPaletteDialogCommands(r);
   registerPaletteCommands(r);
   registerKnittingCommands(r);
+  registerMotifCommands(r);
   return r;
 }
 
 const QStringList& commandsNotBuilt() {
-  static const QStringList names = {// Areas, motifs and text.
-                                    "btnText", "mnuLoadMotif", "mnuSaveMotif", "mnuPrintArea",
+  static const QStringList names = {// Areas.
+                                    "mnuPrintArea",
                                     // Picture import, printing and the other windows.
                                     "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan",
                                     "mnuSelectTwain", "btnPrint"};

@@ -16,6 +16,7 @@
 #include "prompter.h"
 #include "switches.h"
 #include "symbol_font.h"
+#include "text_editor_window.h"
 
 namespace wz {
 
@@ -91,6 +92,7 @@ int runProgram(const EntryEnvironment& env) {
   if (!entryChecks(env, state)) return StartupFailureExit;
   eng::bindEngineLibrary((env.appDir + EngineLibraryName).toStdString());
   installFileDialogService();
+  motifs::installTextEditorService();
   Mainform window(state);
   trace(state, QStringLiteral("Launch Main Window"));
   try {

@@ -1,5 +1,6 @@
-// Exported file-name dialogs.
+// Exported file-name dialogs and the text editor window.
 #include "file_dialogs.h"
+#include "text_editor.h"
 #include "wze32/wze32.h"
 
 using namespace wz::engine;
@@ -30,3 +31,5 @@ void GetFileName(char* buffer, const char* filter, int16_t* length, int16_t* sav
     return;
   *length = static_cast<int16_t>(result->path.size());
 }
+
+int16_t GetRich(int16_t* colour) { return getRich(*colour); }

@@ -3,6 +3,7 @@
 
 #include "engine_fixture.h"
 #include "platform/file_dialog.h"
+#include "platform/text_editor.h"
 
 namespace wz::test {
 namespace {
@@ -73,6 +74,64 @@ TEST_F(EngineDialogsTest, ThePlainDialogTakesTheCallersFilterAndName) {
   answer = std::nullopt;
   eng::GetFileName(buffer, "", &length, &save);
   EXPECT_EQ(length, 0);
+}
+
+// GetRich with a text editor that answers with a picture drawn here.
+class TextEditorTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    eng::InitArray();
+    eng::SetBounds(v16(6), v16(4));
+    platform::setTextEditorService([this](const platform::TextEditorRequest& r) {
+      seen = r;
+      return answer;
+    });
+  }
+  void TearDown() override { platform::setTextEditorService({}); }
+
+  // A picture from rows of '#' (black), '.' (white) and 'g' (grey).
+  static platform::TextEditorImage picture(std::vector<std::string> rows) {
+    platform::TextEditorImage image{int(rows[0].size()), int(rows.size()), {}};
+    for (const std::string& row : rows)
+      for (char c : row)
+        image.pixels.push_back(c == '#' ? 0xFF000000u : c == 'g' ? 0x808080u : 0xFFFFFFu);
+    return image;
+  }
+  std::vector<std::string> stitched(int w, int h) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < h; ++y) {
+      std::string row;
+      for (int x = 0; x < w; ++x) row += cellOf(x, y) == CellBytes{3, 0, 0} ? '#' : '.';
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  platform::TextEditorRequest seen;
+  std::optional<platform::TextEditorImage> answer;
+};
+
+TEST_F(TextEditorTest, PureBlackPixelsInsideTheDesignBecomeStitches) {
+  answer = picture({"#g.#....", "##......", "........", ".......#", "########"});
+  int16_t colour = 3;
+  EXPECT_EQ(eng::GetRich(&colour), 1);
+  EXPECT_EQ(seen.width, 6);
+  EXPECT_EQ(seen.height, 4);
+  EXPECT_EQ(stitched(7, 5),
+            (std::vector<std::string>{"#..#...", "##.....", ".......", ".......", "......."}));
+}
+
+TEST_F(TextEditorTest, CancelAndMalformedPicturesLeaveTheGrid) {
+  int16_t colour = 3;
+  answer = std::nullopt;
+  EXPECT_EQ(eng::GetRich(&colour), 0);
+  answer = picture({"##", "##"});
+  answer->pixels.pop_back();
+  EXPECT_EQ(eng::GetRich(&colour), 0);
+  EXPECT_EQ(stitched(6, 4), std::vector<std::string>(4, "......"));
+  platform::setTextEditorService({});
+  EXPECT_EQ(eng::GetRich(&colour), 0);
 }
 
 }  // namespace

@@ -119,3 +119,7 @@ WZ_FUNC(int32_t, GetNewFileName,
         (owner, buffer, initialDir, style, savePreview))
 WZ_FUNC(void, GetFileName, (char* buffer, const char* filter, int16_t* length, int16_t* save),
         (buffer, filter, length, save))
+
+// The text editor window: typed text stitched in full stitches of `colour`
+// (a palette index) from the design's top-left corner; 1 after OK, else 0.
+WZ_FUNC(int16_t, GetRich, (int16_t * colour), (colour))

@@ -1,0 +1,127 @@
+#include "motif_commands.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "editor.h"
+#include "engine.h"
+#include "engine_text.h"
+#include "engine_values.h"
+#include "file_chooser.h"
+#include "fonts_dialog.h"
+#include "motif_palette.h"
+#include "palette_file.h"
+#include "prompter.h"
+#include "text_cells.h"
+
+namespace wz::motifs {
+
+namespace {
+
+using eng::v16;
+using eng::v32;
+
+constexpr int SaveMotifStyle = 6, OpenMotifStyle = 7;
+constexpr int16_t NewThreadStrands = 2;
+
+int lastThread() { return std::clamp<int>(eng::GetMaxPal(), 0, MaxMotifThreads); }
+
+void appendThread(const Mot_Palette& p) {
+  const int j = eng::GetMaxPal() + 1;
+  eng::SetMaxPal(v16(j));
+  eng::setPalName(j, p.Name);
+  eng::setPalNumber(j, p.Number);
+  eng::SetPalColor(v16(j), v32(p.RGB));
+  eng::SetPalSymbolColor(v16(j), v32(p.RGB));
+  int16_t strands = NewThreadStrands;
+  eng::SetPalStrands(v16(j), &strands);
+  eng::setPalInfo(j, QString());
+  eng::SetPalSymbol(v16(j), v16(nextUnusedSymbol()));
+}
+
+PaletteMatch matchToEngine(const Motif& motif) {
+  std::vector<PaletteThreadRef> palette;
+  for (const Mot_Palette& p : enginePalette()) palette.push_back({p.Number, p.RGB});
+  PaletteMatch match = matchMotifPalette(motif.Palette, palette);
+  for (const Mot_Palette& p : match.added) appendThread(p);
+  if (match.paletteFull) showPaletteFull();
+  return match;
+}
+
+std::vector<ThreadChoice> threadChoices() {
+  std::vector<ThreadChoice> threads;
+  for (const Mot_Palette& p : enginePalette()) threads.push_back({p.Number, p.Name, p.RGB});
+  return threads;
+}
+
+editor::AreaBlock textBlock(const TextCells& cells, int colour) {
+  editor::AreaBlock block = editor::AreaBlock::empty(cells.width, cells.height);
+  for (int r = 0; r < cells.height; ++r)
+    for (int c = 0; c < cells.width; ++c)
+      if (cells.at(c, r)) block.at(r, c) = {uint8_t(colour), 0, 0};
+  return block;
+}
+
+}  // namespace
+
+std::vector<Mot_Palette> enginePalette() {
+  std::vector<Mot_Palette> palette;
+  for (int i = 1; i <= lastThread(); ++i)
+    palette.push_back(
+        {{}, eng::palNumber(i), eng::palName(i), eng::GetPalColor(v16(i)) & 0xFFFFFF, false});
+  return palette;
+}
+
+void saveMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner) {
+  if (!editor.tools.bSomething_To_Paste || editor.area.width() < 1 || editor.area.height() < 1) {
+    showMessage(QStringLiteral("No motif is currently in memory.\nPlease use the 'Select an Area' "
+                               "tool to copy\npart of the design for use as a motif."),
+                MsgIcon::Information);
+    return;
+  }
+  const QString path = chooser.GetFile(owner, SaveMotifStyle);
+  if (path.isEmpty()) return;
+  Motif motif;
+  motif.create_Motif(editor.area.content(), enginePalette());
+  if (!motif.Write_To_file(path))
+    showMessage(QStringLiteral("The motif could not be written to\n") + path, MsgIcon::Exclamation);
+}
+
+void loadIntoBrush(editor::Editor& editor, const Motif& motif) {
+  const PaletteMatch match = matchToEngine(motif);
+  editor.area.replace(motif.create_Brush(match));
+  editor.tools.bSomething_To_Paste = true;
+}
+
+bool loadMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner) {
+  const QString path = chooser.GetFile(owner, OpenMotifStyle);
+  if (path.isEmpty()) return false;
+  Motif motif;
+  if (!motif.Read_From_File(path)) {
+    showMessage(QStringLiteral("There was a problem reading the motif from disk."),
+                MsgIcon::Exclamation);
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  loadIntoBrush(editor, motif);
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+bool textMotif(editor::Editor& editor, QWidget* owner) {
+  const std::vector<ThreadChoice> threads = threadChoices();
+  int16_t& current = editor.tools.CurrentColour;
+  if (!threads.empty()) current = int16_t(std::clamp<int>(current, 1, int(threads.size())));
+  const int32_t colour = threads.empty() ? 0 : threads[size_t(current - 1)].colour;
+  FontsDialog dialog(threads, current, colour, owner);
+  prompter().showModal(dialog);
+  if (dialog.Result != 1) return false;
+  const TextFont font{dialog.xFontName, dialog.xFontsize, dialog.xFontBold, dialog.xFontItalic,
+                      dialog.xFontUnderline};
+  const TextCells cells = renderTextCells(dialog.xText, font, eng::GetBoundsX(), eng::GetBoundsY());
+  editor.area.replace(textBlock(cells, current));
+  editor.tools.bSomething_To_Paste = true;
+  return true;
+}
+
+}  // namespace wz::motifs
