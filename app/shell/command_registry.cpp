@@ -36,15 +36,16 @@ CommandRegistry allCommands() {
   registerPaletteDialogCommands(r);
   registerPaletteCommands(r);
   registerKnittingCommands(r);
+  registerPrintCommands(r);
   return r;
 }
 
 const QStringList& commandsNotBuilt() {
   static const QStringList names = {// Areas, motifs and text.
-                                    "btnText", "mnuLoadMotif", "mnuSaveMotif", "mnuPrintArea",
+                                    "btnText", "mnuLoadMotif", "mnuSaveMotif",
                                     // Picture import, printing and the other windows.
                                     "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan",
-                                    "mnuSelectTwain", "btnPrint"};
+                                    "mnuSelectTwain"};
   return names;
 }
 
