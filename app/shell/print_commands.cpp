@@ -1,5 +1,7 @@
 // The print studio's two commands: the whole used design, or the area
 // selected in the view.
+#include <QGuiApplication>
+#include <QScreen>
 #include <optional>
 
 #include "app_state.h"
@@ -40,6 +42,9 @@ void showPrintStudio(CommandContext& c, std::optional<print::PrintArea> area) {
       studioDesign(doc, source, area, c.editor.view.ClothStyle, c.state.SymbolFontName);
   for (const char* tool : StyleTools) design.stylePictures.push_back(toolIcon(tool));
   print::PrintStudio studio(std::move(design), c.window);
+  // Without a window manager "maximised" means nothing: fill the screen anyway.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    studio.setGeometry(screen->availableGeometry());
   studio.setWindowState(Qt::WindowMaximized);
   prompter().showModal(studio);
   takeFooters(doc, studio.footers());

@@ -64,7 +64,7 @@ class PrintStudioTest : public test::AppTest {
   }
   static void press(QWidget& w, const QString& name) { child<QPushButton>(w, name)->click(); }
   static QString mapText(PrintStudio& studio) {
-    return test::textsOf(studio.control().recordedPage(0)).join('\n');
+    return test::textsOf(studio.control().recordedPage(0)).join(' ');
   }
 
   PlainDesign source_;
