@@ -13,6 +13,7 @@
 #include "print_studio.h"
 #include "prompter.h"
 #include "tool_icons.h"
+#include "tool_table.h"
 
 namespace wz {
 
@@ -60,6 +61,8 @@ void registerPrintCommands(CommandRegistry& r) {
     c.editor.selection.bNothingHappened = false;
     const editor::GridArea s = editor::selectedArea(c.editor);
     showPrintStudio(c, selectionPrintArea(s.L, s.T, s.R, s.B));
+    c.shell.selectTool(editor::FullTool);
+    c.shell.RedrawDesign();
   });
 }
 

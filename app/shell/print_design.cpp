@@ -89,12 +89,11 @@ std::optional<PrintArea> usedPrintArea(const editor::Document& doc) {
 }
 
 std::optional<PrintArea> selectionPrintArea(int L, int T, int R, int B) {
-  if (R < L) std::swap(L, R);
-  if (B < T) std::swap(T, B);
-  // Cells L..R − 1; a selection of no cells still names the cell it started on.
-  const int lastX = eng::boundsX() - 1, lastY = eng::boundsY() - 1;
-  const PrintArea a{std::max(L, 0), std::max(T, 0), std::min(std::max(R - 1, L), lastX),
-                    std::min(std::max(B - 1, T), lastY)};
+  int left = L, top = T, right = R - 1, bottom = B - 1;
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  const PrintArea a{std::max(left, 0), std::max(top, 0), std::min(right, eng::boundsX() - 1),
+                    std::min(bottom, eng::boundsY() - 1)};
   if (a.left > a.right || a.top > a.bottom) return std::nullopt;
   return a;
 }

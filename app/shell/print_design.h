@@ -16,8 +16,8 @@ struct AreaRect;
 
 // The used area of the design (nothing when the design is empty).
 std::optional<print::PrintArea> usedPrintArea(const editor::Document& doc);
-// A selection in grid lines (cells L..R − 1), put in order and kept inside
-// the design; nothing when no cell of it lies on the design.
+// A selection in grid lines: cells L..R − 1 and T..B − 1, put in order and
+// kept inside the design; nothing when no cell of it lies on the design.
 std::optional<print::PrintArea> selectionPrintArea(int L, int T, int R, int B);
 
 // Everything but the style pictures; `source` must outlive what is returned.

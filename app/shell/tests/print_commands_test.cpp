@@ -11,6 +11,7 @@
 #include "print_design.h"
 #include "print_studio.h"
 #include "shell_fixture.h"
+#include "tool_table.h"
 
 namespace wz::test {
 namespace {
@@ -78,13 +79,14 @@ TEST_F(PrintCommandsTest, PrintAreaTakesTheSelectionInOrderAndInsideTheDesign) {
     editor::AreaRect area;
   };
   const Case cases[] = {
-      {2, 3, 6, 8, {2, 3, 5, 7}}, {6, 8, 2, 3, {2, 3, 5, 7}}, {15, 15, 40, 30, {15, 15, 19, 19}}};
+      {2, 3, 6, 8, {2, 3, 5, 7}}, {6, 8, 2, 3, {1, 2, 6, 8}}, {15, 15, 40, 30, {15, 15, 19, 19}}};
   for (const Case& c : cases) {
     w.editor().selection = {c.x1, c.y1, c.x2, c.y2, true};
     answerStudio("btnClose");
     EXPECT_TRUE(w.dispatchTool("mnuPrintArea"));
     EXPECT_EQ(w.editor().areaRect, c.area) << c.x1 << "," << c.y1;
     EXPECT_FALSE(w.editor().selection.bNothingHappened);
+    EXPECT_EQ(w.editor().tools.CurrentTool, editor::FullTool);
   }
 }
 
