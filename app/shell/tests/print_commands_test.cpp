@@ -163,6 +163,9 @@ TEST_F(PrintPdfTest, WritesTheChartAsAPdfWithoutADisplay) {
   EXPECT_TRUE(text.contains("Made here"));
   EXPECT_TRUE(text.contains("Page 2"));
   EXPECT_TRUE(text.contains("Chart size : 30 x 3 stitches")) << "one row widened to three";
+  if (haveTools({"pdffonts"})) {
+    EXPECT_TRUE(runTool("pdffonts", {pdf}).contains("Pellinor")) << "the symbol font, embedded";
+  }
 }
 
 TEST_F(PrintPdfTest, FailuresSayWhyAndExitNonZero) {
