@@ -36,7 +36,8 @@ void drawPageMap(PrintDocument& doc, int width, int height, const ChartSizes& si
   doc.setFontName(QStringLiteral("Arial"));
   doc.setFontSize(20);
   doc.setTextColour(platform::Black);
-  doc.text(welcome ? PageMapWelcome : PageMapChanged);
+  // Wrapped: at 20 points the welcome is wider than an A4 page.
+  doc.paragraph(welcome ? PageMapWelcome : PageMapChanged);
   if (!pages.pages.empty()) drawOutlines(doc, width, height, sizes, pages);
   doc.setCurrentPosition(7200, doc.page().top + 7200);
   doc.text(QString::number(pages.pages.size()) + QStringLiteral(" pages."));

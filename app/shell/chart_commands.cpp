@@ -49,8 +49,9 @@ QString clothSize(float holesPerInch) {
   return QStringLiteral("mnu") + QString::number(int(holesPerInch));
 }
 
-void takeHeader(CommandContext& c, ChartContents& chart) {
-  editor::Document& doc = c.editor.doc;
+}  // namespace
+
+void takeChartHeader(editor::Document& doc, ChartContents& chart) {
   const ChartHeader& h = chart.header;
   doc.ChartComments = h.comments;
   if (h.version == OldChartVersion) {
@@ -66,8 +67,6 @@ void takeHeader(CommandContext& c, ChartContents& chart) {
   doc.DesignBackStitches = std::move(chart.lines);
   doc.DesignFrenchKnots = std::move(chart.knots);
 }
-
-}  // namespace
 
 void showLoadedDesign(CommandContext& c) {
   c.editor.tools.CurrentColour = 1;
@@ -95,7 +94,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
   }
   ChartContents& chart = *reading.contents;
   if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
-  takeHeader(c, chart);
+  takeChartHeader(c.editor.doc, chart);
   if (!c.places.isBookmarkOrRedo(path)) c.shell.SetChartCaption(path);
   busy.release();
   showLoadedDesign(c);

@@ -9,11 +9,20 @@
 
 namespace wz {
 
+namespace editor {
+struct Document;
+}
+struct ChartContents;
+
 // Reads a chart into the design. The whole file is checked first: a file
 // that is not a chart, of another version or damaged is reported and the
 // design stays as it was. A loaded design starts clean, with an undo
 // snapshot of itself. Returns whether the chart was loaded.
 bool LoadChart(CommandContext& c, const QString& path);
+
+// The program's half of a checked chart into the design: texts, cloth
+// count, size (set in the engine), grid colour, backstitches and knots.
+void takeChartHeader(editor::Document& doc, ChartContents& chart);
 
 // After a design has been read in: thread 1 current, the cloth, the view
 // laid out and drawn, the cloth-count check mark, no paste brush, the

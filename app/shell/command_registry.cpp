@@ -37,15 +37,14 @@ CommandRegistry allCommands() {
   registerPaletteCommands(r);
   registerKnittingCommands(r);
   registerMotifCommands(r);
+  registerPrintCommands(r);
   return r;
 }
 
 const QStringList& commandsNotBuilt() {
-  static const QStringList names = {// Areas.
-                                    "mnuPrintArea",
-                                    // Picture import, printing and the other windows.
-                                    "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan",
-                                    "mnuSelectTwain", "btnPrint"};
+  static const QStringList names = {
+      // Picture import, printing and the other windows.
+      "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain"};
   return names;
 }
 

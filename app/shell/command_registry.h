@@ -56,5 +56,6 @@ void registerPaletteDialogCommands(CommandRegistry& r);
 void registerPaletteCommands(CommandRegistry& r);
 void registerKnittingCommands(CommandRegistry& r);
 void registerMotifCommands(CommandRegistry& r);
+void registerPrintCommands(CommandRegistry& r);
 
 }  // namespace wz

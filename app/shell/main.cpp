@@ -1,9 +1,34 @@
 #include <QApplication>
+#include <QDir>
+#include <cstring>
 
 #include "app_dir.h"
+#include "print_pdf.h"
 #include "startup.h"
 
+namespace {
+
+// The PDF export shows no window, so it needs no display.
+bool printsPdf(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--print-pdf") == 0) return true;
+  return false;
+}
+
+// Its switches are its own: Qt would take "--style" as a widget style.
+int exportPdf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  return wz::printPdf(wz::programDirectory(), arguments, QDir::currentPath());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (printsPdf(argc, argv)) return exportPdf(argc, argv);
   QApplication app(argc, argv);
   return wz::runProgram(wz::currentEnvironment(wz::programDirectory()));
 }

@@ -22,7 +22,10 @@ class PageMap : public ::testing::Test {
 
 TEST_F(PageMap, DrawsTheAreaToScaleWithThePageOutlinesAndCount) {
   const RecordedPage& page = map(200, 300);
-  EXPECT_EQ(textsOf(page), QStringList({PageMapWelcome, "9 pages."}));
+  QStringList texts = textsOf(page);
+  EXPECT_EQ(texts.takeLast(), "9 pages.");
+  EXPECT_EQ(texts.join(' '), PageMapWelcome);
+  EXPECT_GT(texts.size(), 1) << "wrapped inside the margins";
   const auto rects = opsOf<RectOp>(page);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0].corner1, QPoint(1440, 2880));
@@ -51,7 +54,7 @@ TEST_F(PageMap, AOnePageAreaFillsItsPageOutline) {
 }
 
 TEST_F(PageMap, LaterMapsSayTheSettingsChanged) {
-  EXPECT_EQ(textsOf(map(10, 10, false)).first(), PageMapChanged);
+  EXPECT_EQ(textsOf(map(10, 10, false)).first(), PageMapChanged);  // one line
 }
 
 TEST_F(PageMap, AnEmptyAreaHasNoPagesAndNoFigures) {

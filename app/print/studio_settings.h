@@ -1,0 +1,49 @@
+// The print studio's choices kept between sessions: the style and size list
+// positions and the check boxes, stored under the controls' names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace wz::print {
+
+inline const QStringList StyleNames = {
+    QStringLiteral("Colour Blocks"), QStringLiteral("Black Symbols on White"),
+    QStringLiteral("Colour Symbols on White"), QStringLiteral("Black symbols on Colour"),
+    QStringLiteral("Stitches")};
+inline const QStringList SquaresPerInch = {
+    QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),
+    QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("12"),
+    QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("20")};
+
+inline const QString PrintStyleKey = QStringLiteral("Print Style");
+inline const QString PrintSizeKey = QStringLiteral("Print Size");
+
+struct StudioSettings {
+  int style = 1;  // position in StyleNames
+  int size = 4;   // position in SquaresPerInch ("8")
+  bool optHeader = true, optPageBorder = true, optKey = false, optCentre = true,
+       optPrintGrid = true, optPrintBack = true, optPrintHalf = true, optPrintfull = true,
+       optPrintFrench = true, optFooter = true, optFullKey = true;
+
+  int squaresPerInch() const { return SquaresPerInch.at(size).toInt(); }
+};
+
+// Each check box with its name, for reading, writing and building the window.
+struct CheckSetting {
+  const char* name;
+  const char* caption;
+  bool StudioSettings::*value;
+};
+extern const CheckSetting CheckSettings[11];
+
+// A value that is missing, empty, begins with a space, is not a number or
+// lies outside its list keeps its default: a stored list position out of
+// range must never reach the cell size.
+StudioSettings readStudioSettings();
+void writeStudioSettings(const StudioSettings& s);
+
+// The same rule for one stored text: the position, or `fallback`.
+int storedPosition(const QString& text, int count, int fallback);
+
+}  // namespace wz::print

@@ -1,0 +1,32 @@
+// wzstudio --print-pdf OUT.pdf [--style N] [--cells N] CHART: a chart printed
+// to PDF without a window, on A4 with one-inch margins, in the studio's
+// default options. Reads no stored settings and writes none.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace wz {
+
+inline const QString PrintPdfSwitch = QStringLiteral("--print-pdf");
+
+struct PdfRequest {
+  QString output, chart;
+  int style = 1;           // 0 colour blocks .. 4 stitches
+  int squaresPerInch = 8;  // cells to the inch
+};
+
+// Whether the arguments ask for a PDF.
+bool wantsPrintPdf(const QStringList& arguments);
+
+// The request, or the reason it cannot be read in `error`. Relative paths
+// start at `currentDir`.
+std::optional<PdfRequest> readPdfRequest(const QStringList& arguments, const QString& currentDir,
+                                         QString& error);
+
+// Prints the chart; 0 when the PDF was written, else non-zero with the
+// reason on standard error.
+int printPdf(const QString& appDir, const QStringList& arguments, const QString& currentDir);
+
+}  // namespace wz
