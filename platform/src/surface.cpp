@@ -14,7 +14,18 @@ namespace {
 constexpr int DisplayDotsPerInch = 96;
 constexpr int DashOn = 18, DashOff = 6;  // pixels of a dashed line
 
-QRgb* rowOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+// Row addresses for one drawing call: the image is made writable once, not
+// once per row (scanLine checks for sharing at every call).
+struct Rows {
+  uchar* bits;
+  qsizetype bytesPerLine;
+  int height;
+  QRgb* operator[](int y) const {
+    return y >= 0 && y < height ? reinterpret_cast<QRgb*>(bits + y * bytesPerLine) : nullptr;
+  }
+};
+
+Rows rowsOf(QImage& image) { return {image.bits(), image.bytesPerLine(), image.height()}; }
 
 struct Span {
   int y, x0, x1;
@@ -57,14 +68,15 @@ void Surface::fillRect(const QRect& r, Rgb colour) {
   const QRect clipped = r.intersected(m_image->rect());
   if (clipped.isEmpty()) return;
   const QRgb c = toQRgb(colour);
+  const Rows lines = rowsOf(*m_image);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-    std::fill(rowOf(*m_image, y) + clipped.left(), rowOf(*m_image, y) + clipped.right() + 1, c);
+    std::fill(lines[y] + clipped.left(), lines[y] + clipped.right() + 1, c);
   touched(clipped);
 }
 
 void Surface::setPixel(int x, int y, Rgb colour) {
   if (!m_image->rect().contains(x, y)) return;
-  rowOf(*m_image, y)[x] = toQRgb(colour);
+  rowsOf(*m_image)[y][x] = toQRgb(colour);
   touched(QRect(x, y, 1, 1));
 }
 
@@ -119,11 +131,12 @@ void Surface::text(QPoint topLeft, const std::string& text, const TextFont& font
   const int pixelSize = (font.pointSize * DisplayDotsPerInch + 36) / 72;
   detail::GlyphSet& glyphs = detail::glyphSet(font.face, pixelSize);
   const QRgb ink = toQRgb(colour);
+  const Rows lines = rowsOf(*m_image);
   int x = topLeft.x();
   for (char ch : text) {
     const detail::Glyph& g = glyphs[static_cast<unsigned char>(ch)];
     for (const detail::GlyphRun& run : g.runs) {
-      QRgb* line = row(topLeft.y() + run.y);
+      QRgb* line = lines[topLeft.y() + run.y];
       if (!line) continue;
       const int from = std::max(0, x + run.x), to = std::min(width(), x + run.x + run.length);
       if (from < to) std::fill(line + from, line + to, ink);
@@ -142,14 +155,15 @@ bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect
       !m_image->rect().contains(to))
     return false;
   const int sx = to.width() / from.width(), sy = to.height() / from.height();
+  const Rows lines = rowsOf(*m_image);
   for (int j = 0; j < from.height(); ++j) {
     const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(from.top() + j));
-    QRgb* first = row(to.top() + j * sy) + to.left();
+    QRgb* first = lines[to.top() + j * sy] + to.left();
     QRgb* out = first;
     for (int i = 0; i < from.width(); ++i, out += sx)
       std::fill(out, out + sx, src[from.left() + i]);
     for (int k = 1; k < sy; ++k)
-      std::copy(first, first + to.width(), row(to.top() + j * sy + k) + to.left());
+      std::copy(first, first + to.width(), lines[to.top() + j * sy + k] + to.left());
   }
   touched(to);
   return true;
@@ -175,20 +189,22 @@ void Surface::thinLine(QPoint from, QPoint to, const Pen& pen) {
     return;
   }
   const QRgb ink = toQRgb(pen.colour);
+  const Rows lines = rowsOf(*m_image);
   int step = 0;
   lineDDA(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
     const bool inked = !pen.dashed || step++ % (DashOn + DashOff) < DashOn;
-    QRgb* line = row(y);
+    QRgb* line = lines[y];
     if (inked && line && x >= 0 && x < width()) line[x] = ink;
   });
   touched(QRect(from, to).normalized());
 }
 
-QRgb* Surface::row(int y) { return y >= 0 && y < height() ? rowOf(*m_image, y) : nullptr; }
+QRgb* Surface::row(int y) { return rowsOf(*m_image)[y]; }
 
 void Surface::stamp(const Stamp& stamp, QPoint at) {
+  const Rows lines = rowsOf(*m_image);
   for (const StampRun& run : stamp.runs) {
-    QRgb* line = row(at.y() + run.y);
+    QRgb* line = lines[at.y() + run.y];
     if (!line) continue;
     const int from = std::max(0, at.x() + run.x),
               to = std::min(width(), at.x() + run.x + run.length);
