@@ -14,6 +14,7 @@
 #include "platform/rgb.h"
 #include "rulers.h"
 #include "shell_fixture.h"
+#include "symbol_font.h"
 
 namespace wz::test {
 namespace {
@@ -66,27 +67,27 @@ const Expected Pictures[] = {
     {0, 13, "f8842ec9d420dc6e", "5600690aeab192ad", "b52da249cb5908e9"},
     {0, 20, "f7591bc08903a3a6", "2698f42eb2e57abf", "300367dd5cc54f5b"},
     {0, 52, "0a46c0ed80795be9", "ae987a41d608afc8", "9443eaa14b0b501d"},
-    {1, 3, "7e34bd284f09af41", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {1, 4, "819487e4d717a9a2", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {1, 7, "810f10a210f4a038", "796d2a606919a397", "18c154aff8020e3e"},
-    {1, 8, "3b382fd341c81362", "468046eb4cb41e47", "44e245726b203ad6"},
-    {1, 13, "22ff3494ad6d46da", "5600690aeab192ad", "b52da249cb5908e9"},
-    {1, 20, "60fb61e6b079ce2b", "2698f42eb2e57abf", "300367dd5cc54f5b"},
-    {1, 52, "60c7d5a3c6a0ea9c", "ae987a41d608afc8", "9443eaa14b0b501d"},
-    {2, 3, "8d1aecacf993122d", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {2, 4, "dd78c6cca5da8ad9", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {2, 7, "dc417115af9d722f", "796d2a606919a397", "18c154aff8020e3e"},
-    {2, 8, "db698a190bca867b", "468046eb4cb41e47", "44e245726b203ad6"},
-    {2, 13, "b74e2ad284062270", "5600690aeab192ad", "b52da249cb5908e9"},
-    {2, 20, "99bca0911cfd0fa7", "2698f42eb2e57abf", "300367dd5cc54f5b"},
-    {2, 52, "6e9b4e76e3254989", "ae987a41d608afc8", "9443eaa14b0b501d"},
-    {3, 3, "741ae94b81d7a03a", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {3, 4, "64a746e81180c754", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {3, 7, "0e3620e5e56124d6", "796d2a606919a397", "18c154aff8020e3e"},
-    {3, 8, "e7a61cdf49e52df3", "468046eb4cb41e47", "44e245726b203ad6"},
-    {3, 13, "419ff95655ccab87", "5600690aeab192ad", "b52da249cb5908e9"},
-    {3, 20, "063c8208049c027b", "2698f42eb2e57abf", "300367dd5cc54f5b"},
-    {3, 52, "263d68c730a082fc", "ae987a41d608afc8", "9443eaa14b0b501d"},
+    {1, 3, "6b26676bd3544de5", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {1, 4, "ed11cab253a96e79", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {1, 7, "775970d80a8ff615", "796d2a606919a397", "18c154aff8020e3e"},
+    {1, 8, "47217a41fc362974", "468046eb4cb41e47", "44e245726b203ad6"},
+    {1, 13, "50ec1f7439e67071", "5600690aeab192ad", "b52da249cb5908e9"},
+    {1, 20, "d52af3222a13153a", "2698f42eb2e57abf", "300367dd5cc54f5b"},
+    {1, 52, "cb69d3fcf237b4aa", "ae987a41d608afc8", "9443eaa14b0b501d"},
+    {2, 3, "06372729fb95ac59", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {2, 4, "bd65cff657a09ead", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {2, 7, "ba12ed02a08083f4", "796d2a606919a397", "18c154aff8020e3e"},
+    {2, 8, "56efd80bac9c28b1", "468046eb4cb41e47", "44e245726b203ad6"},
+    {2, 13, "19af31126df47284", "5600690aeab192ad", "b52da249cb5908e9"},
+    {2, 20, "a752b62a84709100", "2698f42eb2e57abf", "300367dd5cc54f5b"},
+    {2, 52, "6ac9293ca4a69e65", "ae987a41d608afc8", "9443eaa14b0b501d"},
+    {3, 3, "2913b70b20716c96", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {3, 4, "51f7e67c33516971", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {3, 7, "d8b4c6f7f2d8afad", "796d2a606919a397", "18c154aff8020e3e"},
+    {3, 8, "57aca74875459b78", "468046eb4cb41e47", "44e245726b203ad6"},
+    {3, 13, "5aa31081f2b34ab6", "5600690aeab192ad", "b52da249cb5908e9"},
+    {3, 20, "94e5ce76dfa5d539", "2698f42eb2e57abf", "300367dd5cc54f5b"},
+    {3, 52, "25b911f390923198", "ae987a41d608afc8", "9443eaa14b0b501d"},
     {4, 3, "a3a74734b1770afe", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
     {4, 4, "8a12dea17c72620a", "516300c6b4606175", "bdf0f3adb959ce02"},
     {4, 7, "c6dab991e7b5fd7e", "796d2a606919a397", "18c154aff8020e3e"},
@@ -100,6 +101,9 @@ const Expected Pictures[] = {
 class ViewPixelsTest : public ShellTest {};
 
 TEST_F(ViewPixelsTest, EveryViewStyleAtEveryZoomDrawsTheSamePixels) {
+  // Symbols drawn before the font is known come from another face, and the
+  // glyphs are kept for the whole process: the font comes first.
+  ASSERT_TRUE(loadSymbolFont(builtAppDir()));
   Mainform& w = showWindow(300, 200);
   fixedDesign(w);
   const int zooms[] = {3, 4, 7, 8, 13, 20, 52};
