@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/surface.h"
@@ -61,18 +62,30 @@ void lines(platform::Surface& s, const GridGeometry& g, bool vertical, int first
 // one after another down the view (each line from the top, the last point
 // left out, dashes counted from the top), without striding down the picture
 // once per line.
+// The colour each column of a row is left with after all `strokes`, for a
+// row where dashes are inked or where they are not.
+std::vector<std::pair<int, QRgb>> rowInks(const std::vector<Stroke>& strokes, bool dashInked) {
+  std::vector<std::pair<int, QRgb>> inks;
+  for (const Stroke& k : strokes) {
+    if (k.pen.dashed && !dashInked) continue;
+    const QRgb ink = platform::toQRgb(k.pen.colour);
+    if (!inks.empty() && inks.back().first == k.at)
+      inks.back().second = ink;  // a later pass over the same line
+    else
+      inks.push_back({k.at, ink});
+  }
+  return inks;
+}
+
 void verticalLines(platform::Surface& s, const GridGeometry& g) {
   std::vector<Stroke> all = strokes(g, true, 0, g.cols);
   std::erase_if(all, [&s](const Stroke& k) { return k.at < 0 || k.at >= s.width(); });
   const int bottom = std::min(g.rows * g.zoom, s.height());
   if (all.empty() || bottom <= 0) return;
-  std::vector<QRgb> inks;
-  for (const Stroke& k : all) inks.push_back(platform::toQRgb(k.pen.colour));
+  const auto dashRows = rowInks(all, true), gapRows = rowInks(all, false);
   for (int y = 0; y < bottom; ++y) {
     QRgb* line = s.row(y);
-    const bool dashInked = y % DashPeriod < DashOn;
-    for (std::size_t n = 0; n < all.size(); ++n)
-      if (!all[n].pen.dashed || dashInked) line[all[n].at] = inks[n];
+    for (const auto& [x, ink] : y % DashPeriod < DashOn ? dashRows : gapRows) line[x] = ink;
   }
   int left = all.front().at, right = left;
   for (const Stroke& k : all) left = std::min(left, k.at), right = std::max(right, k.at);
