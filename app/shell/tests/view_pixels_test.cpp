@@ -14,7 +14,6 @@
 #include "platform/rgb.h"
 #include "rulers.h"
 #include "shell_fixture.h"
-#include "symbol_font.h"
 
 namespace wz::test {
 namespace {
@@ -101,9 +100,6 @@ const Expected Pictures[] = {
 class ViewPixelsTest : public ShellTest {};
 
 TEST_F(ViewPixelsTest, EveryViewStyleAtEveryZoomDrawsTheSamePixels) {
-  // Symbols drawn before the font is known come from another face, and the
-  // glyphs are kept for the whole process: the font comes first.
-  ASSERT_TRUE(loadSymbolFont(builtAppDir()));
   Mainform& w = showWindow(300, 200);
   fixedDesign(w);
   const int zooms[] = {3, 4, 7, 8, 13, 20, 52};
