@@ -95,9 +95,21 @@ const platform::Stamp& stampFor(const CellFields& c, int cellSize) {
   return stamps.emplace(look, std::move(stamp)).first->second;
 }
 
-void drawViewCell(platform::Surface& dc, int i, int j, int cellSize) {
+// Within one drawing call the palette stays put, so a cell like the one
+// before it (as most are, down a column of one thread) takes its stamp
+// without working out its look again.
+struct LastStamp {
+  CellFields cell{};
+  const platform::Stamp* stamp = nullptr;
+};
+
+void drawViewCell(platform::Surface& dc, int i, int j, int cellSize, LastStamp& last) {
   const CellFields c = readCell(memory().originX + i, memory().originY + j);
-  if (c.used()) dc.stamp(stampFor(c, cellSize), {i * cellSize, j * cellSize});
+  if (!c.used()) return;
+  if (!last.stamp || c.color1 != last.cell.color1 || c.color2 != last.cell.color2 ||
+      c.direction != last.cell.direction)
+    last = {c, &stampFor(c, cellSize)};  // may empty the cache: `last` is then the new stamp
+  dc.stamp(*last.stamp, {i * cellSize, j * cellSize});
 }
 
 }  // namespace
@@ -111,8 +123,9 @@ void drawStitches(platform::Surface& dc, const platform::Surface& texture, int c
       dc.stretchFrom(texture, whole, QRect(a * tile, b * tile, tile, tile),
                      platform::RasterOp::Copy);
   }
+  LastStamp last;
   for (int i = 0; i <= cols; ++i) {
-    for (int j = 0; j <= rows; ++j) drawViewCell(dc, i, j, cellSize);
+    for (int j = 0; j <= rows; ++j) drawViewCell(dc, i, j, cellSize, last);
   }
 }
 
@@ -122,7 +135,8 @@ void drawStitch(platform::Surface& dc, const platform::Surface& texture, int vie
                     TexturePixels);
   dc.stretchFrom(texture, piece, QRect(viewCol * cellSize, viewRow * cellSize, cellSize, cellSize),
                  platform::RasterOp::Copy);
-  drawViewCell(dc, viewCol, viewRow, cellSize);
+  LastStamp none;
+  drawViewCell(dc, viewCol, viewRow, cellSize, none);
 }
 
 }  // namespace wz::engine
