@@ -103,29 +103,46 @@ struct LastStamp {
   const platform::Stamp* stamp = nullptr;
 };
 
-void drawViewCell(platform::Surface& dc, int i, int j, int cellSize, LastStamp& last) {
+void drawViewCell(platform::Blitter& b, int i, int j, int cellSize, LastStamp& last) {
   const CellFields c = readCell(memory().originX + i, memory().originY + j);
   if (!c.used()) return;
   if (!last.stamp || c.color1 != last.cell.color1 || c.color2 != last.cell.color2 ||
       c.direction != last.cell.direction)
     last = {c, &stampFor(c, cellSize)};  // may empty the cache: `last` is then the new stamp
-  dc.stamp(*last.stamp, {i * cellSize, j * cellSize});
+  b.stamp(*last.stamp, {i * cellSize, j * cellSize});
+}
+
+// The cloth's texture over the whole view, one tile per 8 x 8 cells. A tile
+// that is not a whole multiple of the texture is scaled once and then copied
+// to every place: scaling it anew at each place gave the same pixels many
+// times over.
+void drawCloth(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
+               int cellSize) {
+  const int tile = TextureCells * cellSize;
+  const QRect whole(0, 0, TextureCells * TexturePixels, TextureCells * TexturePixels);
+  const bool scaled = tile % whole.width() != 0;
+  const platform::SurfaceHandle once = scaled ? platform::createSurface(tile, tile) : 0;
+  platform::Surface* scaledTile = platform::surfaceFor(once);
+  if (scaledTile)
+    scaledTile->stretchFrom(texture, whole, QRect(0, 0, tile, tile), platform::RasterOp::Copy);
+  const platform::Surface& source = scaledTile ? *scaledTile : texture;
+  const QRect from = scaledTile ? QRect(0, 0, tile, tile) : whole;
+  for (int a = 0; a <= cols / TextureCells; ++a) {
+    for (int b = 0; b <= rows / TextureCells; ++b)
+      dc.stretchFrom(source, from, QRect(a * tile, b * tile, tile, tile), platform::RasterOp::Copy);
+  }
+  platform::releaseSurface(once);
 }
 
 }  // namespace
 
 void drawStitches(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
                   int cellSize) {
-  const int tile = TextureCells * cellSize;
-  const QRect whole(0, 0, TextureCells * TexturePixels, TextureCells * TexturePixels);
-  for (int a = 0; a <= cols / TextureCells; ++a) {
-    for (int b = 0; b <= rows / TextureCells; ++b)
-      dc.stretchFrom(texture, whole, QRect(a * tile, b * tile, tile, tile),
-                     platform::RasterOp::Copy);
-  }
+  drawCloth(dc, texture, cols, rows, cellSize);
+  platform::Blitter blitter(dc);
   LastStamp last;
   for (int i = 0; i <= cols; ++i) {
-    for (int j = 0; j <= rows; ++j) drawViewCell(dc, i, j, cellSize, last);
+    for (int j = 0; j <= rows; ++j) drawViewCell(blitter, i, j, cellSize, last);
   }
 }
 
@@ -135,8 +152,9 @@ void drawStitch(platform::Surface& dc, const platform::Surface& texture, int vie
                     TexturePixels);
   dc.stretchFrom(texture, piece, QRect(viewCol * cellSize, viewRow * cellSize, cellSize, cellSize),
                  platform::RasterOp::Copy);
+  platform::Blitter blitter(dc);
   LastStamp none;
-  drawViewCell(dc, viewCol, viewRow, cellSize, none);
+  drawViewCell(blitter, viewCol, viewRow, cellSize, none);
 }
 
 }  // namespace wz::engine

@@ -11,7 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr int DisplayDotsPerInch = 96;
 constexpr int DashOn = 18, DashOff = 6;  // pixels of a dashed line
 
 // Row addresses for one drawing call: the image is made writable once, not
@@ -128,22 +127,13 @@ void Surface::line(QPoint from, QPoint to, const Pen& pen) {
 
 void Surface::text(QPoint topLeft, const std::string& text, const TextFont& font, Rgb colour) {
   if (text.empty() || font.pointSize <= 0) return;
-  const int pixelSize = (font.pointSize * DisplayDotsPerInch + 36) / 72;
-  detail::GlyphSet& glyphs = detail::glyphSet(font.face, pixelSize);
+  detail::GlyphSet& glyphs = detail::glyphSet(font.face, detail::pixelSizeOf(font.pointSize));
   const QRgb ink = toQRgb(colour);
-  const Rows lines = rowsOf(*m_image);
-  int x = topLeft.x();
+  Blitter blitter(*this);
   for (char ch : text) {
     const detail::Glyph& g = glyphs[static_cast<unsigned char>(ch)];
-    for (const detail::GlyphRun& run : g.runs) {
-      QRgb* line = lines[topLeft.y() + run.y];
-      if (!line) continue;
-      const int from = std::max(0, x + run.x), to = std::min(width(), x + run.x + run.length);
-      if (from < to) std::fill(line + from, line + to, ink);
-    }
-    touched(QRect(x - pixelSize, topLeft.y() - pixelSize, g.advance + 2 * pixelSize,
-                  g.height + 2 * pixelSize));
-    x += g.advance;
+    blitter.character(topLeft, g, ink);
+    topLeft.rx() += g.advance;
   }
 }
 
@@ -169,9 +159,27 @@ bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect
   return true;
 }
 
+// An unscaled copy, clipped to both pictures, row by row.
+bool Surface::copyWhole(const Surface& source, const QRect& from, const QRect& to) {
+  if (&source == this || from.size() != to.size() || !source.image().rect().contains(from))
+    return false;
+  const QRect target = to.intersected(m_image->rect());
+  if (target.isEmpty()) return true;
+  const QPoint shift = from.topLeft() - to.topLeft();
+  const Rows lines = rowsOf(*m_image);
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(y + shift.y()));
+    std::copy(src + target.left() + shift.x(), src + target.right() + 1 + shift.x(),
+              lines[y] + target.left());
+  }
+  touched(target);
+  return true;
+}
+
 void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect& to, RasterOp op) {
   if (from.isEmpty() || to.isEmpty()) return;
-  if (op == RasterOp::Copy && stretchWhole(source, from, to)) return;
+  if (op == RasterOp::Copy && (copyWhole(source, from, to) || stretchWhole(source, from, to)))
+    return;
   QPainter& p = painter(op == RasterOp::Copy ? QPainter::CompositionMode_Source
                                              : QPainter::RasterOp_SourceXorDestination);
   p.drawImage(to, source.image(), from);
@@ -201,16 +209,58 @@ void Surface::thinLine(QPoint from, QPoint to, const Pen& pen) {
 
 QRgb* Surface::row(int y) { return rowsOf(*m_image)[y]; }
 
-void Surface::stamp(const Stamp& stamp, QPoint at) {
-  const Rows lines = rowsOf(*m_image);
+void Surface::stamp(const Stamp& stamp, QPoint at) { Blitter(*this).stamp(stamp, at); }
+
+Blitter::Blitter(Surface& surface)
+    : m_surface(surface),
+      m_bits(surface.image().bits()),
+      m_bytesPerLine(surface.image().bytesPerLine()),
+      m_width(surface.width()),
+      m_height(surface.height()) {}
+
+Blitter::~Blitter() {
+  if (m_right >= m_left && m_bottom >= m_top)
+    m_surface.markChanged(QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom)));
+}
+
+const detail::Glyph* Blitter::glyph(const TextFont& font, unsigned char code) {
+  if (font.pointSize <= 0) return nullptr;
+  return &detail::glyphSet(font.face, detail::pixelSizeOf(font.pointSize))[code];
+}
+
+void Blitter::touch(int left, int top, int right, int bottom) {
+  if (m_right < m_left) {
+    m_left = left, m_top = top, m_right = right, m_bottom = bottom;
+    return;
+  }
+  m_left = std::min(m_left, left), m_top = std::min(m_top, top);
+  m_right = std::max(m_right, right), m_bottom = std::max(m_bottom, bottom);
+}
+
+void Blitter::character(QPoint topLeft, const detail::Glyph& g, QRgb ink) {
+  const int x = topLeft.x(), y = topLeft.y();
+  for (const detail::GlyphRun& run : g.runs) {
+    QRgb* line = row(y + run.y);
+    if (!line) continue;
+    const int from = std::max(0, x + run.x), to = std::min(m_width, x + run.x + run.length);
+    if (from < to) std::fill(line + from, line + to, ink);
+  }
+  // What the character may have reached, as one drawn through the painter.
+  touch(x - g.margin, y - g.margin, x + g.advance + g.margin - 1, y + g.height + g.margin - 1);
+}
+
+void Blitter::stamp(const Stamp& stamp, QPoint at) {
   for (const StampRun& run : stamp.runs) {
-    QRgb* line = lines[at.y() + run.y];
+    QRgb* line = row(at.y() + run.y);
     if (!line) continue;
     const int from = std::max(0, at.x() + run.x),
-              to = std::min(width(), at.x() + run.x + run.length);
+              to = std::min(m_width, at.x() + run.x + run.length);
     if (from < to) std::fill(line + from, line + to, run.colour);
   }
-  touched(stamp.bounds.translated(at));
+  if (!stamp.bounds.isEmpty()) {
+    const QRect b = stamp.bounds.translated(at);
+    touch(b.left(), b.top(), b.right(), b.bottom());
+  }
 }
 
 Stamp recordStamp(int width, int height, QPoint origin, const std::function<void(Surface&)>& draw) {
