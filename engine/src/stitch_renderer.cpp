@@ -103,8 +103,9 @@ struct LastStamp {
   const platform::Stamp* stamp = nullptr;
 };
 
-void drawViewCell(platform::Blitter& b, int i, int j, int cellSize, LastStamp& last) {
-  const CellFields c = readCell(memory().originX + i, memory().originY + j);
+void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int cellSize,
+                  LastStamp& last) {
+  const CellFields c = readCell(m, m.originX + i, m.originY + j);
   if (!c.used()) return;
   if (!last.stamp || c.color1 != last.cell.color1 || c.color2 != last.cell.color2 ||
       c.direction != last.cell.direction)
@@ -140,9 +141,10 @@ void drawStitches(platform::Surface& dc, const platform::Surface& texture, int c
                   int cellSize) {
   drawCloth(dc, texture, cols, rows, cellSize);
   platform::Blitter blitter(dc);
+  const EngineMemory& m = memory();
   LastStamp last;
   for (int i = 0; i <= cols; ++i) {
-    for (int j = 0; j <= rows; ++j) drawViewCell(blitter, i, j, cellSize, last);
+    for (int j = 0; j <= rows; ++j) drawViewCell(blitter, m, i, j, cellSize, last);
   }
 }
 
@@ -154,7 +156,7 @@ void drawStitch(platform::Surface& dc, const platform::Surface& texture, int vie
                  platform::RasterOp::Copy);
   platform::Blitter blitter(dc);
   LastStamp none;
-  drawViewCell(blitter, viewCol, viewRow, cellSize, none);
+  drawViewCell(blitter, memory(), viewCol, viewRow, cellSize, none);
 }
 
 }  // namespace wz::engine

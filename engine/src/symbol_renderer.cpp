@@ -99,13 +99,14 @@ void blitCellSymbols(platform::Blitter& b, SymbolInks& inks, const CellFields& c
 
 void drawSymbols(platform::Surface& dc, int cols, int rows, int cellW, int cellH, int mode,
                  double size) {
-  const int ox = memory().originX, oy = memory().originY;
+  const EngineMemory& m = memory();
+  const int ox = m.originX, oy = m.originY;
   const int hw = static_cast<int>(cellW * 0.5), hh = static_cast<int>(cellH * 0.5);
   SymbolInks inks(mode, size);
   platform::Blitter blitter(dc);
   for (int j = 0; j < rows; ++j) {
     for (int i = 0; i < cols; ++i) {
-      const CellFields c = readCell(ox + i, oy + j);
+      const CellFields c = readCell(m, ox + i, oy + j);
       if (c.used()) blitCellSymbols(blitter, inks, c, i * cellW + 2, j * cellH + 2, hw, hh);
     }
   }

@@ -229,10 +229,6 @@ const detail::Glyph* Blitter::glyph(const TextFont& font, unsigned char code) {
 }
 
 void Blitter::touch(int left, int top, int right, int bottom) {
-  if (m_right < m_left) {
-    m_left = left, m_top = top, m_right = right, m_bottom = bottom;
-    return;
-  }
   m_left = std::min(m_left, left), m_top = std::min(m_top, top);
   m_right = std::max(m_right, right), m_bottom = std::max(m_bottom, bottom);
 }
@@ -250,6 +246,17 @@ void Blitter::character(QPoint topLeft, const detail::Glyph& g, QRgb ink) {
 }
 
 void Blitter::stamp(const Stamp& stamp, QPoint at) {
+  if (stamp.bounds.isEmpty()) return;  // no runs either
+  const QRect b = stamp.bounds.translated(at);
+  if (b.left() >= 0 && b.top() >= 0 && b.right() < m_width && b.bottom() < m_height) {
+    // Wholly inside, as nearly every cell of a view is: nothing to clip.
+    for (const StampRun& run : stamp.runs) {
+      QRgb* first = row(at.y() + run.y) + at.x() + run.x;
+      std::fill(first, first + run.length, run.colour);
+    }
+    touch(b.left(), b.top(), b.right(), b.bottom());
+    return;
+  }
   for (const StampRun& run : stamp.runs) {
     QRgb* line = row(at.y() + run.y);
     if (!line) continue;
@@ -257,10 +264,7 @@ void Blitter::stamp(const Stamp& stamp, QPoint at) {
               to = std::min(m_width, at.x() + run.x + run.length);
     if (from < to) std::fill(line + from, line + to, run.colour);
   }
-  if (!stamp.bounds.isEmpty()) {
-    const QRect b = stamp.bounds.translated(at);
-    touch(b.left(), b.top(), b.right(), b.bottom());
-  }
+  touch(b.left(), b.top(), b.right(), b.bottom());
 }
 
 Stamp recordStamp(int width, int height, QPoint origin, const std::function<void(Surface&)>& draw) {

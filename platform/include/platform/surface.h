@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -141,7 +142,8 @@ class Blitter {
   uchar* m_bits;
   qsizetype m_bytesPerLine;
   int m_width, m_height;
-  int m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;  // changed, inclusive
+  // Changed, inclusive; empty until the first piece.
+  int m_left = INT_MAX, m_top = INT_MAX, m_right = INT_MIN, m_bottom = INT_MIN;
 };
 
 // An off-screen picture of w x h pixels, white.
