@@ -101,6 +101,8 @@ class ViewPixelsTest : public ShellTest {};
 
 TEST_F(ViewPixelsTest, EveryViewStyleAtEveryZoomDrawsTheSamePixels) {
   Mainform& w = showWindow(300, 200);
+  // The pictures were taken with the panel 160 pixels wide; the view's size follows it.
+  w.designArea()->setPanelWidth(160);
   fixedDesign(w);
   const int zooms[] = {3, 4, 7, 8, 13, 20, 52};
   for (int style = 0; style <= 4; ++style) {
