@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cstring>
 #include <vector>
 
 #include "glyph_cache.h"
@@ -25,6 +26,23 @@ struct Rows {
 };
 
 Rows rowsOf(QImage& image) { return {image.bits(), image.bytesPerLine(), image.height()}; }
+
+// A run of one colour. The plain loop writes a pixel at a time; a long run
+// (a grid line across the view, a row of big cells) fills a short start and
+// doubles it with memcpy, which writes whole vector widths.
+void fillPixels(QRgb* p, int n, QRgb colour) {
+  constexpr int Start = 16;
+  if (n <= Start) {
+    std::fill(p, p + n, colour);
+    return;
+  }
+  std::fill(p, p + Start, colour);
+  for (int done = Start; done < n;) {
+    const int k = std::min(done, n - done);
+    std::memcpy(p + done, p, std::size_t(k) * sizeof(QRgb));
+    done += k;
+  }
+}
 
 struct Span {
   int y, x0, x1;
@@ -69,7 +87,7 @@ void Surface::fillRect(const QRect& r, Rgb colour) {
   const QRgb c = toQRgb(colour);
   const Rows lines = rowsOf(*m_image);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-    std::fill(lines[y] + clipped.left(), lines[y] + clipped.right() + 1, c);
+    fillPixels(lines[y] + clipped.left(), clipped.width(), c);
   touched(clipped);
 }
 
@@ -150,8 +168,7 @@ bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect
     const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(from.top() + j));
     QRgb* first = lines[to.top() + j * sy] + to.left();
     QRgb* out = first;
-    for (int i = 0; i < from.width(); ++i, out += sx)
-      std::fill(out, out + sx, src[from.left() + i]);
+    for (int i = 0; i < from.width(); ++i, out += sx) fillPixels(out, sx, src[from.left() + i]);
     for (int k = 1; k < sy; ++k)
       std::copy(first, first + to.width(), lines[to.top() + j * sy + k] + to.left());
   }
