@@ -58,15 +58,20 @@ ThreadCatalogue readCatalogueFile(const QString& path) {
 }
 
 void ThreadCatalogues::load(const DataPlaces& places) {
-  for (const CatalogueInfo& info : Table) {
-    const QString own = fileOf(places.writable(), info);
-    const QString shipped = fileOf(places.appDir(), info);
-    m_catalogues[info.number - 1] = readCatalogueFile(QFile::exists(own) ? own : shipped);
-  }
+  m_userFolder = places.writable();
+  m_appFolder = places.appDir();
+  for (auto& c : m_catalogues) c.reset();
 }
 
 const ThreadCatalogue& ThreadCatalogues::catalogue(int number) const {
-  return number >= 1 && number <= CatalogueCount ? m_catalogues[number - 1] : m_none;
+  if (number < 1 || number > CatalogueCount) return m_none;
+  std::optional<ThreadCatalogue>& slot = m_catalogues[number - 1];
+  if (!slot) {
+    const CatalogueInfo& info = Table[number - 1];
+    const QString own = fileOf(m_userFolder, info);
+    slot = readCatalogueFile(QFile::exists(own) ? own : fileOf(m_appFolder, info));
+  }
+  return *slot;
 }
 
 bool whiteTextOn(int32_t colour) {

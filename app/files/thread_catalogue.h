@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace wz {
@@ -55,14 +56,16 @@ ThreadCatalogue readCatalogueFile(const QString& path);
 
 class ThreadCatalogues {
  public:
-  // Reads the ten catalogues, each from the user's THREADS/ folder when it
-  // holds that file, else from the program's.
+  // Where the ten catalogues come from: each from the user's THREADS/ folder
+  // when it holds that file, else from the program's. Nothing is read yet.
   void load(const DataPlaces& places);
-  // `number` 1..10, as in catalogueTable(); an empty catalogue otherwise.
+  // `number` 1..10, as in catalogueTable(), read at its first use; an empty
+  // catalogue otherwise.
   const ThreadCatalogue& catalogue(int number) const;
 
  private:
-  std::array<ThreadCatalogue, CatalogueCount> m_catalogues;
+  QString m_userFolder, m_appFolder;
+  mutable std::array<std::optional<ThreadCatalogue>, CatalogueCount> m_catalogues;
   ThreadCatalogue m_none;
 };
 

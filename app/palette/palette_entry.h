@@ -18,6 +18,7 @@ struct PaletteEntry {
   int16_t Strands = 2;
   QString Number, Name, Info;
   bool InUse = false;
+  bool operator==(const PaletteEntry&) const = default;
 };
 
 // The engine keeps indices 0..99.

@@ -55,19 +55,38 @@ void PalettePanel::attach(editor::ToolState& tools, const QString& symbolFont) {
 
 QWidget* PalettePanel::surface() const { return m_surface; }
 
+PalettePanel::Shown PalettePanel::shownNow() const {
+  Shown now{std::max(1, width() - ScrollStripWidth),
+            m_tools ? m_tools->CurrentColour : 0,
+            m_symbolFont ? *m_symbolFont : QString(),
+            palette().color(QPalette::Button).rgb(),
+            {}};
+  if (m_tools)
+    for (int i = 1; i <= lastThread(); ++i) now.entries.push_back(readEntry(i));
+  return now;
+}
+
+// Every redraw of the design redraws the palette; most find it unchanged,
+// and reading the entries costs far less than drawing their rows.
 void PalettePanel::ReDrawPalette() {
-  m_image = QImage(std::max(1, width() - ScrollStripWidth), SurfaceHeight, QImage::Format_RGB32);
-  m_image.fill(Qt::white);
-  if (m_tools) {
-    keepCurrentInPalette(*m_tools);
-    for (int i = 1; i <= lastThread(); ++i) DrawSinglePalette(i);
+  if (m_tools) keepCurrentInPalette(*m_tools);
+  Shown now = shownNow();
+  if (m_shown == now) {
+    updateScrollRange();
+    return;
   }
+  m_image = QImage(now.width, SurfaceHeight, QImage::Format_RGB32);
+  m_image.fill(Qt::white);
+  if (m_tools)
+    for (int i = 1; i <= lastThread(); ++i) DrawSinglePalette(i);
+  m_shown = std::move(now);
   updateScrollRange();
   m_surface->update();
 }
 
 void PalettePanel::DrawSinglePalette(int i) {
   if (!m_tools || i < 1 || i > lastThread() || m_image.isNull()) return;
+  m_shown.reset();
   QPainter p(&m_image);
   const RowLook look{m_image.width(), i == m_tools->CurrentColour,
                      m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button)};

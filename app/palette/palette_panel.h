@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "palette_entry.h"
 
 class QScrollBar;
 
@@ -54,6 +58,15 @@ class PalettePanel : public QWidget {
   void placeSurface();
   void updateScrollRange();
   void pick(int thread);
+  // Everything the whole picture is drawn from.
+  struct Shown {
+    int width = 0, current = 0;
+    QString symbolFont;
+    QRgb highlight = 0;
+    std::vector<PaletteEntry> entries;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown shownNow() const;
 
   QWidget* m_scrollBox;  // picScrollBox
   QScrollBar* m_scroll;  // scrListBox
@@ -61,6 +74,8 @@ class PalettePanel : public QWidget {
   QImage m_image;
   editor::ToolState* m_tools = nullptr;
   const QString* m_symbolFont = nullptr;
+  // What the picture shows after a whole redraw; empty after one row's.
+  std::optional<Shown> m_shown;
 };
 
 }  // namespace wz::palette

@@ -17,7 +17,7 @@ namespace {
 constexpr int SymbolPoints = 10, TextPoints = 10, TickCharacter = 55;
 constexpr int SwatchLeft = 12, SwatchRight = 60, SwatchCorner = 5;
 constexpr int SymbolX = 70, TickX = 1, AltSymbolX = 85, AltBoxLeft = 98, AltBoxRight = 114;
-constexpr int AltBoxSymbolX = 100, NumberX = 120, StrandsX = 215, TextDrop = 4;
+constexpr int AltBoxSymbolX = 100, TextDrop = 4;
 
 // Text placed by the top-left of its line, as the panel's positions are given.
 void textAt(QPainter& p, int x, int y, const QString& text, const QColor& colour) {
@@ -39,13 +39,15 @@ void drawSymbols(QPainter& p, int top, const PaletteEntry& e, const QString& fon
 }
 
 void drawTexts(QPainter& p, int top, const PaletteEntry& e) {
-  p.setFont(QFont(QStringLiteral("Courier New"), TextPoints));
+  p.setFont(rowTextFont());
   textAt(p, NumberX, top, e.Number, Qt::black);
   textAt(p, StrandsX, top, QString::number(e.Strands) + QStringLiteral(" strands.  ") + e.Info,
          Qt::black);
 }
 
 }  // namespace
+
+QFont rowTextFont() { return QFont(QStringLiteral("Courier New"), TextPoints); }
 
 void drawPaletteRow(QPainter& p, int i, const RowLook& look) {
   const int top = rowTop(i);

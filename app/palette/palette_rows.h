@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QPainter;
@@ -15,6 +16,14 @@ namespace wz::palette {
 constexpr int RowHeight = 20;
 constexpr int PanelRows = 90;
 constexpr int SurfaceHeight = RowHeight * PanelRows;  // room for 90 threads
+
+// Where a row's thread number begins.
+constexpr int NumberX = 120;
+// Where a row's strands text begins: a drawing surface this wide shows every
+// column up to and with the thread's maker and number.
+constexpr int StrandsX = 215;
+// The font of a row's number, strands and information.
+QFont rowTextFont();
 
 inline int rowTop(int i) { return RowHeight * i - RowHeight; }
 // The thread whose row holds y (may be beyond the palette).

@@ -7,6 +7,7 @@
 
 #include "design_view.h"
 #include "palette_panel.h"
+#include "palette_rows.h"
 #include "rulers.h"
 #include "tool_icons.h"
 #include "vantle_bar.h"
@@ -16,7 +17,9 @@ namespace wz {
 
 namespace {
 
-constexpr int EdgeMargin = 60, SplitterWidth = 6, StripHeight = 10, InitialPanelWidth = 160;
+constexpr int EdgeMargin = 60, SplitterWidth = 6, StripHeight = 10;
+// Wide enough for a row's thread number, which a narrower panel cut to its maker.
+constexpr int InitialPanelWidth = palette::PalettePanel::ScrollStripWidth + palette::StrandsX;
 constexpr double MaxPanelShare = 0.7;
 
 }  // namespace

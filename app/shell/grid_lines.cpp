@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -18,30 +20,82 @@ int linePixel(int n, int count, bool designEndsHere, int zoom) {
   return n == count && designEndsHere ? n * zoom - 1 : n * zoom;
 }
 
-// Lines `first` to `last` of one direction, drawn with `shift` taken off.
-void lines(platform::Surface& s, const GridGeometry& g, bool vertical, int first, int last,
-           QPoint shift) {
+constexpr int DashOn = 18, DashPeriod = 24;  // the surface's dashed line, in pixels
+
+// One pass of a pen along a line: lines on a tenth or the centre get a second
+// and third pass over the first.
+struct Stroke {
+  int at;  // the line's pixel across its direction
+  platform::Pen pen;
+};
+
+// The strokes of lines `first` to `last` of one direction, in drawing order.
+std::vector<Stroke> strokes(const GridGeometry& g, bool vertical, int first, int last) {
   const int count = vertical ? g.cols : g.rows;
   const int scroll = vertical ? g.scrollCol : g.scrollRow;
   const bool ends = scroll + count == (vertical ? g.boundsX : g.boundsY);
   const int centre = roundHalfEven((vertical ? g.boundsX : g.boundsY) / 2.0 - scroll);
-  const int span = (vertical ? g.rows : g.cols) * g.zoom;
   const platform::Pen grid{g.gridColour, 1, false}, tenth{platform::Black, 1, false},
       centreLine{platform::Red, 1, true};
+  std::vector<Stroke> out;
   for (int i = first; i <= last; ++i) {
     const int at = linePixel(i, count, ends, g.zoom);
-    const QPoint from = (vertical ? QPoint(at, 0) : QPoint(0, at)) - shift;
-    const QPoint to = (vertical ? QPoint(at, span) : QPoint(span, at)) - shift;
-    s.line(from, to, grid);
-    if ((i + scroll) % 10 == 0) s.line(from, to, tenth);
-    if (i == centre && g.centreLines) s.line(from, to, centreLine);
+    out.push_back({at, grid});
+    if ((i + scroll) % 10 == 0) out.push_back({at, tenth});
+    if (i == centre && g.centreLines) out.push_back({at, centreLine});
   }
+  return out;
+}
+
+// Lines `first` to `last` of one direction, drawn with `shift` taken off.
+void lines(platform::Surface& s, const GridGeometry& g, bool vertical, int first, int last,
+           QPoint shift) {
+  const int span = (vertical ? g.rows : g.cols) * g.zoom;
+  for (const Stroke& k : strokes(g, vertical, first, last)) {
+    const QPoint from = (vertical ? QPoint(k.at, 0) : QPoint(0, k.at)) - shift;
+    const QPoint to = (vertical ? QPoint(k.at, span) : QPoint(span, k.at)) - shift;
+    s.line(from, to, k.pen);
+  }
+}
+
+// Every vertical line at once, row by row: the same pixels as drawing them
+// one after another down the view (each line from the top, the last point
+// left out, dashes counted from the top), without striding down the picture
+// once per line.
+// The colour each column of a row is left with after all `strokes`, for a
+// row where dashes are inked or where they are not.
+std::vector<std::pair<int, QRgb>> rowInks(const std::vector<Stroke>& strokes, bool dashInked) {
+  std::vector<std::pair<int, QRgb>> inks;
+  for (const Stroke& k : strokes) {
+    if (k.pen.dashed && !dashInked) continue;
+    const QRgb ink = platform::toQRgb(k.pen.colour);
+    if (!inks.empty() && inks.back().first == k.at)
+      inks.back().second = ink;  // a later pass over the same line
+    else
+      inks.push_back({k.at, ink});
+  }
+  return inks;
+}
+
+void verticalLines(platform::Surface& s, const GridGeometry& g) {
+  std::vector<Stroke> all = strokes(g, true, 0, g.cols);
+  std::erase_if(all, [&s](const Stroke& k) { return k.at < 0 || k.at >= s.width(); });
+  const int bottom = std::min(g.rows * g.zoom, s.height());
+  if (all.empty() || bottom <= 0) return;
+  const auto dashRows = rowInks(all, true), gapRows = rowInks(all, false);
+  for (int y = 0; y < bottom; ++y) {
+    QRgb* line = s.row(y);
+    for (const auto& [x, ink] : y % DashPeriod < DashOn ? dashRows : gapRows) line[x] = ink;
+  }
+  int left = all.front().at, right = left;
+  for (const Stroke& k : all) left = std::min(left, k.at), right = std::max(right, k.at);
+  s.markChanged(QRect(QPoint(left, 0), QPoint(right, bottom - 1)));
 }
 
 }  // namespace
 
 void drawGridLines(platform::Surface& view, const GridGeometry& g) {
-  lines(view, g, true, 0, g.cols, {});
+  verticalLines(view, g);
   lines(view, g, false, 0, g.rows, {});
 }
 

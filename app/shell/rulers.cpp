@@ -26,8 +26,19 @@ Ruler::Ruler(Qt::Orientation orientation, QWidget* parent)
   setToolTip(QStringLiteral("Scale"));
 }
 
+// Every full redraw of the view redraws the rulers; most leave them as they were.
 void Ruler::draw(int zoom, int scroll, float holesPerInch, int designEnd, int offset) {
-  m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  const Drawn drawn{zoom,
+                    scroll,
+                    designEnd,
+                    offset,
+                    holesPerInch,
+                    size().expandedTo(QSize(1, 1)),
+                    palette().color(QPalette::Button).rgb(),
+                    font().key()};
+  if (m_drawn == drawn) return;
+  m_drawn = drawn;
+  m_image = QImage(drawn.size, QImage::Format_RGB32);
   m_image.fill(palette().color(QPalette::Button));
   QPainter p(&m_image);
   QFont f = font();

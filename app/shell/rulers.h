@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace wz {
@@ -38,8 +39,18 @@ class Ruler : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // What the picture shows: a redraw with the same inputs keeps it.
+  struct Drawn {
+    int zoom, scroll, designEnd, offset;
+    float holesPerInch;
+    QSize size;
+    QRgb background;
+    QString font;
+    bool operator==(const Drawn&) const = default;
+  };
   Qt::Orientation m_orientation;
   QImage m_image;
+  std::optional<Drawn> m_drawn;
 };
 
 }  // namespace wz

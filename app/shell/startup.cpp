@@ -10,6 +10,7 @@
 #include "app_dir.h"
 #include "app_state.h"
 #include "dialog_service.h"
+#include "drawn_style.h"
 #include "engine.h"
 #include "main_window.h"
 #include "message_file.h"
@@ -88,6 +89,7 @@ bool entryChecks(const EntryEnvironment& env, AppState& state) {
 }
 
 int runProgram(const EntryEnvironment& env) {
+  QApplication::setStyle(new DrawnStyle);
   AppState state;
   if (!entryChecks(env, state)) return StartupFailureExit;
   eng::bindEngineLibrary((env.appDir + EngineLibraryName).toStdString());

@@ -23,6 +23,9 @@ namespace {
 // A cursor file's picture and hot spot; a blank cursor when it cannot be read.
 QCursor loadCursor(const QString& path) {
   QImageReader reader(path, "cur");
+  // Only the cursor format: guessing from the content would load every image
+  // format plugin first, before the program's first window.
+  reader.setAutoDetectImageFormat(false);
   const QImage image = reader.read();
   if (image.isNull()) {
     QPixmap blank(32, 32);

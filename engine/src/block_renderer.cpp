@@ -55,10 +55,11 @@ void drawBlocks(platform::Surface& dc, int cols, int rows, int cellW, int cellH,
   };
   std::vector<Split> splits;
   // Column by column, as the grid is stored.
-  const int ox = memory().originX, oy = memory().originY;
+  const EngineMemory& m = memory();
+  const int ox = m.originX, oy = m.originY;
   for (int i = 0; i < cols; ++i) {
     for (int j = 0; j < rows; ++j) {
-      const CellFields c = readCell(ox + i, oy + j);
+      const CellFields c = readCell(m, ox + i, oy + j);
       pixelRows[std::size_t(j)][i] = colours[c.color1];  // cloth for an empty cell
       if (c.direction != 0) splits.push_back({i, j, c.direction, c.color2});
     }

@@ -21,11 +21,13 @@ void setOrigin(int16_t x, int16_t y);
 void setBounds(int16_t x, int16_t y);
 
 // Inline: every renderer and pass reads cells by the million.
-inline CellFields readCell(int x, int y) {
+// Passes over a whole view find the memory once and hand it in.
+inline CellFields readCell(const EngineMemory& m, int x, int y) {
   if (!validCell(x, y)) return {};
-  const uint8_t* c = cellAt(memory().grid, x, y);
+  const uint8_t* c = m.grid + std::size_t(x) * ColumnBytes + std::size_t(y) * CellBytes;
   return {static_cast<int8_t>(c[0]), static_cast<int8_t>(c[1]), static_cast<int8_t>(c[2])};
 }
+inline CellFields readCell(int x, int y) { return readCell(memory(), x, y); }
 void setFull(int x, int y, int16_t colour);
 void setColor1(int x, int y, int16_t colour);  // above MaxPal stores 0
 void setColor2(int x, int y, int16_t colour);

@@ -95,24 +95,56 @@ const platform::Stamp& stampFor(const CellFields& c, int cellSize) {
   return stamps.emplace(look, std::move(stamp)).first->second;
 }
 
-void drawViewCell(platform::Surface& dc, int i, int j, int cellSize) {
-  const CellFields c = readCell(memory().originX + i, memory().originY + j);
-  if (c.used()) dc.stamp(stampFor(c, cellSize), {i * cellSize, j * cellSize});
+// Within one drawing call the palette stays put, so a cell like the one
+// before it (as most are, down a column of one thread) takes its stamp
+// without working out its look again.
+struct LastStamp {
+  CellFields cell{};
+  const platform::Stamp* stamp = nullptr;
+};
+
+void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int cellSize,
+                  LastStamp& last) {
+  const CellFields c = readCell(m, m.originX + i, m.originY + j);
+  if (!c.used()) return;
+  if (!last.stamp || c.color1 != last.cell.color1 || c.color2 != last.cell.color2 ||
+      c.direction != last.cell.direction)
+    last = {c, &stampFor(c, cellSize)};  // may empty the cache: `last` is then the new stamp
+  b.stamp(*last.stamp, {i * cellSize, j * cellSize});
+}
+
+// The cloth's texture over the whole view, one tile per 8 x 8 cells. A tile
+// that is not a whole multiple of the texture is scaled once and then copied
+// to every place: scaling it anew at each place gave the same pixels many
+// times over.
+void drawCloth(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
+               int cellSize) {
+  const int tile = TextureCells * cellSize;
+  const QRect whole(0, 0, TextureCells * TexturePixels, TextureCells * TexturePixels);
+  const bool scaled = tile % whole.width() != 0;
+  const platform::SurfaceHandle once = scaled ? platform::createSurface(tile, tile) : 0;
+  platform::Surface* scaledTile = platform::surfaceFor(once);
+  if (scaledTile)
+    scaledTile->stretchFrom(texture, whole, QRect(0, 0, tile, tile), platform::RasterOp::Copy);
+  const platform::Surface& source = scaledTile ? *scaledTile : texture;
+  const QRect from = scaledTile ? QRect(0, 0, tile, tile) : whole;
+  for (int a = 0; a <= cols / TextureCells; ++a) {
+    for (int b = 0; b <= rows / TextureCells; ++b)
+      dc.stretchFrom(source, from, QRect(a * tile, b * tile, tile, tile), platform::RasterOp::Copy);
+  }
+  platform::releaseSurface(once);
 }
 
 }  // namespace
 
 void drawStitches(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
                   int cellSize) {
-  const int tile = TextureCells * cellSize;
-  const QRect whole(0, 0, TextureCells * TexturePixels, TextureCells * TexturePixels);
-  for (int a = 0; a <= cols / TextureCells; ++a) {
-    for (int b = 0; b <= rows / TextureCells; ++b)
-      dc.stretchFrom(texture, whole, QRect(a * tile, b * tile, tile, tile),
-                     platform::RasterOp::Copy);
-  }
+  drawCloth(dc, texture, cols, rows, cellSize);
+  platform::Blitter blitter(dc);
+  const EngineMemory& m = memory();
+  LastStamp last;
   for (int i = 0; i <= cols; ++i) {
-    for (int j = 0; j <= rows; ++j) drawViewCell(dc, i, j, cellSize);
+    for (int j = 0; j <= rows; ++j) drawViewCell(blitter, m, i, j, cellSize, last);
   }
 }
 
@@ -122,7 +154,9 @@ void drawStitch(platform::Surface& dc, const platform::Surface& texture, int vie
                     TexturePixels);
   dc.stretchFrom(texture, piece, QRect(viewCol * cellSize, viewRow * cellSize, cellSize, cellSize),
                  platform::RasterOp::Copy);
-  drawViewCell(dc, viewCol, viewRow, cellSize);
+  platform::Blitter blitter(dc);
+  LastStamp none;
+  drawViewCell(blitter, memory(), viewCol, viewRow, cellSize, none);
 }
 
 }  // namespace wz::engine

@@ -10,6 +10,8 @@ namespace platform::detail {
 
 namespace {
 
+constexpr int DisplayDotsPerInch = 96;
+
 Glyph render(const QString& face, int pixelSize, QChar c) {
   QFont font(face);
   font.setPixelSize(pixelSize);
@@ -18,6 +20,7 @@ Glyph render(const QString& face, int pixelSize, QChar c) {
   Glyph glyph;
   glyph.advance = metrics.horizontalAdvance(c);
   glyph.height = metrics.height();
+  glyph.margin = pixelSize;
   // Room for glyphs that reach outside their advance or cell.
   const int margin = pixelSize;
   QImage canvas(glyph.advance + 2 * margin, glyph.height + 2 * margin,
@@ -45,6 +48,8 @@ Glyph render(const QString& face, int pixelSize, QChar c) {
 }
 
 }  // namespace
+
+int pixelSizeOf(int pointSize) { return (pointSize * DisplayDotsPerInch + 36) / 72; }
 
 const Glyph& GlyphSet::operator[](unsigned char code) {
   auto& slot = m_glyphs[code];

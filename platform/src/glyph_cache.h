@@ -18,7 +18,11 @@ struct Glyph {
   std::vector<GlyphRun> runs;
   int advance = 0;
   int height = 0;
+  int margin = 0;  // how far the glyph may reach outside its cell: its pixel size
 };
+
+// The pixel size text of `pointSize` points has on the display.
+int pixelSizeOf(int pointSize);
 
 // The aliased glyphs of one face at one pixel size, by 8-bit character code,
 // each drawn at its first use.

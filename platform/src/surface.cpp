@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cstring>
 #include <vector>
 
 #include "glyph_cache.h"
@@ -11,10 +12,37 @@ namespace platform {
 
 namespace {
 
-constexpr int DisplayDotsPerInch = 96;
 constexpr int DashOn = 18, DashOff = 6;  // pixels of a dashed line
 
-QRgb* rowOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+// Row addresses for one drawing call: the image is made writable once, not
+// once per row (scanLine checks for sharing at every call).
+struct Rows {
+  uchar* bits;
+  qsizetype bytesPerLine;
+  int height;
+  QRgb* operator[](int y) const {
+    return y >= 0 && y < height ? reinterpret_cast<QRgb*>(bits + y * bytesPerLine) : nullptr;
+  }
+};
+
+Rows rowsOf(QImage& image) { return {image.bits(), image.bytesPerLine(), image.height()}; }
+
+// A run of one colour. The plain loop writes a pixel at a time; a long run
+// (a grid line across the view, a row of big cells) fills a short start and
+// doubles it with memcpy, which writes whole vector widths.
+void fillPixels(QRgb* p, int n, QRgb colour) {
+  constexpr int Start = 16;
+  if (n <= Start) {
+    std::fill(p, p + n, colour);
+    return;
+  }
+  std::fill(p, p + Start, colour);
+  for (int done = Start; done < n;) {
+    const int k = std::min(done, n - done);
+    std::memcpy(p + done, p, std::size_t(k) * sizeof(QRgb));
+    done += k;
+  }
+}
 
 struct Span {
   int y, x0, x1;
@@ -57,14 +85,15 @@ void Surface::fillRect(const QRect& r, Rgb colour) {
   const QRect clipped = r.intersected(m_image->rect());
   if (clipped.isEmpty()) return;
   const QRgb c = toQRgb(colour);
+  const Rows lines = rowsOf(*m_image);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-    std::fill(rowOf(*m_image, y) + clipped.left(), rowOf(*m_image, y) + clipped.right() + 1, c);
+    fillPixels(lines[y] + clipped.left(), clipped.width(), c);
   touched(clipped);
 }
 
 void Surface::setPixel(int x, int y, Rgb colour) {
   if (!m_image->rect().contains(x, y)) return;
-  rowOf(*m_image, y)[x] = toQRgb(colour);
+  rowsOf(*m_image)[y][x] = toQRgb(colour);
   touched(QRect(x, y, 1, 1));
 }
 
@@ -116,21 +145,13 @@ void Surface::line(QPoint from, QPoint to, const Pen& pen) {
 
 void Surface::text(QPoint topLeft, const std::string& text, const TextFont& font, Rgb colour) {
   if (text.empty() || font.pointSize <= 0) return;
-  const int pixelSize = (font.pointSize * DisplayDotsPerInch + 36) / 72;
-  detail::GlyphSet& glyphs = detail::glyphSet(font.face, pixelSize);
+  detail::GlyphSet& glyphs = detail::glyphSet(font.face, detail::pixelSizeOf(font.pointSize));
   const QRgb ink = toQRgb(colour);
-  int x = topLeft.x();
+  Blitter blitter(*this);
   for (char ch : text) {
     const detail::Glyph& g = glyphs[static_cast<unsigned char>(ch)];
-    for (const detail::GlyphRun& run : g.runs) {
-      QRgb* line = row(topLeft.y() + run.y);
-      if (!line) continue;
-      const int from = std::max(0, x + run.x), to = std::min(width(), x + run.x + run.length);
-      if (from < to) std::fill(line + from, line + to, ink);
-    }
-    touched(QRect(x - pixelSize, topLeft.y() - pixelSize, g.advance + 2 * pixelSize,
-                  g.height + 2 * pixelSize));
-    x += g.advance;
+    blitter.character(topLeft, g, ink);
+    topLeft.rx() += g.advance;
   }
 }
 
@@ -142,22 +163,40 @@ bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect
       !m_image->rect().contains(to))
     return false;
   const int sx = to.width() / from.width(), sy = to.height() / from.height();
+  const Rows lines = rowsOf(*m_image);
   for (int j = 0; j < from.height(); ++j) {
     const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(from.top() + j));
-    QRgb* first = row(to.top() + j * sy) + to.left();
+    QRgb* first = lines[to.top() + j * sy] + to.left();
     QRgb* out = first;
-    for (int i = 0; i < from.width(); ++i, out += sx)
-      std::fill(out, out + sx, src[from.left() + i]);
+    for (int i = 0; i < from.width(); ++i, out += sx) fillPixels(out, sx, src[from.left() + i]);
     for (int k = 1; k < sy; ++k)
-      std::copy(first, first + to.width(), row(to.top() + j * sy + k) + to.left());
+      std::copy(first, first + to.width(), lines[to.top() + j * sy + k] + to.left());
   }
   touched(to);
   return true;
 }
 
+// An unscaled copy, clipped to both pictures, row by row.
+bool Surface::copyWhole(const Surface& source, const QRect& from, const QRect& to) {
+  if (&source == this || from.size() != to.size() || !source.image().rect().contains(from))
+    return false;
+  const QRect target = to.intersected(m_image->rect());
+  if (target.isEmpty()) return true;
+  const QPoint shift = from.topLeft() - to.topLeft();
+  const Rows lines = rowsOf(*m_image);
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(y + shift.y()));
+    std::copy(src + target.left() + shift.x(), src + target.right() + 1 + shift.x(),
+              lines[y] + target.left());
+  }
+  touched(target);
+  return true;
+}
+
 void Surface::stretchFrom(const Surface& source, const QRect& from, const QRect& to, RasterOp op) {
   if (from.isEmpty() || to.isEmpty()) return;
-  if (op == RasterOp::Copy && stretchWhole(source, from, to)) return;
+  if (op == RasterOp::Copy && (copyWhole(source, from, to) || stretchWhole(source, from, to)))
+    return;
   QPainter& p = painter(op == RasterOp::Copy ? QPainter::CompositionMode_Source
                                              : QPainter::RasterOp_SourceXorDestination);
   p.drawImage(to, source.image(), from);
@@ -175,26 +214,74 @@ void Surface::thinLine(QPoint from, QPoint to, const Pen& pen) {
     return;
   }
   const QRgb ink = toQRgb(pen.colour);
+  const Rows lines = rowsOf(*m_image);
   int step = 0;
   lineDDA(from.x(), from.y(), to.x(), to.y(), [&](int x, int y) {
     const bool inked = !pen.dashed || step++ % (DashOn + DashOff) < DashOn;
-    QRgb* line = row(y);
+    QRgb* line = lines[y];
     if (inked && line && x >= 0 && x < width()) line[x] = ink;
   });
   touched(QRect(from, to).normalized());
 }
 
-QRgb* Surface::row(int y) { return y >= 0 && y < height() ? rowOf(*m_image, y) : nullptr; }
+QRgb* Surface::row(int y) { return rowsOf(*m_image)[y]; }
 
-void Surface::stamp(const Stamp& stamp, QPoint at) {
+void Surface::stamp(const Stamp& stamp, QPoint at) { Blitter(*this).stamp(stamp, at); }
+
+Blitter::Blitter(Surface& surface)
+    : m_surface(surface),
+      m_bits(surface.image().bits()),
+      m_bytesPerLine(surface.image().bytesPerLine()),
+      m_width(surface.width()),
+      m_height(surface.height()) {}
+
+Blitter::~Blitter() {
+  if (m_right >= m_left && m_bottom >= m_top)
+    m_surface.markChanged(QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom)));
+}
+
+const detail::Glyph* Blitter::glyph(const TextFont& font, unsigned char code) {
+  if (font.pointSize <= 0) return nullptr;
+  return &detail::glyphSet(font.face, detail::pixelSizeOf(font.pointSize))[code];
+}
+
+void Blitter::touch(int left, int top, int right, int bottom) {
+  m_left = std::min(m_left, left), m_top = std::min(m_top, top);
+  m_right = std::max(m_right, right), m_bottom = std::max(m_bottom, bottom);
+}
+
+void Blitter::character(QPoint topLeft, const detail::Glyph& g, QRgb ink) {
+  const int x = topLeft.x(), y = topLeft.y();
+  for (const detail::GlyphRun& run : g.runs) {
+    QRgb* line = row(y + run.y);
+    if (!line) continue;
+    const int from = std::max(0, x + run.x), to = std::min(m_width, x + run.x + run.length);
+    if (from < to) std::fill(line + from, line + to, ink);
+  }
+  // What the character may have reached, as one drawn through the painter.
+  touch(x - g.margin, y - g.margin, x + g.advance + g.margin - 1, y + g.height + g.margin - 1);
+}
+
+void Blitter::stamp(const Stamp& stamp, QPoint at) {
+  if (stamp.bounds.isEmpty()) return;  // no runs either
+  const QRect b = stamp.bounds.translated(at);
+  if (b.left() >= 0 && b.top() >= 0 && b.right() < m_width && b.bottom() < m_height) {
+    // Wholly inside, as nearly every cell of a view is: nothing to clip.
+    for (const StampRun& run : stamp.runs) {
+      QRgb* first = row(at.y() + run.y) + at.x() + run.x;
+      std::fill(first, first + run.length, run.colour);
+    }
+    touch(b.left(), b.top(), b.right(), b.bottom());
+    return;
+  }
   for (const StampRun& run : stamp.runs) {
     QRgb* line = row(at.y() + run.y);
     if (!line) continue;
     const int from = std::max(0, at.x() + run.x),
-              to = std::min(width(), at.x() + run.x + run.length);
+              to = std::min(m_width, at.x() + run.x + run.length);
     if (from < to) std::fill(line + from, line + to, run.colour);
   }
-  touched(stamp.bounds.translated(at));
+  touch(b.left(), b.top(), b.right(), b.bottom());
 }
 
 Stamp recordStamp(int width, int height, QPoint origin, const std::function<void(Surface&)>& draw) {

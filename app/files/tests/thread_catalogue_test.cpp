@@ -1,5 +1,8 @@
 #include "thread_catalogue.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <tuple>
@@ -112,6 +115,25 @@ TEST_F(ThreadCatalogueTest, NumbersArePaddedToTenWithTheMakersCode) {
   EXPECT_LT(at("DMC    150"), at("DMC   3865"));
   EXPECT_LT(at("DMC   3865"), at("DMC   5200")) << "B5200 stands among the numbers as 5200";
   EXPECT_EQ(at("DMC    310")->text(), "DMC    310 Black");
+}
+
+// Start-up names the places; a catalogue is read when first asked for, so a
+// list the user adds before opening the thread box is the one shown.
+TEST_F(ThreadCatalogueTest, ACatalogueIsReadWhenFirstAskedFor) {
+  const DataPlaces places(appDir_);
+  ThreadCatalogues all;
+  all.load(places);
+  const QString own = places.writable() + "THREADS/Custom.Threads";
+  QDir().mkpath(QFileInfo(own).path());
+  QFile file(own);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("\"7\",\"Mine\",255\r\n");
+  file.close();
+  const ThreadCatalogue& custom = all.catalogue(10);
+  ASSERT_EQ(custom.threads.size(), 1u);
+  EXPECT_EQ(custom.threads[0].name, "Mine");
+  EXPECT_EQ(&all.catalogue(10), &custom) << "read once";
+  EXPECT_TRUE(all.catalogue(0).threads.empty());
 }
 
 TEST_F(ThreadCatalogueTest, AUsersCatalogueIsCappedAndLongNumbersAreSkipped) {

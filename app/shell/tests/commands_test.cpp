@@ -229,9 +229,17 @@ TEST_F(CommandsTest, ToolsLoadTheirCursorsAndAMissingOneLeavesABlankCursor) {
   EXPECT_EQ(cursorFileOf(4), "botl.cur");
   EXPECT_EQ(cursorFileOf(16), "eyedrop.cur");
   SelectTool(w.editor(), appDir_, w.designView(), 10);
-  EXPECT_FALSE(w.designView()->cursor().pixmap().isNull());
+  auto inked = [&w] {
+    const QImage cursor = w.designView()->cursor().pixmap().toImage();
+    for (int y = 0; y < cursor.height(); ++y)
+      for (int x = 0; x < cursor.width(); ++x)
+        if (qAlpha(cursor.pixel(x, y)) != 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked()) << "the file's picture";
   SelectTool(w.editor(), appDir_, w.designView(), 8);  // fill.cur was not copied here
   EXPECT_EQ(w.editor().tools.CurrentTool, 8);
+  EXPECT_FALSE(inked()) << "blank";
 }
 
 TEST_F(CommandsTest, AFlashLeavesTheViewAsItWas) {

@@ -1,12 +1,15 @@
 // The palette panel and the palette commands in the loaded main window.
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTest>
 
 #include "colour_flash.h"
 #include "design_area.h"
+#include "design_view.h"
 #include "engine_text.h"
 #include "palette_entry.h"
 #include "palette_panel.h"
+#include "palette_rows.h"
 #include "platform/rgb.h"
 #include "shell_fixture.h"
 
@@ -40,6 +43,16 @@ TEST_F(PaletteCommandsTest, AClickOnTheSecondRowPicksThread2) {
   EXPECT_EQ(rows.pixel(30, 30), platform::toQRgb(eng::palColor(2))) << "the swatch of row 2";
   EXPECT_EQ(rows.pixel(5, 30), panel().palette().color(QPalette::Button).rgb());
   EXPECT_EQ(rows.pixel(5, 50), qRgb(255, 255, 255)) << "the old current row lost its highlight";
+}
+
+TEST_F(PaletteCommandsTest, ThePanelShowsEveryThreadNumberWholeAtItsFirstWidth) {
+  showWindow(30, 30);
+  const QFontMetrics text(palette::rowTextFont());
+  for (const QString& number : numbers())
+    EXPECT_LE(palette::NumberX + text.horizontalAdvance(number), panel().surface()->width())
+        << number.toStdString();
+  EXPECT_LE(panel().x() + panel().width(), window_->designArea()->view->x())
+      << "the design view stays right of the panel";
 }
 
 TEST_F(PaletteCommandsTest, TheScrollRangeFollowsTheWindow) {

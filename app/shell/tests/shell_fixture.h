@@ -9,6 +9,7 @@
 #include "engine.h"
 #include "engine_values.h"
 #include "main_window.h"
+#include "symbol_font.h"
 
 namespace wz::test {
 
@@ -17,6 +18,10 @@ class ShellTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     copyData({"WZSTUDIO.TXT", "WZSTUDIO.Palette", "WZSTUDIO.HLP", "draw.cur", "paste.cur"});
+    // Symbols drawn before the font is known come from another face, and the
+    // glyphs are kept for the whole process: every test draws with the font.
+    static const bool fontLoaded = loadSymbolFont(builtAppDir());
+    ASSERT_TRUE(fontLoaded);
   }
   Mainform& loadWindow(AppState state = {}) {
     state.AppDir = appDir_;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@
 #include "platform/rgb.h"
 
 namespace platform {
+
+namespace detail {
+struct Glyph;
+}
 
 using SurfaceHandle = int32_t;  // 0 names no surface
 
@@ -81,6 +86,7 @@ class Surface {
  private:
   void touched(const QRect& r);
   bool stretchWhole(const Surface& source, const QRect& from, const QRect& to);
+  bool copyWhole(const Surface& source, const QRect& from, const QRect& to);
   void thinLine(QPoint from, QPoint to, const Pen& pen);
   // One painter per drawing call: making one per line or blit is costly.
   QPainter& painter(QPainter::CompositionMode mode);
@@ -105,6 +111,40 @@ struct Stamp {
 
 // Records what `draw` inks on a transparent w x h picture, relative to `origin`.
 Stamp recordStamp(int width, int height, QPoint origin, const std::function<void(Surface&)>& draw);
+
+// Draws many small pieces (characters, stamps) onto one surface with the
+// same pixels as the surface's own text and stamp calls, but without their
+// cost per call: the rows are found once and the changed area is told to the
+// surface once, when the blitter goes. Charts draw a hundred thousand cells
+// this way. Nothing else may draw on the surface while a blitter lives.
+class Blitter {
+ public:
+  explicit Blitter(Surface& surface);
+  ~Blitter();
+  Blitter(const Blitter&) = delete;
+  Blitter& operator=(const Blitter&) = delete;
+
+  // The glyph of `code` in `font`, drawn at its first use and kept for the
+  // process; nullptr for a font of no size (which draws nothing).
+  static const detail::Glyph* glyph(const TextFont& font, unsigned char code);
+  // As Surface::text with the one character whose glyph this is.
+  void character(QPoint topLeft, const detail::Glyph& glyph, QRgb ink);
+  // As Surface::stamp.
+  void stamp(const Stamp& stamp, QPoint at);
+
+ private:
+  void touch(int left, int top, int right, int bottom);
+  QRgb* row(int y) const {
+    return y >= 0 && y < m_height ? reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine) : nullptr;
+  }
+
+  Surface& m_surface;
+  uchar* m_bits;
+  qsizetype m_bytesPerLine;
+  int m_width, m_height;
+  // Changed, inclusive; empty until the first piece.
+  int m_left = INT_MAX, m_top = INT_MAX, m_right = INT_MIN, m_bottom = INT_MIN;
+};
 
 // An off-screen picture of w x h pixels, white.
 SurfaceHandle createSurface(int width, int height);
