@@ -36,6 +36,7 @@ CommandRegistry allCommands() {
   registerPaletteDialogCommands(r);
   registerPaletteCommands(r);
   registerKnittingCommands(r);
+  registerImportCommands(r);
   return r;
 }
 
@@ -43,8 +44,7 @@ const QStringList& commandsNotBuilt() {
   static const QStringList names = {// Areas, motifs and text.
                                     "btnText", "mnuLoadMotif", "mnuSaveMotif", "mnuPrintArea",
                                     // Picture import, printing and the other windows.
-                                    "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan",
-                                    "mnuSelectTwain", "btnPrint"};
+                                    "mnuScan", "mnuSelectTwain", "btnPrint"};
   return names;
 }
 

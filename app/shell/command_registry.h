@@ -55,5 +55,6 @@ void registerThreadCommands(CommandRegistry& r);
 void registerPaletteDialogCommands(CommandRegistry& r);
 void registerPaletteCommands(CommandRegistry& r);
 void registerKnittingCommands(CommandRegistry& r);
+void registerImportCommands(CommandRegistry& r);
 
 }  // namespace wz
