@@ -121,8 +121,8 @@ void ImportStudio::Form_Load() {
   btnFinish->setEnabled(false);
   readSettings();
   btnClip->setEnabled(clipboardHoldsPicture());
-  // Scanners and other programs hand their pictures to takePicture once
-  // their sources are here.
+  // Only the disk and the clipboard feed this window; any other source
+  // hands its picture to takePicture.
   btnScan->setEnabled(false);
   btnole->setEnabled(false);
   disableTabs();
@@ -296,9 +296,12 @@ void ImportStudio::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void ImportStudio::dropEvent(QDropEvent* e) {
-  const QList<QUrl> urls = e->mimeData()->urls();
-  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
-  if (loadFile(urls.first().toLocalFile())) e->acceptProposedAction();
+  if (loadDropped(*e->mimeData())) e->acceptProposedAction();
+}
+
+bool ImportStudio::loadDropped(const QMimeData& dropped) {
+  const QList<QUrl> urls = dropped.urls();
+  return !urls.isEmpty() && urls.first().isLocalFile() && loadFile(urls.first().toLocalFile());
 }
 
 // --- finish and close ---

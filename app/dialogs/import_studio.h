@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -75,6 +76,8 @@ class ImportStudio : public QDialog {
   // The sources of the first tab.
   void loadFromDisk();
   bool loadFile(const QString& path);
+  // A file dropped on the wizard: the first of the data's files.
+  bool loadDropped(const QMimeData& dropped);
   void pasteFromClipboard();
   // Tabs 1 to 3 and Finish enabled, tab 1 current.
   void enable_all_dialog();

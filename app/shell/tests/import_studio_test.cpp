@@ -3,11 +3,16 @@
 // question, the save question, an empty colour source, stored values.
 #include "import_studio.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QUrl>
 
 #include "design_engine.h"
 #include "engine_text.h"
@@ -127,6 +132,12 @@ TEST_F(ImportStudioTest, ACancelledChooserLeavesOnlyTheSourceTab) {
   EXPECT_EQ(eng::cell(3, 4), (eng::Cell{2, 0, 0}));
 }
 
+// The wizard shown: the window system's activation.
+void activate(ImportStudio& wizard) {
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&wizard, &activate);
+}
+
 // The wizard alone, with a design that records what Finish does.
 struct RecordedDesign : ImportStudio::Design {
   std::vector<ThreadCandidate> candidates(int) override { return threads; }
@@ -177,10 +188,7 @@ TEST_F(WizardTest, FinishWithoutAPictureDoesNothing) {
 TEST_F(WizardTest, TheSourceRunsOnTheFirstActivationOnly) {
   ImportStudio wizard(design_, window_->commands().chooser);
   wizard.Action = ImportStudio::DiskSource;
-  for (int i = 0; i < 3; ++i) {
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&wizard, &activate);
-  }
+  for (int i = 0; i < 3; ++i) activate(wizard);
   EXPECT_EQ(prompter_->choosers().size(), 1);
 }
 
@@ -201,6 +209,38 @@ TEST_F(WizardTest, ACropIsClampedToThePictureAndATinyOneIsIgnored) {
   EXPECT_EQ(wizard.pb1.Picture().size(), QSize(40, 30)) << "held to the picture";
   drag(QRect(30, 20, 5, 5), QPoint(10, 10));
   EXPECT_EQ(wizard.pb1.Picture().size(), QSize(40, 30)) << "backwards crops nothing";
+}
+
+TEST_F(WizardTest, TheClipboardSourceTakesItsPictureOrSaysThereIsNone) {
+  QGuiApplication::clipboard()->clear();
+  {
+    ImportStudio wizard(design_, window_->commands().chooser);
+    wizard.Action = ImportStudio::ClipboardSource;
+    activate(wizard);
+    ASSERT_EQ(prompter_->shown().size(), 1u);
+    EXPECT_EQ(prompter_->shown()[0].text, "There is no suitable image in the clipboard");
+    EXPECT_EQ(wizard.SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(wizard.SSTab1->isTabEnabled(1));
+  }
+  QGuiApplication::clipboard()->setImage(QImage(QSize(30, 12), QImage::Format_RGB32));
+  ImportStudio wizard(design_, window_->commands().chooser);
+  wizard.Action = ImportStudio::ClipboardSource;
+  activate(wizard);
+  EXPECT_EQ(wizard.pb1.Picture().size(), QSize(30, 12));
+  EXPECT_EQ(wizard.lblOriginal->text(), "( Original Size: 30 x 12 )");
+  EXPECT_EQ(wizard.SSTab1->currentIndex(), 1);
+  EXPECT_TRUE(wizard.btnFinish->isEnabled());
+  QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(WizardTest, AFileDroppedOnTheWizardIsLoaded) {
+  QImage(QSize(24, 16), QImage::Format_RGB32).save(appDir_ + "dropped.png");
+  ImportStudio wizard(design_, window_->commands().chooser);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(appDir_ + "dropped.png")});
+  EXPECT_TRUE(wizard.loadDropped(data));
+  EXPECT_EQ(wizard.pb0.Picture().size(), QSize(24, 16));
+  EXPECT_TRUE(wizard.btnFinish->isEnabled());
 }
 
 TEST_F(WizardTest, TheClothCountFieldShowsTheCountUsed) {
