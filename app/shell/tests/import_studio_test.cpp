@@ -3,6 +3,7 @@
 // question, the save question, an empty colour source, stored values.
 #include "import_studio.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -241,6 +242,16 @@ TEST_F(WizardTest, AFileDroppedOnTheWizardIsLoaded) {
   EXPECT_TRUE(wizard.loadDropped(data));
   EXPECT_EQ(wizard.pb0.Picture().size(), QSize(24, 16));
   EXPECT_TRUE(wizard.btnFinish->isEnabled());
+}
+
+TEST_F(WizardTest, ThePerceptualMatchIsRememberedWithTheOtherSettings) {
+  eng::setSetting("ThreadMatch", "1");
+  ImportStudio wizard(design_, window_->commands().chooser);
+  EXPECT_TRUE(wizard.chkPerceptual->isChecked());
+  wizard.chkPerceptual->setChecked(false);
+  prompter_->answer(MsgAnswer::Yes);
+  wizard.reject();
+  EXPECT_EQ(eng::setting("ThreadMatch"), "0");
 }
 
 TEST_F(WizardTest, TheClothCountFieldShowsTheCountUsed) {
