@@ -44,10 +44,26 @@ const bool configured = [] {
 
 platform::ScannerLibrary& sane() { return platform::scannerLibrary(); }
 
+// The test device keeps its options from one opening to the next: each
+// test starts from test.conf's.
+void resetTestDevice(platform::ScanHandle& h) {
+  h.set("read-return-value", "Default");
+  h.set("read-limit", 0);
+  h.set("read-delay", 0);
+  h.set("hand-scanner", 0);
+  h.set("mode", "Gray");
+  h.set("depth", 8);
+  h.set("resolution", 25);
+  h.set("test-picture", "Solid white");
+  h.set("br-x", 20);
+  h.set("br-y", 30);
+}
+
 std::unique_ptr<platform::ScanHandle> openTest(const char* name = "test:0") {
   ScanStatus s;
   auto handle = sane().open(name, s);
   EXPECT_EQ(s, ScanStatus::Good);
+  if (handle) resetTestDevice(*handle);
   return handle;
 }
 
@@ -238,13 +254,14 @@ TEST_F(ScannerSourceTest, FailuresShowScanFailedAndLeaveTheBuffer) {
 TEST_F(ScannerSourceTest, TheUsersCancelIsSilent) {
   ImageBuffer buffer;
   prompter_->act({WindowAction::Press, "btnCancel", {}});
-  EXPECT_EQ(acquireScan(nullptr, buffer), ScanOutcome::Cancelled);
+  EXPECT_EQ(acquireScan(nullptr, buffer, resetTestDevice), ScanOutcome::Cancelled);
   // A slow scan stopped from its progress window.
   const auto slow = [](platform::ScanHandle& h) {
+    resetTestDevice(h);
     h.set("read-limit", 1);
     h.set("read-limit-size", 16);
     h.set("read-delay", 1);
-    h.set("read-delay-duration", 200000);
+    h.set("read-delay-duration", 20000);
     h.set("br-x", 200);
     h.set("br-y", 200);
   };
