@@ -2,6 +2,7 @@
 
 #include <QProgressDialog>
 
+#include "decoded_picture.h"
 #include "engine_text.h"
 #include "image_buffer.h"
 #include "prompter.h"
@@ -98,6 +99,10 @@ ScanOutcome acquireScan(QWidget* parent, ImageBuffer& target, const PrepareDevic
   // A scan that ends well but delivers nothing has failed all the same.
   if (status == ScanStatus::Good && picture.isNull()) status = ScanStatus::IoError;
   if (status != ScanStatus::Good) return report(outcomeOf(status, false));
+  // As with photos read from files: a chart needs no more.
+  if (std::max(picture.width(), picture.height()) > MaxPictureSide)
+    picture = picture.scaled(MaxPictureSide, MaxPictureSide, Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
   target.setPicture(picture);
   return ScanOutcome::Taken;
 }

@@ -46,8 +46,8 @@ bool selectScanSource(QWidget* parent);
 // Scans with the stored device: asks mode and resolution
 // (`frmScanOptions`, remembered), scans on a worker thread behind a
 // progress window with Cancel (`frmScanProgress`), and puts the picture
-// in `target`. Shows "Scan failed" (information) or "Error opening twain
-// source" (error) for the failures; the buffer is then unchanged.
+// in `target` (scaled down to MaxPictureSide a side when larger). Shows "Scan failed" (information)
+// or "Error opening twain source" (error) for the failures; the buffer is then unchanged.
 // `prepare`, when given, sets further options of the opened device first.
 using PrepareDevice = std::function<void(platform::ScanHandle&)>;
 ScanOutcome acquireScan(QWidget* parent, ImageBuffer& target, const PrepareDevice& prepare = {});
