@@ -72,7 +72,7 @@ class OleImportTest : public test::AppTest {
 
 const QByteArray twoSaves =
     "sleep 0.3\ncp \"$WZ_FIRST\" \"$1.part\" && mv \"$1.part\" \"$1\"\n"
-    "sleep 0.6\ncat \"$WZ_SECOND\" > \"$1\"\nsleep 0.6";
+    "sleep 1.5\ncat \"$WZ_SECOND\" > \"$1\"\nsleep 0.6";
 
 TEST_F(OleImportTest, FollowsTheProgramsSavesAndReturnsTheLast) {
   eng::setPathSetting(ImageEditorSetting, editorScript(twoSaves));
