@@ -22,7 +22,9 @@
 #include "file_chooser.h"
 #include "image_view.h"
 #include "import_settings.h"
+#include "ole_import.h"
 #include "prompter.h"
+#include "scanner_source.h"
 #include "settings_names.h"
 
 namespace wz {
@@ -83,6 +85,8 @@ ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent
   connect(SSTab1, &QTabWidget::currentChanged, this, &ImportStudio::showViewOn);
   connect(btnDisk, &QPushButton::clicked, this, &ImportStudio::loadFromDisk);
   connect(btnClip, &QPushButton::clicked, this, &ImportStudio::pasteFromClipboard);
+  connect(btnScan, &QPushButton::clicked, this, &ImportStudio::scanPicture);
+  connect(btnole, &QPushButton::clicked, this, &ImportStudio::takeFromOtherProgram);
   connect(btnFinish, &QPushButton::clicked, this, &ImportStudio::finish);
   connect(btnCancel, &QPushButton::clicked, this, &ImportStudio::reject);
   connect(Timer1, &QTimer::timeout, this, &ImportStudio::watchClipboard);
@@ -121,10 +125,9 @@ void ImportStudio::Form_Load() {
   btnFinish->setEnabled(false);
   readSettings();
   btnClip->setEnabled(clipboardHoldsPicture());
-  // Only the disk and the clipboard feed this window; any other source
-  // hands its picture to takePicture.
-  btnScan->setEnabled(false);
-  btnole->setEnabled(false);
+  btnScan->setEnabled(scannerAvailable());
+  // The user may always browse to a program of their own.
+  btnole->setEnabled(true);
   disableTabs();
   Timer1->start();
 }
@@ -241,6 +244,9 @@ void ImportStudio::Form_Activate() {
     if (lstThreadType->currentRow() < 0) setThreadType(1);
   }
   switch (Action) {
+    case ScannerSource:
+      scanPicture();
+      break;
     case ClipboardSource:
       if (btnClip->isEnabled())
         pasteFromClipboard();
@@ -289,6 +295,34 @@ void ImportStudio::pasteFromClipboard() {
   if (!pasted.PasteClipboard() || !takePicture(pasted.Picture())) {
     showMessage(QStringLiteral("Paste operation failed."), MsgIcon::Exclamation);
   }
+}
+
+// A failed scan ends the wizard through the close request, so the exit
+// question may still keep it open; the user's own Cancel keeps it as it is.
+void ImportStudio::scanPicture() {
+  if (!scannerAvailable()) return;
+  ImageBuffer scanned;
+  switch (acquireScan(this, scanned)) {
+    case ScanOutcome::Taken:
+      takePicture(scanned.Picture());
+      break;
+    case ScanOutcome::Cancelled:
+      break;
+    case ScanOutcome::Failed:
+    case ScanOutcome::SourceError:
+      reject();
+      break;
+  }
+}
+
+// The current working picture is offered to start from; a return with no
+// readable picture leaves the wizard as it was.
+void ImportStudio::takeFromOtherProgram() {
+  OleImportDialog viewer(pb1.Picture(), this);
+  prompter().showModal(viewer);
+  if (viewer.Result != 1) return;
+  if (!takePicture(viewer.picStore.Picture()))
+    showMessage(QStringLiteral("OLE import failed."), MsgIcon::Exclamation);
 }
 
 void ImportStudio::dragEnterEvent(QDragEnterEvent* e) {

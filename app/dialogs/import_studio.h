@@ -1,5 +1,5 @@
 // frmImportStudio, the import wizard: a picture from a source (disk,
-// clipboard, or any other that hands one to takePicture), corrected on the
+// clipboard, scanner, another program; each hands it to takePicture), corrected on the
 // view, sized and reduced to threads, and converted into the design by
 // Finish. The caller asks the save question, creates the wizard, sets
 // Action and shows it modally; Result is true (−1) once Finish has
@@ -79,6 +79,9 @@ class ImportStudio : public QDialog {
   // A file dropped on the wizard: the first of the data's files.
   bool loadDropped(const QMimeData& dropped);
   void pasteFromClipboard();
+  // The scanner (SANE) and a picture edited in another program.
+  void scanPicture();
+  void takeFromOtherProgram();
   // Tabs 1 to 3 and Finish enabled, tab 1 current.
   void enable_all_dialog();
   // The first activation: runs the source Action names, once.

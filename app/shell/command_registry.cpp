@@ -43,8 +43,8 @@ CommandRegistry allCommands() {
 const QStringList& commandsNotBuilt() {
   static const QStringList names = {// Areas, motifs and text.
                                     "btnText", "mnuLoadMotif", "mnuSaveMotif", "mnuPrintArea",
-                                    // Picture import, printing and the other windows.
-                                    "mnuScan", "mnuSelectTwain", "btnPrint"};
+                                    // Printing.
+                                    "btnPrint"};
   return names;
 }
 

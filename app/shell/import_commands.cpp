@@ -1,5 +1,6 @@
-// The import wizard's commands: a picture from disk, from the clipboard, or
-// the wizard on its source tab, turned into the design.
+// The import wizard's commands: a picture from disk, from the clipboard,
+// from the scanner, or the wizard on its source tab, turned into the
+// design; and the choice of the scanner.
 #include "chart_commands.h"
 #include "command_dispatch.h"
 #include "command_registry.h"
@@ -9,6 +10,7 @@
 #include "import_studio.h"
 #include "message_file.h"
 #include "prompter.h"
+#include "scanner_source.h"
 
 namespace wz {
 
@@ -70,6 +72,15 @@ void runImportStudio(CommandContext& c, int16_t action) {
 void registerImportCommands(CommandRegistry& r) {
   r.add("mnuImport",
         [](CommandContext& c, const QString&) { runImportStudio(c, ImportStudio::NoSource); });
+  // Both stay away without SANE, also when reached by a shortcut.
+  r.add("mnuScan", [](CommandContext& c, const QString&) {
+    if (scannerAvailable()) runImportStudio(c, ImportStudio::ScannerSource);
+  });
+  // The chooser's answer does not matter here: the next scan reads the
+  // device it stored.
+  r.add("mnuSelectTwain", [](CommandContext& c, const QString&) {
+    if (scannerAvailable()) selectScanSource(c.window);
+  });
   r.add("mnuImportFromClip", [](CommandContext& c, const QString&) {
     runImportStudio(c, ImportStudio::ClipboardSource);
   });
