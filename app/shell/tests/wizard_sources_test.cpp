@@ -85,6 +85,15 @@ TEST_F(ScanWizardTest, AScanFinishedInTheWizardBecomesTheDesign) {
   EXPECT_EQ(w.editor().doc.ChartDirty, 1);
 }
 
+TEST_F(ScanWizardTest, SelectSourceKeepsTheDeviceChosen) {
+  Mainform& w = loadWindow();
+  prompter_->act({WindowAction::Pick, "lstSources", "0"});
+  prompter_->act({WindowAction::Press, "btnSelect", {}});
+  ASSERT_TRUE(w.dispatchTool("mnuSelectTwain"));
+  EXPECT_TRUE(prompter_->dialogs().contains("frmSelectSource"));
+  EXPECT_EQ(eng::pathSetting(ScanDeviceSetting), "test:0");
+}
+
 // The user's own Cancel of the scan shows nothing and keeps the wizard on
 // its source tab.
 TEST_F(ScanWizardTest, ACancelledScanLeavesTheWizardOnTheSourceTab) {
