@@ -72,7 +72,7 @@ void runImportStudio(CommandContext& c, int16_t action) {
 void registerImportCommands(CommandRegistry& r) {
   r.add("mnuImport",
         [](CommandContext& c, const QString&) { runImportStudio(c, ImportStudio::NoSource); });
-  // Both stay away without SANE, also when reached by a shortcut.
+  // Without SANE both do nothing, also when reached by a shortcut.
   r.add("mnuScan", [](CommandContext& c, const QString&) {
     if (scannerAvailable()) runImportStudio(c, ImportStudio::ScannerSource);
   });
