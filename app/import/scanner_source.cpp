@@ -5,6 +5,7 @@
 #include "decoded_picture.h"
 #include "engine_text.h"
 #include "image_buffer.h"
+#include "platform/scanner.h"
 #include "prompter.h"
 #include "scan_dialogs.h"
 #include "scan_job.h"

@@ -7,9 +7,15 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scanner.h"
-
 class QWidget;
+
+// Declared only: the platform's scanner header is for those who talk to
+// SANE themselves, and its names clash with the colour names beside them.
+namespace platform {
+enum class ScanStatus;
+struct ScanDevice;
+class ScanHandle;
+}  // namespace platform
 
 namespace wz {
 

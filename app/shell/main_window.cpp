@@ -133,7 +133,7 @@ void Mainform::disableCommandsNotBuilt() {
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(false);
   // Without SANE there is nothing to scan with or choose.
   const bool scanner = scannerAvailable();
-  for (const QString name : {QStringLiteral("mnuScan"), QStringLiteral("mnuSelectTwain")})
+  for (const QString& name : {QStringLiteral("mnuScan"), QStringLiteral("mnuSelectTwain")})
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(scanner);
 }
 

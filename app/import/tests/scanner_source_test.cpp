@@ -14,6 +14,7 @@
 #include "app_fixture.h"
 #include "engine_text.h"
 #include "image_buffer.h"
+#include "platform/scanner.h"
 #include "scan_job.h"
 
 namespace wz {
