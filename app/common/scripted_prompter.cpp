@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -179,13 +181,19 @@ MsgAnswer ScriptedPrompter::message(const QString& text, const QString& title, M
   return a;
 }
 
-void ScriptedPrompter::applyActions(QWidget& window) {
+std::deque<WindowAction> ScriptedPrompter::takeWindowLines() {
+  std::deque<WindowAction> lines;
   while (!m_script.actions.empty()) {
-    const WindowAction a = m_script.actions.front();
+    lines.push_back(m_script.actions.front());
     m_script.actions.pop_front();
-    if (!apply(window, a)) log(QStringLiteral("no control|") + a.control);
-    if (a.kind == WindowAction::Press) break;
+    if (lines.back().kind == WindowAction::Press) break;
   }
+  return lines;
+}
+
+void ScriptedPrompter::applyActions(QWidget& window, const std::deque<WindowAction>& lines) {
+  for (const WindowAction& a : lines)
+    if (!apply(window, a)) log(QStringLiteral("no control|") + a.control);
 }
 
 int ScriptedPrompter::showModal(QDialog& dialog) {
@@ -194,7 +202,12 @@ int ScriptedPrompter::showModal(QDialog& dialog) {
   std::optional<int> result;
   const auto done =
       QObject::connect(&dialog, &QDialog::finished, &dialog, [&result](int r) { result = r; });
-  applyActions(dialog);
+  // The window's lines are its own even when, shown, it becomes the active
+  // one and opens a chooser or another window before they reach it.
+  const std::deque<WindowAction> lines = takeWindowLines();
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&dialog, &activate);
+  applyActions(dialog, lines);
   QObject::disconnect(done);
   if (result) return *result;
   dialog.accept();
@@ -203,7 +216,7 @@ int ScriptedPrompter::showModal(QDialog& dialog) {
 
 std::optional<QString> ScriptedPrompter::chooseFile(QFileDialog& dialog) {
   m_choosers << dialog.windowTitle();
-  applyActions(dialog);
+  applyActions(dialog, takeWindowLines());
   std::optional<QString> path;
   if (!m_script.files.empty()) {
     path = m_script.files.front();

@@ -82,9 +82,11 @@ class ScriptedPrompter : public Prompter {
   const QStringList& menus() const { return m_menus; }
 
  private:
-  // Applies the window lines meant for `window`; false when a line names a
-  // control the window does not have (the rest are still applied).
-  void applyActions(QWidget& window);
+  // The next window's lines: up to and including the first press.
+  std::deque<WindowAction> takeWindowLines();
+  // Applies them to `window`; a line naming a control the window does not
+  // have is logged and the rest still applied.
+  void applyActions(QWidget& window, const std::deque<WindowAction>& lines);
   void log(const QString& line);
 
   Script m_script;

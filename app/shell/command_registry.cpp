@@ -38,13 +38,12 @@ CommandRegistry allCommands() {
   registerKnittingCommands(r);
   registerMotifCommands(r);
   registerPrintCommands(r);
+  registerImportCommands(r);
   return r;
 }
 
 const QStringList& commandsNotBuilt() {
-  static const QStringList names = {
-      // Picture import, printing and the other windows.
-      "mnuImport", "mnuImportFromClip", "mnuLoadImage", "mnuScan", "mnuSelectTwain"};
+  static const QStringList names;
   return names;
 }
 

@@ -57,5 +57,6 @@ void registerPaletteCommands(CommandRegistry& r);
 void registerKnittingCommands(CommandRegistry& r);
 void registerMotifCommands(CommandRegistry& r);
 void registerPrintCommands(CommandRegistry& r);
+void registerImportCommands(CommandRegistry& r);
 
 }  // namespace wz

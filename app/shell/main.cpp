@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app_dir.h"
+#include "convert_command.h"
 #include "print_pdf.h"
 #include "startup.h"
 
@@ -29,6 +30,13 @@ int exportPdf(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   if (printsPdf(argc, argv)) return exportPdf(argc, argv);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // A batch conversion needs no display.
+  if (wz::wantsConversion(arguments)) {
+    QCoreApplication app(argc, argv);
+    return wz::runConvertCommand(arguments, wz::programDirectory());
+  }
   QApplication app(argc, argv);
   return wz::runProgram(wz::currentEnvironment(wz::programDirectory()));
 }

@@ -31,6 +31,7 @@
 #include "prompter.h"
 #include "recent_files.h"
 #include "rulers.h"
+#include "scanner_source.h"
 #include "shell_services.h"
 #include "startup_settings.h"
 #include "thread_status.h"
@@ -130,6 +131,10 @@ bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_
 void Mainform::disableCommandsNotBuilt() {
   for (const QString& name : commandsNotBuilt())
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(false);
+  // Without SANE there is nothing to scan with or choose.
+  const bool scanner = scannerAvailable();
+  for (const QString& name : {QStringLiteral("mnuScan"), QStringLiteral("mnuSelectTwain")})
+    for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(scanner);
 }
 
 void Mainform::onComboChanged(platform::Tool* tool) {

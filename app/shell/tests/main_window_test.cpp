@@ -35,7 +35,6 @@ TEST_F(MainWindowTest, LoadsAnEmpty200By200DesignWithTheDefaultPalette) {
   platform::Tool* zoom = tool("bndToolbar", "btnZoom");
   EXPECT_EQ(zoom->comboCount(), 50);
   EXPECT_EQ(zoom->comboIndex(), 5);
-  EXPECT_FALSE(tool("popImport", "mnuScan")->enabled());
 }
 
 TEST_F(MainWindowTest, TracesTheLoadInOrder) {

@@ -1,0 +1,57 @@
+// A picture handed to another program and watched while that program
+// changes it: a PNG in a folder of its own (removed with the session),
+// the program started on it without a shell and never stopped by us, and
+// the file read again shortly after each change. Programs that save by
+// writing a new file and renaming it over the old one are followed too.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QImage>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace wz {
+
+class EditorSession : public QObject {
+  Q_OBJECT
+ public:
+  // Writes `start` (white when null) as the session's picture; ok() tells
+  // whether that worked.
+  explicit EditorSession(const QImage& start, QObject* parent = nullptr);
+  bool ok() const { return m_ok; }
+  QString path() const { return m_path; }
+
+  // Starts `command` (program, then arguments) detached; false when it
+  // could not be started.
+  bool launch(const QStringList& command);
+
+  // Reads the file now; the picture it holds, or null when it holds none
+  // that can be read.
+  QImage readNow();
+  // The last picture read that could be.
+  const QImage& picture() const { return m_picture; }
+
+  // How long a change must settle before the file is read.
+  static constexpr int SettleMs = 250;
+
+ signals:
+  // The file was changed and now holds this readable picture.
+  void pictureChanged(const QImage& picture);
+
+ private:
+  void changed();
+  void settled();
+
+  QTemporaryDir m_dir;
+  QString m_path;
+  QFileSystemWatcher m_watcher;
+  QTimer m_settle;
+  QImage m_picture;
+  bool m_ok = false;
+};
+
+// The blank picture a new object starts as.
+QImage blankPicture();
+
+}  // namespace wz

@@ -1,0 +1,83 @@
+#include "scan_dialogs.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wz {
+
+namespace {
+
+QDialogButtonBox* buttons(QDialog& dialog, const QString& okText, const QString& okName) {
+  auto* box = new QDialogButtonBox(&dialog);
+  QPushButton* ok = box->addButton(okText, QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = box->addButton(QDialog::tr("Cancel"), QDialogButtonBox::RejectRole);
+  ok->setObjectName(okName);
+  ok->setDefault(true);
+  cancel->setObjectName("btnCancel");
+  QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  return box;
+}
+
+QString describe(const platform::ScanDevice& d) {
+  return QStringLiteral("%1 %2 (%3)")
+      .arg(QString::fromStdString(d.vendor), QString::fromStdString(d.model),
+           QString::fromStdString(d.name));
+}
+
+}  // namespace
+
+ScanSourceDialog::ScanSourceDialog(const std::vector<platform::ScanDevice>& devices,
+                                   const QString& current, QWidget* parent)
+    : QDialog(parent), m_list(new QListWidget(this)) {
+  setObjectName("frmSelectSource");
+  setWindowTitle(tr("Select Source"));
+  m_list->setObjectName("lstSources");
+  for (const platform::ScanDevice& d : devices) {
+    m_names << QString::fromStdString(d.name);
+    m_list->addItem(describe(d));
+  }
+  m_list->setCurrentRow(std::max<qsizetype>(0, m_names.indexOf(current)));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(tr("Sources:"), this));
+  layout->addWidget(m_list);
+  layout->addWidget(buttons(*this, tr("Select"), "btnSelect"));
+  connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+QString ScanSourceDialog::chosen() const {
+  const int row = m_list->currentRow();
+  return row >= 0 && row < m_names.size() ? m_names[row] : QString();
+}
+
+ScanOptionsDialog::ScanOptionsDialog(const platform::ScanHandle& device, const QString& mode,
+                                     int resolution, QWidget* parent)
+    : QDialog(parent), m_mode(new QComboBox(this)), m_resolution(new QComboBox(this)) {
+  setObjectName("frmScanOptions");
+  setWindowTitle(tr("Scan"));
+  m_mode->setObjectName("cmbMode");
+  m_resolution->setObjectName("cmbResolution");
+  for (const std::string& m : device.choices("mode")) m_mode->addItem(QString::fromStdString(m));
+  for (int r : device.numberChoices("resolution")) m_resolution->addItem(QString::number(r), r);
+  const QString shownMode =
+      m_mode->findText(mode) >= 0 ? mode : QString::fromStdString(device.text("mode"));
+  m_mode->setCurrentIndex(std::max(0, m_mode->findText(shownMode)));
+  int shown = m_resolution->findData(resolution);
+  if (shown < 0) shown = m_resolution->findData(device.number("resolution"));
+  m_resolution->setCurrentIndex(std::max(0, shown));
+  auto* form = new QFormLayout(this);
+  form->addRow(tr("Mode:"), m_mode);
+  form->addRow(tr("Resolution (dpi):"), m_resolution);
+  form->addRow(buttons(*this, tr("Scan"), "btnScan"));
+}
+
+QString ScanOptionsDialog::mode() const { return m_mode->currentText(); }
+
+int ScanOptionsDialog::resolution() const { return m_resolution->currentData().toInt(); }
+
+}  // namespace wz

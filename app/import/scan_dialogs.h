@@ -1,0 +1,47 @@
+// The scanner's two small windows: the device chooser (`frmSelectSource`)
+// and the options asked before each scan (`frmScanOptions`). Both are
+// shown through the prompter seam by the scanner source; callers read
+// their answers after an accepted run.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <vector>
+
+#include "platform/scanner.h"
+
+class QComboBox;
+class QListWidget;
+
+namespace wz {
+
+class ScanSourceDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Lists `devices`, the one named `current` selected (else the first).
+  ScanSourceDialog(const std::vector<platform::ScanDevice>& devices, const QString& current,
+                   QWidget* parent = nullptr);
+  // The chosen device's name; empty when the list is empty.
+  QString chosen() const;
+
+ private:
+  QListWidget* m_list;
+  QStringList m_names;
+};
+
+class ScanOptionsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Offers the device's modes and resolutions, showing `mode` and
+  // `resolution` when the device offers them, else its own values.
+  ScanOptionsDialog(const platform::ScanHandle& device, const QString& mode, int resolution,
+                    QWidget* parent = nullptr);
+  QString mode() const;
+  int resolution() const;  // 0 when the device has no resolution option
+
+ private:
+  QComboBox* m_mode;
+  QComboBox* m_resolution;
+};
+
+}  // namespace wz

@@ -1,0 +1,115 @@
+// The command-line conversion end to end: the built program turns a small
+// picture into a chart that loads, without touching the stored settings,
+// and fails with a message and a status of its own.
+#include "convert_command.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include "chart_commands.h"
+#include "design_engine.h"
+#include "engine_text.h"
+#include "shell_fixture.h"
+
+namespace wz::test {
+namespace {
+
+class ConvertCommandTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // 40 x 20: black on the left, white on the right.
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) picture.setPixel(x, y, qRgb(0, 0, 0));
+    picture.save(appDir_ + "photo.png");
+  }
+  // Runs the built program with its own empty settings folder.
+  int run(const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", appDir_ + "config");
+    env.insert("XDG_DATA_HOME", appDir_ + "data");
+    env.remove("DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "none-such");  // proves no display is opened
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(appDir_);
+    p.start(WZSTUDIO_PATH, arguments);
+    p.waitForFinished(60000);
+    errors_ = QString::fromLocal8Bit(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  }
+  QString errors_;
+};
+
+TEST_F(ConvertCommandTest, APictureBecomesAChartThatLoads) {
+  ASSERT_EQ(run({"--convert", "photo.png", "--width", "40", "--height", "20", "--threads", "5",
+                 "--margin", "2", "--hpi", "18", "--no-dither", "--output", "out.chart"}),
+            0)
+      << errors_.toStdString();
+  EXPECT_FALSE(QFile::exists(appDir_ + "config")) << "stored settings are left alone";
+  Mainform& w = loadWindow();
+  ASSERT_TRUE(LoadChart(w.commands(), appDir_ + "out.chart"));
+  EXPECT_EQ(eng::boundsX(), 44);
+  EXPECT_EQ(eng::boundsY(), 24);
+  EXPECT_EQ(w.editor().doc.HolesPerInch, 18.0f);
+  ASSERT_EQ(eng::maxPal(), 2);
+  EXPECT_EQ(eng::palNumber(eng::cell(2, 2).Color1), "DMC    310");
+  EXPECT_EQ(eng::palColor(eng::cell(2, 2).Color1), 0);
+  EXPECT_NE(eng::cell(41, 21).Color1, eng::cell(2, 2).Color1);
+  EXPECT_EQ(eng::cell(0, 0), eng::Cell{}) << "the margin stays empty";
+}
+
+TEST_F(ConvertCommandTest, FailuresSayWhyAndGiveTheirStatus) {
+  struct Case {
+    QStringList arguments;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--convert", "missing.png", "--width", "40", "--output", "o.chart"}, 1, "cannot read"},
+      {{"--convert", "photo.png", "--width", "40", "--output", "no/such/dir/o.chart"},
+       1,
+       "cannot write"},
+      {{"--convert", "photo.png", "--output", "o.chart"}, 2, "--width is needed"},
+      {{"--convert", "photo.png", "--width", "4", "--output", "o.chart"}, 2, "from 10 to 999"},
+      {{"--convert", "photo.png", "--width", "40", "--maker", "Nobody", "--output", "o.chart"},
+       2,
+       "unknown maker"},
+      {{"--convert", "photo.png", "--width", "40", "--maker", "Appleton", "--output", "o.chart"},
+       1,
+       "holds no threads"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.arguments), c.status) << c.says;
+    EXPECT_TRUE(errors_.contains(c.says)) << errors_.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(appDir_ + "o.chart"));
+}
+
+TEST(ConvertArgumentsTest, LeftOutOptionsTakeTheWizardsDefaults) {
+  const ParsedRequest p =
+      parseConvertArguments({"wzstudio", "--convert", "a.png", "--width", "90", "--output", "b"});
+  ASSERT_TRUE(p.request) << p.problem.toStdString();
+  const ConvertRequest& r = *p.request;
+  EXPECT_EQ(r.options.stitchesX, 90);
+  EXPECT_EQ(r.options.stitchesY, 140);
+  EXPECT_EQ(r.options.colours, 50);
+  EXPECT_TRUE(r.options.dither);
+  EXPECT_TRUE(r.options.keepProportions);
+  EXPECT_EQ(r.options.margin, 0);
+  EXPECT_EQ(r.options.match, ThreadMatch::ChannelSums);
+  EXPECT_EQ(r.catalogue, 1);
+  EXPECT_EQ(r.hpi, 14.0f);
+  const ParsedRequest q =
+      parseConvertArguments({"wzstudio", "--convert", "a.png", "--width", "90", "--stretch",
+                             "--match", "perceptual", "--maker", "anchor", "--output", "b"});
+  ASSERT_TRUE(q.request);
+  EXPECT_FALSE(q.request->options.keepProportions);
+  EXPECT_EQ(q.request->options.match, ThreadMatch::Perceptual);
+  EXPECT_EQ(q.request->catalogue, 2);
+}
+
+}  // namespace
+}  // namespace wz::test
