@@ -88,8 +88,13 @@ void DesignPipeline::RedrawDesign() {
   // between: the window is not disabled for it, which would cost more than
   // the drawing at most zooms.
   resetProgress(m_area.strip);
+  const bool grid = gridShown();
+  if (grid)
+    if (platform::Surface* s = platform::surfaceFor(m_area.view->surface()))
+      startGridLines(*s, gridGeometry());
   eng::render(renderArea(), m_editor.view.style());
-  DrawGridLines();
+  if (grid)
+    if (platform::Drawing d(m_area.view->surface()); d) finishGridLines(*d, gridGeometry());
   resetProgress(m_area.strip);
   DrawOverlays();
   m_area.view->update();

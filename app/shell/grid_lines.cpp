@@ -58,10 +58,6 @@ void lines(platform::Surface& s, const GridGeometry& g, bool vertical, int first
   }
 }
 
-// Every vertical line at once, row by row: the same pixels as drawing them
-// one after another down the view (each line from the top, the last point
-// left out, dashes counted from the top), without striding down the picture
-// once per line.
 // The colour each column of a row is left with after all `strokes`, for a
 // row where dashes are inked or where they are not.
 std::vector<std::pair<int, QRgb>> rowInks(const std::vector<Stroke>& strokes, bool dashInked) {
@@ -77,26 +73,31 @@ std::vector<std::pair<int, QRgb>> rowInks(const std::vector<Stroke>& strokes, bo
   return inks;
 }
 
-void verticalLines(platform::Surface& s, const GridGeometry& g) {
+// Every vertical line at once, row by row: the same pixels as drawing them
+// one after another down the view (each line from the top, the last point
+// left out, dashes counted from the top), without striding down the picture
+// once per line.
+platform::ColumnInks verticalLines(const platform::Surface& s, const GridGeometry& g) {
   std::vector<Stroke> all = strokes(g, true, 0, g.cols);
   std::erase_if(all, [&s](const Stroke& k) { return k.at < 0 || k.at >= s.width(); });
-  const int bottom = std::min(g.rows * g.zoom, s.height());
-  if (all.empty() || bottom <= 0) return;
-  const auto dashRows = rowInks(all, true), gapRows = rowInks(all, false);
-  for (int y = 0; y < bottom; ++y) {
-    QRgb* line = s.row(y);
-    for (const auto& [x, ink] : y % DashPeriod < DashOn ? dashRows : gapRows) line[x] = ink;
-  }
-  int left = all.front().at, right = left;
-  for (const Stroke& k : all) left = std::min(left, k.at), right = std::max(right, k.at);
-  s.markChanged(QRect(QPoint(left, 0), QPoint(right, bottom - 1)));
+  return {rowInks(all, true), rowInks(all, false), DashOn, DashPeriod,
+          std::min(g.rows * g.zoom, s.height())};
 }
 
 }  // namespace
 
-void drawGridLines(platform::Surface& view, const GridGeometry& g) {
-  verticalLines(view, g);
+void startGridLines(platform::Surface& view, const GridGeometry& g) {
+  view.startColumnInks(verticalLines(view, g));
+}
+
+void finishGridLines(platform::Surface& view, const GridGeometry& g) {
+  view.finishColumnInks();
   lines(view, g, false, 0, g.rows, {});
+}
+
+void drawGridLines(platform::Surface& view, const GridGeometry& g) {
+  startGridLines(view, g);
+  finishGridLines(view, g);
 }
 
 // Drawn whole onto a picture of the cell alone, so that a dashed line keeps

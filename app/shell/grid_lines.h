@@ -24,6 +24,12 @@ struct GridGeometry {
 // Every line of the view.
 void drawGridLines(platform::Surface& view, const GridGeometry& g);
 
+// The same lines in two steps around drawing the picture under them: the
+// vertical lines are then inked into the picture's rows as they are written
+// where the picture allows it, rather than in a second pass over it.
+void startGridLines(platform::Surface& view, const GridGeometry& g);
+void finishGridLines(platform::Surface& view, const GridGeometry& g);
+
 // The lines inside view cell (column, row) again, and nothing outside it:
 // painting a cell covers its left and top lines (and a closing line in the
 // design's last column or row).

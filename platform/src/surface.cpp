@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "glyph_cache.h"
@@ -44,6 +47,80 @@ void fillPixels(QRgb* p, int n, QRgb colour) {
   }
 }
 
+// Column inks laid on rows of a stretch: the inks inside the stretched
+// columns go into a finished row with dashes and one without, made once per
+// row of source pixels and copied down; the few outside are inked row by row.
+class InkedRows {
+ public:
+  using Inks = std::vector<std::pair<int, QRgb>>;
+  InkedRows() = default;
+  InkedRows(const ColumnInks& inks, int left, int width)
+      : m_left(left),
+        m_width(width),
+        m_on(inks.dashOn),
+        m_period(inks.dashPeriod),
+        m_bottom(inks.bottom) {
+    split(inks.dashRows, m_dashIn, m_dashOut);
+    split(inks.gapRows, m_gapIn, m_gapOut);
+  }
+
+  // Rows y0 .. y0 + count - 1 from `first`, the unfinished row at y0.
+  void copyDown(QRgb* first, int y0, int count, const Rows& lines) {
+    if (m_dashIn == m_gapIn && y0 + count <= m_bottom) {
+      // No dashes among the stretched columns (the usual case): the row is
+      // finished where it lies and copied from there.
+      for (const auto& [x, ink] : m_gapIn) first[x - m_left] = ink;
+      for (int y = y0; y < y0 + count; ++y) {
+        QRgb* line = lines[y];
+        if (y > y0) std::memcpy(line + m_left, first, std::size_t(m_width) * sizeof(QRgb));
+        for (const auto& [x, ink] : y % m_period < m_on ? m_dashOut : m_gapOut) line[x] = ink;
+      }
+      return;
+    }
+    m_plain.assign(first, first + m_width);
+    finish(m_dash, m_dashIn);
+    finish(m_gap, m_gapIn);
+    for (int y = y0; y < y0 + count; ++y) {
+      const bool inked = y < m_bottom, dashed = y % m_period < m_on;
+      const std::vector<QRgb>& src = !inked ? m_plain : dashed ? m_dash : m_gap;
+      QRgb* line = lines[y];
+      std::memcpy(line + m_left, src.data(), std::size_t(m_width) * sizeof(QRgb));
+      if (inked)
+        for (const auto& [x, ink] : dashed ? m_dashOut : m_gapOut) line[x] = ink;
+    }
+  }
+
+ private:
+  void split(const Inks& all, Inks& in, Inks& out) const {
+    for (const auto& [x, ink] : all)
+      (x >= m_left && x < m_left + m_width ? in : out).push_back({x, ink});
+  }
+  void finish(std::vector<QRgb>& row, const Inks& in) const {
+    row = m_plain;
+    for (const auto& [x, ink] : in) row[std::size_t(x - m_left)] = ink;
+  }
+
+  int m_left = 0, m_width = 0, m_on = 1, m_period = 1, m_bottom = 0;
+  Inks m_dashIn, m_dashOut, m_gapIn, m_gapOut;
+  std::vector<QRgb> m_plain, m_dash, m_gap;
+};
+
+// One row of source pixels each made `N` pixels wide. Small cells, the most
+// of them, are written with the width known to the compiler.
+template <int N>
+void stretchRow(QRgb* out, const QRgb* src, int count) {
+  for (int i = 0; i < count; ++i, out += N) std::fill_n(out, N, src[i]);
+}
+
+using RowStretcher = void (*)(QRgb*, const QRgb*, int);
+
+template <std::size_t... N>
+constexpr std::array<RowStretcher, sizeof...(N)> rowStretchers(std::index_sequence<N...>) {
+  return {&stretchRow<int(N)>...};
+}
+
+constexpr auto SmallStretchers = rowStretchers(std::make_index_sequence<17>());
+
 struct Span {
   int y, x0, x1;
 };
@@ -73,6 +150,36 @@ QPainter& Surface::painter(QPainter::CompositionMode mode) {
 
 void Surface::touched(const QRect& r) {
   if (m_changed) m_dirty |= r.intersected(m_image->rect());
+  if (m_inks && !r.isEmpty()) {
+    const int top = std::max(0, r.top()), bottom = std::min(m_inks->bottom, r.bottom() + 1);
+    if (top < bottom) std::fill(m_inked.begin() + top, m_inked.begin() + bottom, 0);
+  }
+}
+
+void Surface::inkRow(int y, QRgb* line) const {
+  const auto& inks = y % m_inks->dashPeriod < m_inks->dashOn ? m_inks->dashRows : m_inks->gapRows;
+  for (const auto& [x, ink] : inks) line[x] = ink;
+}
+
+void Surface::startColumnInks(ColumnInks inks) {
+  inks.bottom = std::clamp(inks.bottom, 0, height());
+  m_inked.assign(std::size_t(inks.bottom), 0);
+  m_inks = std::move(inks);
+}
+
+void Surface::finishColumnInks() {
+  if (!m_inks) return;
+  const Rows lines = rowsOf(*m_image);
+  int left = INT_MAX, right = INT_MIN;
+  for (const auto* inks : {&m_inks->dashRows, &m_inks->gapRows})
+    for (const auto& ink : *inks)
+      left = std::min(left, ink.first), right = std::max(right, ink.first);
+  for (int y = 0; y < m_inks->bottom; ++y)
+    if (!m_inked[std::size_t(y)]) inkRow(y, lines[y]);
+  const int bottom = m_inks->bottom;
+  m_inks.reset();
+  m_inked.clear();
+  if (left <= right && bottom > 0) touched(QRect(QPoint(left, 0), QPoint(right, bottom - 1)));
 }
 
 void Surface::flushChanges() {
@@ -164,15 +271,28 @@ bool Surface::stretchWhole(const Surface& source, const QRect& from, const QRect
     return false;
   const int sx = to.width() / from.width(), sy = to.height() / from.height();
   const Rows lines = rowsOf(*m_image);
+  InkedRows inked;
+  if (m_inks) inked = InkedRows(*m_inks, to.left(), to.width());
   for (int j = 0; j < from.height(); ++j) {
     const auto* src = reinterpret_cast<const QRgb*>(source.image().constScanLine(from.top() + j));
     QRgb* first = lines[to.top() + j * sy] + to.left();
     QRgb* out = first;
-    for (int i = 0; i < from.width(); ++i, out += sx) fillPixels(out, sx, src[from.left() + i]);
+    if (sx < int(SmallStretchers.size()))
+      SmallStretchers[std::size_t(sx)](out, src + from.left(), from.width());
+    else
+      for (int i = 0; i < from.width(); ++i, out += sx) fillPixels(out, sx, src[from.left() + i]);
+    if (m_inks && to.top() + j * sy < m_inks->bottom) {
+      inked.copyDown(first, to.top() + j * sy, sy, lines);
+      continue;
+    }
     for (int k = 1; k < sy; ++k)
       std::copy(first, first + to.width(), lines[to.top() + j * sy + k] + to.left());
   }
   touched(to);
+  if (m_inks) {
+    const int bottom = std::min(m_inks->bottom, to.bottom() + 1);
+    for (int y = to.top(); y < bottom; ++y) m_inked[std::size_t(y)] = 1;
+  }
   return true;
 }
 

@@ -62,6 +62,45 @@ TEST_F(SurfaceTest, StretchingMakesSolidBlocksAndInvertingTwiceRestores) {
   EXPECT_EQ(view.pixel(0, 0), rgb(10, 20, 30));
 }
 
+// Column inks laid while drawing end as if drawn over the finished picture,
+// whatever was drawn on their rows after a stretch had inked them.
+TEST_F(SurfaceTest, ColumnInksEndAsIfDrawnLast) {
+  Surface& cells = make(3, 2);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) cells.setPixel(i, j, rgb(40 * i, 90 * j, 7));
+  const QRgb a = toQRgb(rgb(1, 1, 1)), b = toQRgb(rgb(2, 2, 2)), c = toQRgb(rgb(3, 3, 3));
+  // Column 16 lies outside the stretch; column 8 is dashed (inked in rows 0-2 of every 5).
+  const ColumnInks inks{{{0, a}, {8, c}, {16, b}}, {{0, a}, {16, b}}, 3, 5, 14};
+  struct Case {
+    const char* name;
+    QRect stretchTo;  // empty: none
+    QRect filled;     // drawn after the stretch; empty: none
+  };
+  const Case cases[] = {
+      {"stretch over every inked row", QRect(0, 0, 12, 14), {}},
+      {"stretch past the inks' bottom", QRect(0, 2, 12, 16), {}},
+      {"a fill over the lines afterwards", QRect(0, 0, 12, 14), QRect(0, 3, 9, 4)},
+      {"nothing drawn", {}, {}},
+      {"a stretch that falls back to the painter", QRect(0, 0, 13, 14), {}},
+  };
+  for (const Case& k : cases) {
+    Surface& laid = make(18, 20);
+    Surface& after = make(18, 20);
+    laid.startColumnInks(inks);
+    for (Surface* s : {&laid, &after}) {
+      if (!k.stretchTo.isEmpty())
+        s->stretchFrom(cells, QRect(0, 0, 3, 2), k.stretchTo, RasterOp::Copy);
+      if (!k.filled.isEmpty()) s->fillRect(k.filled, rgb(9, 9, 9));
+    }
+    laid.finishColumnInks();
+    for (int y = 0; y < inks.bottom; ++y)
+      for (const auto& [x, ink] : y % 5 < 3 ? inks.dashRows : inks.gapRows) after.row(y)[x] = ink;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 18; ++x)
+        ASSERT_EQ(laid.pixel(x, y), after.pixel(x, y)) << k.name << " at " << x << "," << y;
+  }
+}
+
 TEST_F(SurfaceTest, ThinLinesLeaveOutTheLastPointAndDashesHaveGaps) {
   Surface& s = make(40, 3);
   s.line({0, 0}, {5, 0}, Pen{Red, 1, false});

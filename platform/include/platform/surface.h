@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/rgb.h"
@@ -44,6 +45,15 @@ struct TextFont {
 };
 
 enum class RasterOp { Copy, Invert };  // Invert: destination XOR source
+
+// Lines lying over whatever is drawn under them, one colour per column (a
+// view's vertical grid lines). Row y takes `dashRows` when y % dashPeriod <
+// dashOn, else `gapRows`; rows from `bottom` down take none.
+struct ColumnInks {
+  std::vector<std::pair<int, QRgb>> dashRows, gapRows;  // columns inside the picture
+  int dashOn = 1, dashPeriod = 1;
+  int bottom = 0;
+};
 
 class Surface {
  public:
@@ -74,6 +84,14 @@ class Surface {
   // Draws a recorded stamp with its top-left at `at`.
   void stamp(const struct Stamp& stamp, QPoint at);
 
+  // Column inks laid while a picture is drawn: a whole-number stretch inks
+  // them into each row it writes while the row is still in cache, instead of
+  // a second walk over the finished picture. finishColumnInks inks every row
+  // above the inks' bottom that anything else drew on since, or that nothing
+  // drew, so the picture ends as if they were drawn last.
+  void startColumnInks(ColumnInks inks);
+  void finishColumnInks();
+
   // Called by the registry.
   Surface(QImage* image, bool owned, std::function<void(const QRect&)> changed);
   ~Surface();
@@ -88,6 +106,7 @@ class Surface {
   bool stretchWhole(const Surface& source, const QRect& from, const QRect& to);
   bool copyWhole(const Surface& source, const QRect& from, const QRect& to);
   void thinLine(QPoint from, QPoint to, const Pen& pen);
+  void inkRow(int y, QRgb* line) const;
   // One painter per drawing call: making one per line or blit is costly.
   QPainter& painter(QPainter::CompositionMode mode);
 
@@ -96,6 +115,8 @@ class Surface {
   std::function<void(const QRect&)> m_changed;
   QRect m_dirty;
   std::unique_ptr<QPainter> m_painter;
+  std::optional<ColumnInks> m_inks;
+  std::vector<char> m_inked;  // per row above the inks' bottom: inked and not drawn over since
 };
 
 // Pixels recorded once and drawn many times: what drawing on a transparent
