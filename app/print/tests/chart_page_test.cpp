@@ -178,5 +178,39 @@ TEST_F(ChartPageTest, CellCentresInThePdfHaveTheStyleColour) {
   }
 }
 
+// The symbol styles print a glyph in each cell: its darkest ink is black in
+// black symbols and the thread's symbol colour in colour symbols.
+TEST_F(ChartPageTest, SymbolInkInThePdfHasTheStyleColour) {
+  if (!test::haveTools({"pdftoppm"})) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::pair<int, QColor> cases[] = {{1, QColor(0, 0, 0)}, {2, QColor(32, 0, 0)}};
+  for (const auto& [style, colour] : cases) {
+    options_.style = style;
+    options_.grid = false;
+    draw(12, 10);
+    QTemporaryDir dir;
+    ASSERT_TRUE(writePdf(doc_, dir.filePath("chart.pdf"), 0, 0));
+    test::runTool("pdftoppm", {"-r", "576", "-singlefile", "-png", dir.filePath("chart.pdf"),
+                               dir.filePath("chart")});
+    const QImage image(dir.filePath("chart.png"));
+    ASSERT_FALSE(image.isNull());
+    const double scale = 576.0 / 1440;
+    for (int cell : {0, 5, 11}) {
+      const double x0 = Left + cell * C, y0 = Top + 3 * C;
+      QColor darkest = Qt::white;
+      for (double y = y0 + C * 0.15; y < y0 + C * 0.85; y += 1 / scale)
+        for (double x = x0 + C * 0.15; x < x0 + C * 0.85; x += 1 / scale) {
+          const QColor c = image.pixelColor(qRound(x * scale), qRound(y * scale));
+          if (c.red() + c.green() + c.blue() < darkest.red() + darkest.green() + darkest.blue())
+            darkest = c;
+        }
+      EXPECT_LE(std::abs(darkest.red() - colour.red()) +
+                    std::abs(darkest.green() - colour.green()) +
+                    std::abs(darkest.blue() - colour.blue()),
+                12)
+          << "style " << style << " cell " << cell << " " << darkest.name().toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wz::print
