@@ -249,44 +249,41 @@ void PrintDocument::printWrapped(const QString& text, int32_t left, int32_t righ
   }
 }
 
+template <typename Op>
+void PrintDocument::recordIfChanged(Op& held, const Op& next) {
+  if (next == held) return;
+  held = next;
+  record(next);
+}
+
 void PrintDocument::setPenWidth(double width) {
   PenOp pen = m_state.pen;
   pen.width = std::max(0, twips(width));
-  if (pen == m_state.pen) return;
-  m_state.pen = pen;
-  record(pen);
+  recordIfChanged(m_state.pen, pen);
 }
 
 void PrintDocument::setPenColour(int32_t colour) {
   PenOp pen = m_state.pen;
   pen.colour = colour;
-  if (pen == m_state.pen) return;
-  m_state.pen = pen;
-  record(pen);
+  recordIfChanged(m_state.pen, pen);
 }
 
 void PrintDocument::setPenStyle(int style) {
   PenOp pen = m_state.pen;
   pen.style = std::clamp(style, 0, 5);
-  if (pen == m_state.pen) return;
-  m_state.pen = pen;
-  record(pen);
+  recordIfChanged(m_state.pen, pen);
 }
 
 void PrintDocument::setBrushColour(int32_t colour) {
   BrushOp brush = m_state.brush;
   brush.colour = colour;
-  if (brush == m_state.brush) return;
-  m_state.brush = brush;
-  record(brush);
+  recordIfChanged(m_state.brush, brush);
 }
 
 void PrintDocument::setBrushStyle(int style) {
   BrushOp brush = m_state.brush;
   brush.style = std::clamp(style, 0, 7);
-  if (brush == m_state.brush) return;
-  m_state.brush = brush;
-  record(brush);
+  recordIfChanged(m_state.brush, brush);
 }
 
 void PrintDocument::line(double x1, double y1, double x2, double y2) {

@@ -127,6 +127,9 @@ class PrintDocument : public PrintCanvas {
   };
 
   void record(PrintOp op);
+  // Records a pen or brush only when it differs from the one in use.
+  template <typename Op>
+  void recordIfChanged(Op& held, const Op& next);
   // False when a cut is in force and `extent` lies wholly outside it.
   bool shows(const QRect& extent) const;
   void recordState();

@@ -52,6 +52,15 @@ class ChartPageTest : public ::testing::Test {
     return doc_.recordedPage(0);
   }
 
+  // The recorded document as a PDF, rendered back to pixels by poppler.
+  QImage rendered(int dpi) const {
+    QTemporaryDir dir;
+    if (!writePdf(doc_, dir.filePath("chart.pdf"), 0, 0)) return {};
+    test::runTool("pdftoppm", {"-r", QString::number(dpi), "-singlefile", "-png",
+                               dir.filePath("chart.pdf"), dir.filePath("chart")});
+    return QImage(dir.filePath("chart.png"));
+  }
+
   static constexpr int32_t Left = 1440, Top = 1440, C = 102;
   FakeDesign design_;
   ChartOptions options_;
@@ -159,11 +168,7 @@ TEST_F(ChartPageTest, CellCentresInThePdfHaveTheStyleColour) {
   for (const auto& [style, colour] : cases) {
     options_.style = style;
     draw(12, 10);
-    QTemporaryDir dir;
-    ASSERT_TRUE(writePdf(doc_, dir.filePath("chart.pdf"), 0, 0));
-    test::runTool("pdftoppm", {"-r", "144", "-singlefile", "-png", dir.filePath("chart.pdf"),
-                               dir.filePath("chart")});
-    const QImage image(dir.filePath("chart.png"));
+    const QImage image = rendered(144);
     ASSERT_FALSE(image.isNull());
     // The middle of the cell, or beside the symbol where one is printed.
     const double inside = style == 3 ? 88 : C / 2.0;
@@ -187,11 +192,7 @@ TEST_F(ChartPageTest, SymbolInkInThePdfHasTheStyleColour) {
     options_.style = style;
     options_.grid = false;
     draw(12, 10);
-    QTemporaryDir dir;
-    ASSERT_TRUE(writePdf(doc_, dir.filePath("chart.pdf"), 0, 0));
-    test::runTool("pdftoppm", {"-r", "576", "-singlefile", "-png", dir.filePath("chart.pdf"),
-                               dir.filePath("chart")});
-    const QImage image(dir.filePath("chart.png"));
+    const QImage image = rendered(576);
     ASSERT_FALSE(image.isNull());
     const double scale = 576.0 / 1440;
     for (int cell : {0, 5, 11}) {
