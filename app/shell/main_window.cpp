@@ -118,8 +118,10 @@ void Mainform::connectBar() {
     m_context.chosenCaption = t->caption();
     dispatchTool(t->name());
   });
-  connect(m_bar, &platform::ActionBar::bandOpening, this,
-          [this] { rebuildBookmarkMenu(*m_bar, m_places); });
+  connect(m_bar, &platform::ActionBar::bandOpening, this, [this](platform::Band* band) {
+    rebuildBookmarkMenu(*m_bar, m_places);
+    if (band->name() == QStringLiteral("popImport")) enableScanCommands();
+  });
   connect(m_bar, &platform::ActionBar::comboSelectionChanged, this, &Mainform::onComboChanged);
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
@@ -131,7 +133,12 @@ bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_
 void Mainform::disableCommandsNotBuilt() {
   for (const QString& name : commandsNotBuilt())
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(false);
-  // Without SANE there is nothing to scan with or choose.
+}
+
+// Without SANE there is nothing to scan with or choose. SANE and the
+// libraries it pulls in are loaded only when the Import menu first opens,
+// so a start-up that never scans never pays for them.
+void Mainform::enableScanCommands() {
   const bool scanner = scannerAvailable();
   for (const QString& name : {QStringLiteral("mnuScan"), QStringLiteral("mnuSelectTwain")})
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(scanner);

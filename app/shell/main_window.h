@@ -109,6 +109,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   void resetNewDesign();
   void fillZoomList();
   void disableCommandsNotBuilt();
+  void enableScanCommands();
   void unload();
   void trace(const QString& point);
   void onComboChanged(platform::Tool* tool);

@@ -9,6 +9,7 @@
 #include "engine_memory.h"
 #include "grid_store.h"
 #include "le_bytes.h"
+#include "page_sparing.h"
 #include "palette_store.h"
 
 namespace wz::engine {
@@ -149,7 +150,7 @@ bool loadDataBlock(const char* fileName) {
     clearGrid();  // the file shrank under us: leave no half-read grid
     return false;
   }
-  std::memset(grid + layout.gridLength, 0, GridBytes - std::size_t(layout.gridLength));
+  zeroSparingPages(grid + layout.gridLength, GridBytes - std::size_t(layout.gridLength));
   std::memcpy(memory().palette, palette, std::size_t(layout.paletteLength));
   return true;
 }

@@ -22,10 +22,12 @@ constexpr std::size_t PaletteBytes = 2 + PaletteRecords * PaletteEntryBytes;  //
 static_assert(GridBytes == 3'000'000);
 static_assert(PaletteBytes == 34'102);
 
+// The grids start on page boundaries so that clearing and copying can leave
+// whole unused pages unmapped.
 struct EngineMemory {
-  uint8_t grid[GridBytes];
+  alignas(4096) uint8_t grid[GridBytes];
   uint8_t palette[PaletteBytes];
-  uint8_t undoGrid[GridBytes];
+  alignas(4096) uint8_t undoGrid[GridBytes];
   uint8_t undoPalette[PaletteBytes];
   int16_t originX, originY;
   int16_t boundsX, boundsY;

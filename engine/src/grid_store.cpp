@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine_memory.h"
+#include "page_sparing.h"
 #include "palette_store.h"
 
 namespace wz::engine {
@@ -15,7 +16,7 @@ int8_t lowByte(int16_t v) { return static_cast<int8_t>(v); }
 
 }  // namespace
 
-void clearGrid() { std::memset(memory().grid, 0, GridBytes); }
+void clearGrid() { zeroSparingPages(memory().grid, GridBytes); }
 
 void setOrigin(int16_t x, int16_t y) {
   memory().originX = x;
@@ -50,13 +51,13 @@ void setDirection(int x, int y, int16_t direction) {
 
 void copyToUndo() {
   EngineMemory& m = memory();
-  std::memcpy(m.undoGrid, m.grid, GridBytes);
+  copySparingPages(m.undoGrid, m.grid, GridBytes);
   std::memcpy(m.undoPalette, m.palette, PaletteBytes);
 }
 
 void restoreFromUndo() {
   EngineMemory& m = memory();
-  std::memcpy(m.grid, m.undoGrid, GridBytes);
+  copySparingPages(m.grid, m.undoGrid, GridBytes);
   std::memcpy(m.palette, m.undoPalette, PaletteBytes);
 }
 

@@ -2,6 +2,7 @@
 // seam: SANE's test device (configured in a folder of this run's own) and
 // a small script standing in for the user's picture editor.
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ class ScanWizardTest : public ShellTest {
 TEST_F(ScanWizardTest, AScanFinishedInTheWizardBecomesTheDesign) {
   Mainform& w = loadWindow();
   ASSERT_TRUE(scannerAvailable());
+  emit w.findChild<QMenu*>("popImport")->aboutToShow();
   for (const char* name : {"mnuScan", "mnuSelectTwain"})
     EXPECT_TRUE(tool("popImport", name)->enabled()) << name;
   w.editor().doc.ChartDirty = 0;
