@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <utility>
 
 #include "platform/surface.h"
 
@@ -50,6 +51,15 @@ void DesignView::fitImage() {
 }
 
 void DesignView::resizeEvent(QResizeEvent*) { fitImage(); }
+
+void DesignView::setCursorWhenShown(std::function<QCursor()> make) {
+  m_pendingCursor = std::move(make);
+  if (isVisible()) showEvent(nullptr);
+}
+
+void DesignView::showEvent(QShowEvent*) {
+  if (m_pendingCursor) setCursor(std::exchange(m_pendingCursor, nullptr)());
+}
 
 void DesignView::setRubberBand(const editor::RubberBand& band) {
   if (band == m_rubber) return;

@@ -3,9 +3,11 @@
 // paste preview and the rubber band of a drag. Mouse events are reported in fractional view cells.
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "editor_host.h"
 #include "tool.h"
@@ -31,6 +33,11 @@ class DesignView : public QWidget {
   void setGhost(const editor::GhostOverlay& ghost);
   const editor::GhostOverlay& ghost() const { return m_ghost; }
 
+  // The cursor `make` gives, made now if the view shows, else when it is
+  // first shown: reading a cursor file loads an image plug-in, which has no
+  // place before the program's first window.
+  void setCursorWhenShown(std::function<QCursor()> make);
+
   int cellSize = 8;  // pixels per cell, for turning mouse positions into cells
 
  signals:
@@ -45,6 +52,7 @@ class DesignView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -60,6 +68,7 @@ class DesignView : public QWidget {
   int32_t m_surface = 0;
   editor::RubberBand m_rubber;
   editor::GhostOverlay m_ghost;
+  std::function<QCursor()> m_pendingCursor;
 };
 
 }  // namespace wz

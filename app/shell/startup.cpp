@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScreen>
 #include <exception>
 
@@ -14,6 +13,7 @@
 #include "engine.h"
 #include "main_window.h"
 #include "message_file.h"
+#include "platform/process_start.h"
 #include "prompter.h"
 #include "switches.h"
 #include "symbol_font.h"
@@ -57,7 +57,7 @@ EntryEnvironment currentEnvironment(const QString& appDir) {
   env.displayDepth = screen ? screen->depth() : 0;
   env.displayDpi = screen ? screen->logicalDotsPerInchX() : 96;
   env.symbolFontInstalled = symbolFontInstalled();
-  env.startProgram = [](const QString& program) { QProcess::startDetached(program, {}); };
+  env.startProgram = [](const QString& program) { platform::startDetached(program); };
   return env;
 }
 

@@ -1,9 +1,11 @@
 #include "tool_icons.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <functional>
 
 namespace wz {
@@ -24,6 +26,43 @@ QIcon paint(const Painter& draw) {
   draw(p);
   return QIcon(pixmap);
 }
+
+// A tool's picture drawn the first time something shows it. Most pictures
+// sit in menus not yet opened, and drawing all of them before the first
+// window would slow every start-up.
+class DeferredIcon : public QIconEngine {
+ public:
+  explicit DeferredIcon(Painter draw) : m_draw(std::move(draw)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return drawn().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return drawn().pixmap(size, scale, mode, state);
+  }
+  // Layouts ask for sizes long before anything is shown: no drawing for that.
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min({size.width(), size.height(), Side});
+    return {side, side};
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(Side, Side)}; }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("wz-deferred"); }
+  QIconEngine* clone() const override { return new DeferredIcon(m_draw); }
+
+ private:
+  const QIcon& drawn() {
+    if (m_icon.isNull()) m_icon = wz::paint(m_draw);
+    return m_icon;
+  }
+
+  Painter m_draw;
+  QIcon m_icon;
+};
 
 void cell(QPainter& p) {
   p.setPen(QPen(Ink, 1));
@@ -225,7 +264,7 @@ const QHash<QString, Painter>& painters() {
 
 QIcon toolIcon(const QString& name) {
   const auto it = painters().find(name);
-  return it == painters().end() ? QIcon() : paint(it.value());
+  return it == painters().end() ? QIcon() : QIcon(new DeferredIcon(it.value()));
 }
 
 // The design's top-left corner and an arrow going to it: an arrow alone

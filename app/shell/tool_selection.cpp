@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
-#include <QWidget>
 
 #include "action_bar.h"
+#include "design_view.h"
 #include "editor.h"
 #include "tool_table.h"
 
@@ -47,9 +47,10 @@ QCursor loadCursor(const QString& path) {
 
 }  // namespace
 
-void SelectTool(editor::Editor& editor, const QString& appDir, QWidget* designView, int tool) {
+void SelectTool(editor::Editor& editor, const QString& appDir, DesignView* designView, int tool) {
   editor.useTool(tool);
-  if (designView) designView->setCursor(loadCursor(appDir + cursorFileOf(tool)));
+  const QString file = appDir + cursorFileOf(tool);
+  if (designView) designView->setCursorWhenShown([file] { return loadCursor(file); });
 }
 
 void checkOnly(platform::ActionBar& bar, const QString& bandName, const QString& name) {

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace platform {
 class ActionBar;
 }
@@ -20,9 +18,12 @@ class Editor;
 // The cursor file of a tool number; empty for numbers with no tool.
 QString cursorFileOf(int tool);
 
+class DesignView;
+
 // CurrentTool := tool; the design view's cursor from appDir + its cursor
-// file (an empty cursor when the file cannot be read).
-void SelectTool(editor::Editor& editor, const QString& appDir, QWidget* designView, int tool);
+// file (an empty cursor when the file cannot be read), read once the view
+// shows.
+void SelectTool(editor::Editor& editor, const QString& appDir, DesignView* designView, int tool);
 
 // Unchecks every tool of `band`, then checks the tools named `name` there.
 void checkOnly(platform::ActionBar& bar, const QString& band, const QString& name);

@@ -236,6 +236,8 @@ TEST_F(CommandsTest, ToolsLoadTheirCursorsAndAMissingOneLeavesABlankCursor) {
         if (qAlpha(cursor.pixel(x, y)) != 0) return true;
     return false;
   };
+  EXPECT_FALSE(inked()) << "read only once the view shows";
+  w.show();
   EXPECT_TRUE(inked()) << "the file's picture";
   SelectTool(w.editor(), appDir_, w.designView(), 8);  // fill.cur was not copied here
   EXPECT_EQ(w.editor().tools.CurrentTool, 8);
