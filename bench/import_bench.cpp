@@ -12,8 +12,8 @@
 // Photos are made by ImageMagick at start (fractal plasma, its built-in
 // rose photograph, its logo), so the run needs `convert` on PATH.
 //
-// Also timed: a 4000 x 3000 photo to a 999-cell chart of 90 threads, our
-// pipeline beside ImageMagick's resize, quantise and remap.
+// Also timed: a 4000 x 3000 photo, as PNG and as JPEG, to a 999-cell chart of
+// 90 threads, our pipeline beside ImageMagick's resize, quantise and remap.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -64,10 +64,15 @@ QString photoPath(const Photo& photo) {
   return path;
 }
 
-QString bigPhoto() {
-  const QString path = folder().filePath("big.png");
-  if (!QFile::exists(path))
-    convertTool({"-size", "4000x3000", "-seed", "3", "plasma:fractal", "-blur", "0x2", path});
+// The big photo as ImageMagick writes it (PNG, 16 bits a channel) and as a
+// camera would (JPEG).
+QString bigPhoto(const QString& suffix) {
+  const QString png = folder().filePath("big.png");
+  if (!QFile::exists(png))
+    convertTool({"-size", "4000x3000", "-seed", "3", "plasma:fractal", "-blur", "0x2", png});
+  if (suffix == "png") return png;
+  const QString path = folder().filePath("big." + suffix);
+  if (!QFile::exists(path)) convertTool({png, "-depth", "8", "-quality", "92", path});
   return path;
 }
 
@@ -208,15 +213,15 @@ void BM_ImageMagick(benchmark::State& state, const Photo& photo, ThreadMatch mat
   state.counters["dE"] = d;
 }
 
-void BM_BigPhotoOurs(benchmark::State& state) {
-  const QString path = bigPhoto();
+void BM_BigPhotoOurs(benchmark::State& state, const char* suffix) {
+  const QString path = bigPhoto(suffix);
   ConversionOptions o;
   o.stitchesX = o.stitchesY = 999, o.colours = 90;
   for (auto _ : state) benchmark::DoNotOptimize(ourChart(path, o));
 }
 
-void BM_BigPhotoImageMagick(benchmark::State& state) {
-  const QString path = bigPhoto();
+void BM_BigPhotoImageMagick(benchmark::State& state, const char* suffix) {
+  const QString path = bigPhoto(suffix);
   const QSize size = chartPictureSize(QSize(4000, 3000), 999, 999, 0, true);
   for (auto _ : state)
     benchmark::DoNotOptimize(
@@ -241,12 +246,18 @@ void registerAll() {
           ->Unit(benchmark::kMillisecond);
     }
   }
-  benchmark::RegisterBenchmark("BigPhoto999x90/Ours", BM_BigPhotoOurs)
-      ->Iterations(2)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BigPhoto999x90/ImageMagick", BM_BigPhotoImageMagick)
-      ->Iterations(2)
-      ->Unit(benchmark::kMillisecond);
+  // Wall time: ImageMagick works in a process of its own.
+  for (const char* suffix : {"png", "jpg"}) {
+    const std::string name = std::string("BigPhoto999x90/") + suffix;
+    benchmark::RegisterBenchmark((name + "/Ours").c_str(), BM_BigPhotoOurs, suffix)
+        ->Iterations(3)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/ImageMagick").c_str(), BM_BigPhotoImageMagick, suffix)
+        ->Iterations(3)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 void printTable() {

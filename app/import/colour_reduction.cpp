@@ -1,10 +1,12 @@
 #include "colour_reduction.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
+#include <functional>
+#include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "colour_spaces.h"
@@ -21,19 +23,38 @@ struct Point {
 
 float coordinate(const Lab& c, int axis) { return axis == 0 ? c.L : axis == 1 ? c.a : c.b; }
 
-// Histogram cells of 5 bits a channel: few enough for k-means to be quick,
-// and each cell keeps the true mean of its colours, not the cell's corner.
 QImage asRgb(const QImage& picture) {
   return picture.format() == QImage::Format_RGB32 ? picture
                                                   : picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// Work over the rows of a picture shared among the processor's cores: a
+// part for each, none smaller than a few hundred rows.
+int partsFor(int rows) {
+  constexpr int RowsWorthAThread = 256;
+  return std::clamp(int(std::thread::hardware_concurrency()), 1,
+                    std::max(1, rows / RowsWorthAThread));
+}
+
+// Calls work(part, firstRow, endRow) for each part, the first on this thread.
+void runInParts(int parts, int rows, const std::function<void(int, int, int)>& work) {
+  std::vector<std::thread> workers;
+  for (int part = 1; part < parts; ++part)
+    workers.emplace_back(work, part, rows * part / parts, rows * (part + 1) / parts);
+  work(0, 0, rows / parts);
+  for (std::thread& w : workers) w.join();
+}
+
+// Histogram cells of 5 bits a channel: few enough for k-means to be quick,
+// and each cell keeps the true mean of its colours, not the cell's corner.
+// Whole sums: exact in any order, and cheaper per pixel than floating point.
 struct HistogramCell {
-  double r = 0, g = 0, b = 0;
+  uint64_t r = 0, g = 0, b = 0;
   uint32_t count = 0;
 
   void add(QRgb c, uint32_t times) {
-    r += double(qRed(c)) * times, g += double(qGreen(c)) * times, b += double(qBlue(c)) * times;
+    r += uint64_t(qRed(c)) * times, g += uint64_t(qGreen(c)) * times,
+        b += uint64_t(qBlue(c)) * times;
     count += times;
   }
 };
@@ -53,6 +74,30 @@ std::vector<uint32_t> indexCounts(const QImage& indexed) {
   return counts;
 }
 
+void countRows(const QImage& rgb, int first, int end, std::vector<HistogramCell>& cells) {
+  for (int y = first; y < end; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) cellOf(cells, line[x]).add(line[x], 1);
+  }
+}
+
+// The rows are counted on every core; whole sums add up the same in any order.
+std::vector<HistogramCell> rgbCells(const QImage& rgb) {
+  const int parts = partsFor(rgb.height());
+  std::vector<std::vector<HistogramCell>> partial(size_t(parts),
+                                                  std::vector<HistogramCell>(1 << 15));
+  runInParts(parts, rgb.height(), [&](int part, int first, int end) {
+    countRows(rgb, first, end, partial[size_t(part)]);
+  });
+  for (int part = 1; part < parts; ++part)
+    for (size_t i = 0; i < partial[0].size(); ++i) {
+      HistogramCell& to = partial[0][i];
+      const HistogramCell& from = partial[size_t(part)][i];
+      to.r += from.r, to.g += from.g, to.b += from.b, to.count += from.count;
+    }
+  return std::move(partial[0]);
+}
+
 std::vector<Point> histogram(const QImage& picture) {
   std::vector<HistogramCell> cells(1 << 15);
   if (picture.format() == QImage::Format_Indexed8) {
@@ -61,17 +106,14 @@ std::vector<Point> histogram(const QImage& picture) {
       if (counts[size_t(i)])
         cellOf(cells, picture.color(i)).add(picture.color(i), counts[size_t(i)]);
   } else {
-    const QImage rgb = asRgb(picture);
-    for (int y = 0; y < rgb.height(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-      for (int x = 0; x < rgb.width(); ++x) cellOf(cells, line[x]).add(line[x], 1);
-    }
+    cells = rgbCells(asRgb(picture));
   }
   std::vector<Point> points;
   for (const HistogramCell& cell : cells)
     if (cell.count)
-      points.push_back({oklabFromRgb(float(cell.r / cell.count), float(cell.g / cell.count),
-                                     float(cell.b / cell.count)),
+      points.push_back({oklabFromRgb(float(double(cell.r) / cell.count),
+                                     float(double(cell.g) / cell.count),
+                                     float(double(cell.b) / cell.count)),
                         double(cell.count)});
   return points;
 }
@@ -317,12 +359,21 @@ QImage indexedOfSize(QSize size, const QList<QRgb>& palette) {
   return out;
 }
 
-void mapPlainly(const QImage& rgb, NearestColour& nearestOf, QImage& out) {
-  for (int y = 0; y < rgb.height(); ++y) {
+void mapRows(const QImage& rgb, NearestColour nearestOf, QImage& out, int first, int end) {
+  for (int y = first; y < end; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     uchar* line = out.scanLine(y);
     for (int x = 0; x < rgb.width(); ++x) line[x] = uchar(nearestOf(in[x] & 0xFFFFFF));
   }
+}
+
+// Each pixel's answer depends on its colour alone, so the rows are shared
+// among the processor's cores, each with its own copy of the lookup cells.
+void mapPlainly(const QImage& rgb, const NearestColour& nearestOf, QImage& out) {
+  out.detach();  // scanLine() must not copy the picture from inside the threads
+  runInParts(partsFor(rgb.height()), rgb.height(), [&](int, int first, int end) {
+    mapRows(rgb, nearestOf, out, first, end);
+  });
 }
 
 uint32_t clampedColour(const float* c) {
@@ -336,12 +387,21 @@ uint32_t clampedColour(const float* c) {
 // over the picture in streaks.
 constexpr float MaxCarried = 48.0f;
 
-// Serpentine Floyd–Steinberg on red, green and blue; `errors` holds this row's
-// and the next row's carried error, three floats a pixel with a pixel of
-// margin each side.
+// The palette's channels as floats, looked up once rather than per pixel.
+std::vector<std::array<float, 3>> channelsOf(const QList<QRgb>& palette) {
+  std::vector<std::array<float, 3>> out;
+  for (QRgb c : palette) out.push_back({float(qRed(c)), float(qGreen(c)), float(qBlue(c))});
+  return out;
+}
+
+// Serpentine Floyd–Steinberg on red, green and blue; `current` and `next`
+// hold this row's and the next row's carried error, three floats a pixel
+// with a pixel of margin each side. The error going on to the next pixel
+// of the row is kept at hand: every pixel waits for it.
 void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
                       QImage& out) {
   const int w = rgb.width();
+  const std::vector<std::array<float, 3>> channels = channelsOf(palette);
   std::vector<float> current(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
@@ -349,24 +409,26 @@ void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<Q
     const bool leftward = y % 2 == 1;
     const int step = leftward ? -1 : 1;
     std::fill(next.begin(), next.end(), 0.0f);
+    const int start = leftward ? w - 1 : 0;
+    float ahead[3] = {current[size_t(start + 1) * 3], current[size_t(start + 1) * 3 + 1],
+                      current[size_t(start + 1) * 3 + 2]};
     for (int i = 0; i < w; ++i) {
       const int x = leftward ? w - 1 - i : i;
-      const float* e = &current[size_t(x + 1) * 3];
       auto carried = [](int channel, float error) {
         return std::clamp(channel + std::clamp(error, -MaxCarried, MaxCarried), 0.0f, 255.0f);
       };
-      const float wanted[3] = {carried(qRed(in[x]), e[0]), carried(qGreen(in[x]), e[1]),
-                               carried(qBlue(in[x]), e[2])};
+      const float wanted[3] = {carried(qRed(in[x]), ahead[0]), carried(qGreen(in[x]), ahead[1]),
+                               carried(qBlue(in[x]), ahead[2])};
       const int k = nearestOf.roughly(clampedColour(wanted));
       line[x] = uchar(k);
-      const QRgb got = palette[k];
-      const float error[3] = {wanted[0] - qRed(got), wanted[1] - qGreen(got),
-                              wanted[2] - qBlue(got)};
+      const std::array<float, 3>& got = channels[size_t(k)];
+      const float* following = &current[size_t(x + 1 + step) * 3];
       for (int ch = 0; ch < 3; ++ch) {
-        current[size_t(x + 1 + step) * 3 + ch] += error[ch] * 7 / 16;
-        next[size_t(x + 1 - step) * 3 + ch] += error[ch] * 3 / 16;
-        next[size_t(x + 1) * 3 + ch] += error[ch] * 5 / 16;
-        next[size_t(x + 1 + step) * 3 + ch] += error[ch] * 1 / 16;
+        const float error = wanted[ch] - got[size_t(ch)];
+        ahead[ch] = following[ch] + error * 7 / 16;
+        next[size_t(x + 1 - step) * 3 + ch] += error * 3 / 16;
+        next[size_t(x + 1) * 3 + ch] += error * 5 / 16;
+        next[size_t(x + 1 + step) * 3 + ch] += error * 1 / 16;
       }
     }
     std::swap(current, next);
@@ -388,7 +450,7 @@ std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
     return found;
   }
   const QImage rgb = asRgb(picture);
-  std::unordered_set<QRgb> seen;
+  std::vector<uint64_t> seen(size_t(1) << 18, 0);  // a bit for each of the 2^24 colours
   QRgb last = 0xFF000000;  // no colour once alpha is masked off
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
@@ -397,7 +459,10 @@ std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
       // Neighbours repeat each other's colour far more often than not.
       if (c == last) continue;
       last = c;
-      if (!seen.insert(c).second) continue;
+      uint64_t& word = seen[c >> 6];
+      const uint64_t bit = uint64_t(1) << (c & 63);
+      if (word & bit) continue;
+      word |= bit;
       if (int(found.size()) == limit) return std::nullopt;
       found.push_back(c);
     }
@@ -405,9 +470,10 @@ std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
   return found;
 }
 
-QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choices) {
-  n = std::clamp(n, 1, 256);
-  if (auto own = distinctColours(picture, n)) return *own;
+namespace {
+
+// The clustered palette of a picture of more than n colours.
+QList<QRgb> clusteredPalette(const QImage& picture, int n, const QList<QRgb>& choices) {
   std::vector<Point> points = histogram(asRgb(picture));
   std::vector<Lab> centres = medianCut(points, n);
   refine(centres, points, 12);
@@ -422,6 +488,14 @@ QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choic
     if (!palette.contains(rgb)) palette.push_back(rgb);
   }
   return palette;
+}
+
+}  // namespace
+
+QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choices) {
+  n = std::clamp(n, 1, 256);
+  if (auto own = distinctColours(picture, n)) return *own;
+  return clusteredPalette(picture, n, choices);
 }
 
 QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dither) {
@@ -439,10 +513,10 @@ QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dith
 
 QImage reduceColours(const QImage& picture, int n, bool dither, const QList<QRgb>& choices) {
   if (picture.isNull()) return {};
-  const QList<QRgb> palette = choosePalette(picture, n, choices);
+  n = std::clamp(n, 1, 256);
   // A picture's own colours leave no error to pass on.
-  const bool exact = distinctColours(picture, int(palette.size())).has_value();
-  return mapToPalette(picture, palette, dither && !exact);
+  if (auto own = distinctColours(picture, n)) return mapToPalette(picture, *own, false);
+  return mapToPalette(picture, clusteredPalette(picture, n, choices), dither);
 }
 
 }  // namespace wz
