@@ -359,20 +359,24 @@ QImage indexedOfSize(QSize size, const QList<QRgb>& palette) {
   return out;
 }
 
-void mapRows(const QImage& rgb, NearestColour nearestOf, QImage& out, int first, int end) {
+void mapRows(const QImage& rgb, NearestColour nearestOf, uchar* outBits, qsizetype outStride,
+             int first, int end) {
   for (int y = first; y < end; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    uchar* line = out.scanLine(y);
+    uchar* line = outBits + y * outStride;
     for (int x = 0; x < rgb.width(); ++x) line[x] = uchar(nearestOf(in[x] & 0xFFFFFF));
   }
 }
 
 // Each pixel's answer depends on its colour alone, so the rows are shared
 // among the processor's cores, each with its own copy of the lookup cells.
+// The rows are reached through the picture's bits, taken here: scanLine()
+// would touch the picture's shared state from every thread.
 void mapPlainly(const QImage& rgb, const NearestColour& nearestOf, QImage& out) {
-  out.detach();  // scanLine() must not copy the picture from inside the threads
+  uchar* bits = out.bits();
+  const qsizetype stride = out.bytesPerLine();
   runInParts(partsFor(rgb.height()), rgb.height(), [&](int, int first, int end) {
-    mapRows(rgb, nearestOf, out, first, end);
+    mapRows(rgb, nearestOf, bits, stride, first, end);
   });
 }
 
