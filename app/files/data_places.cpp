@@ -1,9 +1,13 @@
 #include "data_places.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
 
@@ -23,11 +27,36 @@ bool writableFolder(const QString& dir) {
   return info.isDir() && info.isWritable();
 }
 
+}  // namespace
+
+// An exclusive hold on the lock file's open descriptor. The system lets go
+// of it when the places are dropped or the process ends, however it ends,
+// so a crashed run leaves nothing stale; and taking it writes nothing to
+// disk, which a lock file with the owner's details in it would at every
+// start.
+class RedoLock {
+ public:
+  explicit RedoLock(int fd) : m_fd(fd) {}
+  ~RedoLock() { ::close(m_fd); }
+  RedoLock(const RedoLock&) = delete;
+  RedoLock& operator=(const RedoLock&) = delete;
+
+ private:
+  int m_fd;
+};
+
+namespace {
+
 // Whoever holds the lock owns REDO.CHART; it is given up with the places.
-std::shared_ptr<QLockFile> claimRedoLock(const QString& folder) {
-  auto lock = std::make_shared<QLockFile>(folder + QStringLiteral("REDO.CHART.lock"));
-  lock->setStaleLockTime(0);  // only a dead process's lock is stale
-  return lock->tryLock(0) ? lock : nullptr;
+std::shared_ptr<RedoLock> claimRedoLock(const QString& folder) {
+  const QByteArray path = QFile::encodeName(folder + QStringLiteral("REDO.CHART.lock"));
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_shared<RedoLock>(fd);
 }
 
 }  // namespace

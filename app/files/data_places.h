@@ -8,9 +8,9 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
-
 namespace wz {
+
+class RedoLock;
 
 class DataPlaces {
  public:
@@ -46,7 +46,7 @@ class DataPlaces {
   QString m_appDir;
   QString m_writable;
   QString m_redoFile;
-  std::shared_ptr<QLockFile> m_redoLock;
+  std::shared_ptr<RedoLock> m_redoLock;
 };
 
 // The user's data folder for this program, with a trailing separator.

@@ -3,7 +3,10 @@
 // The grid and its undo copy are 3 MB each in static storage. A page never
 // written stays unmapped, so a new or small design costs only the pages it
 // uses, instead of all 6 MB the moment the first design is cleared and
-// copied for undo. The results are byte for byte those of memset and memcpy.
+// copied for undo; pages never touched are not even read. The results are
+// byte for byte those of memset and memcpy. For anonymous memory (static
+// storage past the program's file, or the heap), where a page never
+// touched holds zeros.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,8 @@
 #include "page_sparing.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <vector>
@@ -51,6 +53,46 @@ TEST(PageSparingZero, FindsALoneByteAnywhere) {
     bytes[at] = 0;
   }
   EXPECT_TRUE(allZero(bytes.data(), bytes.size()));
+}
+
+// Fresh anonymous memory, as the grids are before their first design.
+class FreshPages {
+ public:
+  explicit FreshPages(std::size_t n) : m_n(n) {
+    void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    m_bytes = p == MAP_FAILED ? nullptr : static_cast<uint8_t*>(p);
+  }
+  ~FreshPages() {
+    if (m_bytes) munmap(m_bytes, m_n);
+  }
+  uint8_t* bytes() const { return m_bytes; }
+  // Whether the page holding byte `at` is in memory.
+  bool mapped(std::size_t at) const {
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    unsigned char in = 0;
+    mincore(m_bytes + at / page * page, page, &in);
+    return in & 1;
+  }
+
+ private:
+  uint8_t* m_bytes = nullptr;
+  std::size_t m_n;
+};
+
+TEST(PageSparingFresh, PagesNeverWrittenStayUnmappedAndTheResultsHold) {
+  const std::size_t n = SparePageBytes * 8;
+  FreshPages grid(n), undo(n);
+  ASSERT_TRUE(grid.bytes() && undo.bytes());
+  grid.bytes()[SparePageBytes * 2 + 5] = 3;
+  copySparingPages(undo.bytes(), grid.bytes(), n);
+  zeroSparingPages(grid.bytes(), n);
+  // Checked before anything reads them.
+  EXPECT_FALSE(undo.mapped(SparePageBytes * 5)) << "zero on both sides: not even read";
+  EXPECT_FALSE(grid.mapped(SparePageBytes * 6));
+  EXPECT_EQ(undo.bytes()[SparePageBytes * 2 + 5], 3);
+  EXPECT_TRUE(allZero(grid.bytes(), n));
+  copySparingPages(undo.bytes(), grid.bytes(), n);  // a copy that clears what was there
+  EXPECT_TRUE(allZero(undo.bytes(), n));
 }
 
 }  // namespace

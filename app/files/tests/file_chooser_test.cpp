@@ -110,6 +110,19 @@ TEST_F(FileChooserTest, WrittenFilesGoToTheUsersFolderWhenTheProgramsIsNotWritab
   EXPECT_EQ(places.defaultPaletteToWrite(), appDir_ + "user/WZSTUDIO.Palette");
 }
 
+// The first program running owns REDO.CHART; another takes a redo file of
+// its own until the first is gone.
+TEST_F(FileChooserTest, OneRunningProgramOwnsTheRedoFile) {
+  const QString own = appDir_ + "REDO.CHART";
+  EXPECT_EQ(places_->redoFile(), own);
+  const DataPlaces second(appDir_);
+  EXPECT_NE(second.redoFile(), own);
+  EXPECT_TRUE(second.redoFile().startsWith(appDir_ + "REDO"));
+  chooser_.reset();
+  places_.reset();
+  EXPECT_EQ(DataPlaces(appDir_).redoFile(), own);
+}
+
 TEST(Script, LinesOfEveryKindAreReadInOrder) {
   const Script s = parseScript(
       "Yes\nfile /tmp/a.chart\nfile cancel\ninput 120\nset txtName Rose Red\n"

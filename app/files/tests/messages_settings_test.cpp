@@ -79,6 +79,11 @@ TEST(DecimalValue, TakesTheLeadingNumber) {
   EXPECT_EQ(settings::decimalValue("18.5"), 18.5);
   EXPECT_EQ(settings::decimalValue("abc"), 0);
   EXPECT_EQ(settings::decimalValue(""), 0);
+  EXPECT_EQ(settings::decimalValue("\t-.5x"), -0.5);
+  EXPECT_EQ(settings::decimalValue("18."), 18);
+  EXPECT_EQ(settings::decimalValue("1.2.3"), 1.2);
+  EXPECT_EQ(settings::decimalValue("+"), 0);
+  EXPECT_EQ(settings::decimalValue("- 5"), 0);
 }
 
 }  // namespace
