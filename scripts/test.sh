@@ -17,5 +17,6 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 "$root/scripts/build.sh" "${extra[@]}"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${WZ_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)"
+# A test that hangs fails after five minutes rather than holding up the run.
+ctest --test-dir "${WZ_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)" --timeout 300
 [ "$sanitize" -eq 0 ] || "$root/scripts/fuzz.sh" 20

@@ -4,7 +4,9 @@
 #include <sane/sane.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace platform {
 
@@ -23,6 +25,8 @@ struct ScannerLibrary::Api {
 };
 
 namespace {
+
+constexpr std::chrono::milliseconds ReaderSettleTime(50);
 
 ScanStatus statusOf(SANE_Status s) {
   switch (s) {
@@ -254,7 +258,13 @@ ScanStatus ScanHandle::scan(FrameSink& sink) {
       last = p.last_frame != SANE_FALSE;
     if (status == ScanStatus::Good) status = readFrame(sink);
   }
-  // Ends the scan (also after the last frame, as SANE asks).
+  // Ends the scan (also after the last frame, as SANE asks). Some backends
+  // stop their reader thread at once, wherever it is; one stopped inside
+  // the memory allocator (starting up, or freeing its buffer as it ends)
+  // leaves a lock taken for good and the process hangs. A moment's wait
+  // lets the reader get past those points: it will have ended, or be
+  // waiting to write.
+  std::this_thread::sleep_for(ReaderSettleTime);
   m_api.cancel(m_handle);
   return m_cancelled ? ScanStatus::Cancelled : status;
 }
