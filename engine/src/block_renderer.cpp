@@ -54,14 +54,21 @@ void drawBlocks(platform::Surface& dc, int cols, int rows, int cellW, int cellH,
     int8_t color2;
   };
   std::vector<Split> splits;
-  // Column by column, as the grid is stored.
+  // In bands of a few columns: down each band row by row, so that the grid
+  // (stored column by column) and the picture (row by row) are both read
+  // and written in runs rather than a cache line a cell.
+  constexpr int BandColumns = 16;
   const EngineMemory& m = memory();
   const int ox = m.originX, oy = m.originY;
-  for (int i = 0; i < cols; ++i) {
+  for (int band = 0; band < cols; band += BandColumns) {
+    const int bandEnd = std::min(cols, band + BandColumns);
     for (int j = 0; j < rows; ++j) {
-      const CellFields c = readCell(m, ox + i, oy + j);
-      pixelRows[std::size_t(j)][i] = colours[c.color1];  // cloth for an empty cell
-      if (c.direction != 0) splits.push_back({i, j, c.direction, c.color2});
+      QRgb* pixels = pixelRows[std::size_t(j)];
+      for (int i = band; i < bandEnd; ++i) {
+        const CellFields c = readCell(m, ox + i, oy + j);
+        pixels[i] = colours[c.color1];  // cloth for an empty cell
+        if (c.direction != 0) splits.push_back({i, j, c.direction, c.color2});
+      }
     }
   }
   dc.stretchFrom(*cells, QRect(0, 0, cols, rows), QRect(0, 0, cols * cellW, rows * cellH),

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -62,18 +64,24 @@ class InkedRows {
         m_bottom(inks.bottom) {
     split(inks.dashRows, m_dashIn, m_dashOut);
     split(inks.gapRows, m_gapIn, m_gapOut);
+    m_dashOverGap = dashOverGap(m_dashIn, m_gapIn, m_dashExtra);
   }
 
   // Rows y0 .. y0 + count - 1 from `first`, the unfinished row at y0.
   void copyDown(QRgb* first, int y0, int count, const Rows& lines) {
-    if (m_dashIn == m_gapIn && y0 + count <= m_bottom) {
-      // No dashes among the stretched columns (the usual case): the row is
-      // finished where it lies and copied from there.
+    if (m_dashOverGap && y0 + count <= m_bottom) {
+      // The usual case: the row is finished with the gap rows' inks where it
+      // lies and copied from there; rows where dashes are inked then take
+      // the few inks the dashes change.
       for (const auto& [x, ink] : m_gapIn) first[x - m_left] = ink;
+      for (int y = y0 + 1; y < y0 + count; ++y)
+        std::memcpy(lines[y] + m_left, first, std::size_t(m_width) * sizeof(QRgb));
       for (int y = y0; y < y0 + count; ++y) {
         QRgb* line = lines[y];
-        if (y > y0) std::memcpy(line + m_left, first, std::size_t(m_width) * sizeof(QRgb));
-        for (const auto& [x, ink] : y % m_period < m_on ? m_dashOut : m_gapOut) line[x] = ink;
+        const bool dashed = y % m_period < m_on;
+        if (dashed)
+          for (const auto& [x, ink] : m_dashExtra) line[x] = ink;
+        for (const auto& [x, ink] : dashed ? m_dashOut : m_gapOut) line[x] = ink;
       }
       return;
     }
@@ -91,6 +99,22 @@ class InkedRows {
   }
 
  private:
+  // Whether every column the gap rows ink is inked in dash rows too (the
+  // dashes only add or change inks); `extra` gets the dash rows' inks that
+  // differ from the gap rows'.
+  static bool dashOverGap(const Inks& dash, const Inks& gap, Inks& extra) {
+    std::map<int, QRgb> gapInk(gap.begin(), gap.end());
+    std::set<int> dashColumns;
+    for (const auto& [x, ink] : dash) {
+      dashColumns.insert(x);
+      const auto it = gapInk.find(x);
+      if (it == gapInk.end() || it->second != ink) extra.push_back({x, ink});
+    }
+    for (const auto& [x, ink] : gap)
+      if (!dashColumns.count(x)) return false;
+    return true;
+  }
+
   void split(const Inks& all, Inks& in, Inks& out) const {
     for (const auto& [x, ink] : all)
       (x >= m_left && x < m_left + m_width ? in : out).push_back({x, ink});
@@ -101,7 +125,8 @@ class InkedRows {
   }
 
   int m_left = 0, m_width = 0, m_on = 1, m_period = 1, m_bottom = 0;
-  Inks m_dashIn, m_dashOut, m_gapIn, m_gapOut;
+  Inks m_dashIn, m_dashOut, m_gapIn, m_gapOut, m_dashExtra;
+  bool m_dashOverGap = false;
   std::vector<QRgb> m_plain, m_dash, m_gap;
 };
 
