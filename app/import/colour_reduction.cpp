@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <functional>
+#include <numeric>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -98,16 +98,18 @@ std::vector<HistogramCell> rgbCells(const QImage& rgb) {
   return std::move(partial[0]);
 }
 
-std::vector<Point> histogram(const QImage& picture) {
+std::vector<HistogramCell> indexedCells(const QImage& indexed) {
   std::vector<HistogramCell> cells(1 << 15);
-  if (picture.format() == QImage::Format_Indexed8) {
-    const std::vector<uint32_t> counts = indexCounts(picture);
-    for (int i = 0; i < picture.colorCount(); ++i)
-      if (counts[size_t(i)])
-        cellOf(cells, picture.color(i)).add(picture.color(i), counts[size_t(i)]);
-  } else {
-    cells = rgbCells(asRgb(picture));
-  }
+  const std::vector<uint32_t> counts = indexCounts(indexed);
+  for (int i = 0; i < indexed.colorCount(); ++i)
+    if (counts[size_t(i)]) cellOf(cells, indexed.color(i)).add(indexed.color(i), counts[size_t(i)]);
+  return cells;
+}
+
+std::vector<Point> histogram(const QImage& picture) {
+  const std::vector<HistogramCell> cells = picture.format() == QImage::Format_Indexed8
+                                               ? indexedCells(picture)
+                                               : rgbCells(asRgb(picture));
   std::vector<Point> points;
   for (const HistogramCell& cell : cells)
     if (cell.count)

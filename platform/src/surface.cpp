@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -100,19 +98,20 @@ class InkedRows {
 
  private:
   // Whether every column the gap rows ink is inked in dash rows too (the
-  // dashes only add or change inks); `extra` gets the dash rows' inks that
-  // differ from the gap rows'.
+  // dashes only add or change inks), both in column order; `extra` gets the
+  // dash rows' inks that differ from the gap rows'. One pass over both.
   static bool dashOverGap(const Inks& dash, const Inks& gap, Inks& extra) {
-    std::map<int, QRgb> gapInk(gap.begin(), gap.end());
-    std::set<int> dashColumns;
-    for (const auto& [x, ink] : dash) {
-      dashColumns.insert(x);
-      const auto it = gapInk.find(x);
-      if (it == gapInk.end() || it->second != ink) extra.push_back({x, ink});
+    std::size_t g = 0;
+    for (std::size_t d = 0; d < dash.size(); ++d) {
+      const auto& [x, ink] = dash[d];
+      if (d > 0 && x <= dash[d - 1].first) return false;
+      if (g < gap.size() && gap[g].first < x) return false;
+      if (g < gap.size() && gap[g].first == x) {
+        if (gap[g++].second == ink) continue;
+      }
+      extra.push_back(dash[d]);
     }
-    for (const auto& [x, ink] : gap)
-      if (!dashColumns.count(x)) return false;
-    return true;
+    return g == gap.size();
   }
 
   void split(const Inks& all, Inks& in, Inks& out) const {

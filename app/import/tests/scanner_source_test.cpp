@@ -8,13 +8,13 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app_fixture.h"
 #include "engine_text.h"
 #include "image_buffer.h"
 #include "platform/scanner.h"
+#include "sane_test_backend.h"
 #include "scan_job.h"
 
 namespace wz {
@@ -22,26 +22,9 @@ namespace {
 
 using platform::ScanStatus;
 
-// SANE reads its configuration when first initialised, so the folder is
-// made before main runs.
-QString saneConfig() {
-  static QTemporaryDir dir;
-  return dir.path();
-}
-
-void writeText(const QString& path, const QByteArray& text) {
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text);
-}
-
-const bool configured = [] {
-  writeText(saneConfig() + "/dll.conf", "test\n");
-  writeText(saneConfig() + "/test.conf",
-            "number_of_devices 2\nmode Gray\ndepth 8\nresolution 25.0\n"
-            "test-picture \"Solid white\"\nbr_x 20.0\nbr_y 30.0\n");
-  return qputenv("SANE_CONFIG_DIR", saneConfig().toUtf8());
-}();
+const bool configured = test::useSaneTestBackend(
+    "number_of_devices 2\nmode Gray\ndepth 8\nresolution 25.0\n"
+    "test-picture \"Solid white\"\nbr_x 20.0\nbr_y 30.0\n");
 
 platform::ScannerLibrary& sane() { return platform::scannerLibrary(); }
 

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "design_engine.h"
@@ -13,32 +12,16 @@
 #include "import_studio.h"
 #include "ole_import.h"
 #include "picture_io.h"
+#include "sane_test_backend.h"
 #include "scanner_source.h"
 #include "shell_fixture.h"
 
 namespace wz::test {
 namespace {
 
-// SANE reads its configuration when first initialised, which may be as
-// early as the first main window: the folder is made before main runs.
-QString saneConfig() {
-  static QTemporaryDir dir;
-  return dir.path();
-}
-
-void writeText(const QString& path, const QByteArray& text) {
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(text);
-}
-
-const bool configured = [] {
-  writeText(saneConfig() + "/dll.conf", "test\n");
-  writeText(saneConfig() + "/test.conf",
-            "number_of_devices 1\nmode Color\ndepth 8\nresolution 25.0\n"
-            "test-picture \"Color pattern\"\nbr_x 20.0\nbr_y 30.0\n");
-  return qputenv("SANE_CONFIG_DIR", saneConfig().toUtf8());
-}();
+const bool configured = useSaneTestBackend(
+    "number_of_devices 1\nmode Color\ndepth 8\nresolution 25.0\n"
+    "test-picture \"Color pattern\"\nbr_x 20.0\nbr_y 30.0\n");
 
 const QByteArray DmcCatalogue =
     "\"DMC  BLANC\",\"White\",16777215\r\n"
