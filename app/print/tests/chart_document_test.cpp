@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "plain_design.h"
 #include "recorded_texts.h"
 
 namespace wz::print {
 namespace {
 
+using test::PlainDesign;
 using test::textsOf;
-
-class PlainDesign : public ChartSource {
- public:
-  StitchCellData cell(int, int) const override { return {1, 0, 0}; }
-  int32_t colour(int) const override { return 0x0000FF; }
-  int32_t symbolColour(int) const override { return 0xFF0000; }
-  int symbol(int) const override { return 'A'; }
-  int strands(int) const override { return 2; }
-  void drawBackstitches(PrintCanvas&, int16_t, int16_t, double, double, double,
-                        double) const override {}
-  void drawKnots(PrintCanvas&, int16_t, int16_t, double, double, double, double,
-                 bool) const override {}
-};
 
 ChartPrint chart(int width, int height) {
   ChartPrint p;

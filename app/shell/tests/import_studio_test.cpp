@@ -24,12 +24,6 @@
 namespace wz::test {
 namespace {
 
-const QByteArray DmcCatalogue =
-    "\"DMC  BLANC\",\"White\",16777215\r\n"
-    "\"DMC    310\",\"Black\",0\r\n"
-    "\"DMC    321\",\"Red\",2431461\r\n"
-    "\"DMC   5200\",\"Snow White\",16579836\r\n"
-    "\"STOP\",\"\",0\r\n";
 constexpr int32_t Red321 = 2431461;
 
 void storeSizes(int x, int y, int threadIndex) {
@@ -45,7 +39,7 @@ class ImportStudioTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    writeFile("THREADS/DMC.Threads", DmcCatalogue);
+    writeFile("THREADS/DMC.Threads", SmallDmcCatalogue);
     // 20 x 10: the left half DMC 310, the right half DMC 321.
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::black);

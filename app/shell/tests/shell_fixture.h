@@ -13,6 +13,15 @@
 
 namespace wz::test {
 
+// A DMC catalogue of four threads, as the program ships its catalogues: the
+// padded number begins each entry, and a STOP entry ends the list.
+inline const QByteArray SmallDmcCatalogue =
+    "\"DMC  BLANC\",\"White\",16777215\r\n"
+    "\"DMC    310\",\"Black\",0\r\n"
+    "\"DMC    321\",\"Red\",2431461\r\n"
+    "\"DMC   5200\",\"Snow White\",16579836\r\n"
+    "\"STOP\",\"\",0\r\n";
+
 class ShellTest : public AppTest {
  protected:
   void SetUp() override {

@@ -19,14 +19,8 @@
 namespace wz::test {
 namespace {
 
-// Catalogues as the program ships them: the first entry is one no old
+// An Anchor catalogue as the program ships it: the first entry is one no old
 // number needs, and the padded number begins each entry.
-const QByteArray DmcCatalogue =
-    "\"DMC  BLANC\",\"White\",16777215\r\n"
-    "\"DMC    310\",\"Black\",0\r\n"
-    "\"DMC    321\",\"Red\",2431461\r\n"
-    "\"DMC   5200\",\"Snow White\",16579836\r\n"
-    "\"STOP\",\"\",0\r\n";
 const QByteArray AnchorCatalogue =
     "\"ANC      1\",\"White\",16777215\r\n"
     "\"ANC    403\",\"Black\",0\r\n"
@@ -37,7 +31,7 @@ class WzwImportTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    writeFile("THREADS/DMC.Threads", DmcCatalogue);
+    writeFile("THREADS/DMC.Threads", SmallDmcCatalogue);
     writeFile("THREADS/Anchor.Threads", AnchorCatalogue);
   }
   // A design of another size with cells, a backstitch and a knot, clean.
