@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app_dir.h"
+#include "command_line_help.h"
 #include "convert_command.h"
 #include "print_pdf.h"
 #include "startup.h"
@@ -29,9 +30,10 @@ int exportPdf(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (printsPdf(argc, argv)) return exportPdf(argc, argv);
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const std::optional<int> answered = wz::answerEarlyOptions(arguments)) return *answered;
+  if (printsPdf(argc, argv)) return exportPdf(argc, argv);
   // A batch conversion needs no display.
   if (wz::wantsConversion(arguments)) {
     QCoreApplication app(argc, argv);

@@ -55,7 +55,9 @@ def build(path):
                        "version": "Version 1.0",
                        "copyright": "Weftanza Studio contributors, GPL-3.0-or-later"})
     fb.setupOS2(sTypoAscender=ASCENT, sTypoDescender=-DESCENT, sTypoLineGap=0,
-                usWinAscent=ASCENT, usWinDescent=DESCENT, achVendID="WZST")
+                usWinAscent=ASCENT, usWinDescent=DESCENT, achVendID="WZST",
+                # Installable: the font is ours, and users install it to print.
+                fsType=0)
     fb.setupPost()
     fb.font["head"].lowestRecPPEM = 6
     fb.save(path)

@@ -88,6 +88,18 @@ mime=$prefix/share/mime/packages/weftanza-studio.xml
 if command -v xmllint >/dev/null; then
   xmllint --noout "$icon" "$mime" || fail "icon or file type is not well-formed XML"
 fi
+man=$prefix/share/man/man1/wzstudio.1.gz
+[ -f "$man" ] && gzip -dc "$man" | grep 'print\\-pdf' >/dev/null || fail "no manual page listing the options"
+png=$prefix/share/icons/hicolor/256x256/apps/weftanza-studio.png
+file "$png" 2>/dev/null | grep -q 'PNG image data, 256 x 256' || fail "no 256-pixel icon"
+metainfo=$prefix/share/metainfo/org.weftanza.studio.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream description"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 || {
+    cat "$tmp/appstream.log" >&2
+    fail "appstreamcli validate"
+  }
+fi
 grep -q '<glob pattern="\*\.chart"/>' "$mime" && grep -q '<glob pattern="\*\.CHART"/>' "$mime" ||
   fail "the file type does not match *.chart and *.CHART"
 if command -v update-mime-database >/dev/null; then
