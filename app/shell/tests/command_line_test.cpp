@@ -34,10 +34,10 @@ TEST(CommandLine, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
   for (const char* option :
-       {"-NOUNDO", "-ALTDLG1", "-ALTDLG2", "-NOLINE", "-TRACE", "--convert", "--width",
-        "--height", "--threads", "--maker", "--dither", "--no-dither", "--stretch", "--margin",
-        "--hpi", "--match", "--output", "--print-pdf", "--style", "--cells", "--help",
-        "--version"})
+       {"-NOUNDO",   "-ALTDLG1", "-ALTDLG2",  "-NOLINE",  "-TRACE",   "--convert",
+        "--width",   "--height", "--threads", "--maker",  "--dither", "--no-dither",
+        "--stretch", "--margin", "--hpi",     "--match",  "--output", "--print-pdf",
+        "--style",   "--cells",  "--help",    "--version"})
     EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
 }
 
@@ -58,10 +58,14 @@ TEST(CommandLine, AnswersWithoutOpeningAWindow) {
     const ProgramRun r = runProgram(c.arguments);
     const std::string name = c.arguments.join(' ').toStdString();
     EXPECT_EQ(r.status, c.status) << name << ": " << r.err.toStdString();
-    if (*c.out) EXPECT_TRUE(r.out.contains(QLatin1String(c.out))) << name;
-    else EXPECT_TRUE(r.out.isEmpty()) << name;
-    if (*c.err) EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << name;
-    else EXPECT_TRUE(r.err.isEmpty()) << name;
+    if (*c.out)
+      EXPECT_TRUE(r.out.contains(QLatin1String(c.out))) << name;
+    else
+      EXPECT_TRUE(r.out.isEmpty()) << name;
+    if (*c.err)
+      EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << name;
+    else
+      EXPECT_TRUE(r.err.isEmpty()) << name;
   }
 }
 
