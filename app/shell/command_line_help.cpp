@@ -11,8 +11,9 @@ const char* const Help =
     "Usage: wzstudio [SWITCH]... [CHART]\n"
     "  or:  wzstudio --convert PICTURE --width N [OPTION]... --output OUT.chart\n"
     "  or:  wzstudio --print-pdf OUT.pdf [OPTION]... CHART\n"
+    "  or:  wzstudio --save-as OUT [--force] IN\n"
     "Design counted cross-stitch charts. Opens CHART (a .chart file) when one is\n"
-    "given; --convert and --print-pdf work without a window.\n"
+    "given; --convert, --print-pdf and --save-as work without a window.\n"
     "\n"
     "Switches (one dash, in any case; others are ignored):\n"
     "  -NOUNDO      take no undo copies (Undo is disabled)\n"
@@ -44,6 +45,11 @@ const char* const Help =
     "                     2 colour symbols, 3 symbols on colour, 4 stitches\n"
     "  --cells N          squares per inch on paper, 1 to 40\n"
     "\n"
+    "Converting a design file (--save-as OUT IN):\n"
+    "  IN is a chart or an Open Cross-Stitch (.oxs) file, told by its content;\n"
+    "  OUT's ending (.chart or .oxs) picks the format written.\n"
+    "  --force            replace OUT when it exists\n"
+    "\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n"
     "\n"
@@ -61,7 +67,8 @@ void print(FILE* stream, const QString& text) {
 
 bool isBatch(const QStringList& arguments) {
   return arguments.contains(QStringLiteral("--convert")) ||
-         arguments.contains(QStringLiteral("--print-pdf"));
+         arguments.contains(QStringLiteral("--print-pdf")) ||
+         arguments.contains(QStringLiteral("--save-as"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "command_line_help.h"
 #include "convert_command.h"
 #include "print_pdf.h"
+#include "save_as_command.h"
 #include "startup.h"
 
 namespace {
@@ -34,7 +35,11 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (const std::optional<int> answered = wz::answerEarlyOptions(arguments)) return *answered;
   if (printsPdf(argc, argv)) return exportPdf(argc, argv);
-  // A batch conversion needs no display.
+  // Batch conversions need no display.
+  if (wz::wantsSaveAs(arguments)) {
+    QCoreApplication app(argc, argv);
+    return wz::runSaveAsCommand(arguments, wz::programDirectory(), QDir::currentPath());
+  }
   if (wz::wantsConversion(arguments)) {
     QCoreApplication app(argc, argv);
     return wz::runConvertCommand(arguments, wz::programDirectory());

@@ -5,10 +5,13 @@
 
 #include <QImage>
 #include <QProcess>
+#include <tuple>
 
+#include "batch_design.h"
 #include "chart_commands.h"
 #include "design_engine.h"
 #include "engine_text.h"
+#include "oxs_design.h"
 #include "shell_fixture.h"
 
 namespace wz::test {
@@ -86,6 +89,57 @@ TEST_F(ConvertCommandTest, FailuresSayWhyAndGiveTheirStatus) {
     EXPECT_TRUE(errors_.contains(c.says)) << errors_.toStdString();
   }
   EXPECT_FALSE(QFile::exists(appDir_ + "o.chart"));
+}
+
+// The design in a file as the batch commands read it.
+DesignParts designIn(const QString& path) {
+  editor::Document doc;
+  const BatchLoad load = loadDesignFile(builtAppDir(), path, doc);
+  EXPECT_TRUE(load.loaded) << load.error.toStdString();
+  return designFromEngine(doc.DesignBackStitches, doc.DesignFrenchKnots, doc.HolesPerInch, {});
+}
+
+TEST_F(ConvertCommandTest, AChartGoesToOpenCrossStitchAndBack) {
+  ASSERT_EQ(run({"--convert", "photo.png", "--width", "40", "--height", "20", "--threads", "5",
+                 "--margin", "2", "--hpi", "18", "--output", "out.chart"}),
+            0);
+  ASSERT_EQ(run({"--save-as", "out.oxs", "out.chart"}), 0) << errors_.toStdString();
+  ASSERT_EQ(run({"--save-as", "back.chart", "out.oxs"}), 0) << errors_.toStdString();
+  EXPECT_TRUE(errors_.isEmpty()) << "nothing to report: " << errors_.toStdString();
+  const DesignParts a = designIn(appDir_ + "out.chart"), b = designIn(appDir_ + "back.chart");
+  EXPECT_EQ(std::tie(a.width, a.height, a.holesPerInch, a.cloth),
+            std::tie(b.width, b.height, b.holesPerInch, b.cloth));
+  EXPECT_EQ(a.cells, b.cells);
+  ASSERT_EQ(a.palette.threads.size(), b.palette.threads.size());
+  for (size_t i = 0; i < a.palette.threads.size(); ++i) {
+    const PaletteThread &p = a.palette.threads[i], &q = b.palette.threads[i];
+    EXPECT_EQ(std::tie(p.number, p.name, p.colour, p.symbolColour, p.strands, p.symbol),
+              std::tie(q.number, q.name, q.colour, q.symbolColour, q.strands, q.symbol));
+  }
+}
+
+TEST_F(ConvertCommandTest, SaveAsSaysWhyAndGivesItsStatus) {
+  writeFile("junk.chart", "not a chart");
+  writeFile("old.oxs", "<chart/>");
+  struct Case {
+    QStringList arguments;
+    int status;
+    const char* says;
+  } const cases[] = {
+      {{"--save-as", "o.oxs", "missing.chart"}, 1, "does not exist"},
+      {{"--save-as", "o.oxs", "junk.chart"}, 1, "neither a chart nor"},
+      {{"--save-as", "o.pdf", "old.oxs"}, 2, "must end in .chart or .oxs"},
+      {{"--save-as", "o.oxs"}, 2, "needs OUT and IN"},
+      {{"--save-as", "o.oxs", "old.oxs", "--quick"}, 2, "unexpected argument"},
+      {{"--save-as", "old.oxs", "old.oxs"}, 1, "give --force"},
+      {{"--save-as", "no/such/dir/o.chart", "old.oxs"}, 1, "could not be written"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.arguments), c.status) << c.says;
+    EXPECT_TRUE(errors_.contains(c.says)) << errors_.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(appDir_ + "o.oxs"));
+  EXPECT_EQ(run({"--save-as", "old.oxs", "--force", "old.oxs"}), 0) << errors_.toStdString();
 }
 
 TEST(ConvertArgumentsTest, LeftOutOptionsTakeTheWizardsDefaults) {

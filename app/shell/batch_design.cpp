@@ -1,0 +1,140 @@
+#include "batch_design.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app_dir.h"
+#include "chart_file.h"
+#include "chart_save.h"
+#include "data_places.h"
+#include "design_engine.h"
+#include "engine.h"
+#include "oxs_design.h"
+#include "oxs_file.h"
+#include "palette_file.h"
+#include "thread_catalogue.h"
+
+namespace wz {
+
+namespace {
+
+constexpr int16_t StartPalette = 50;
+constexpr qint64 HeadBytes = 4096;
+
+void startEngine(const QString& appDir) {
+  eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
+  int16_t palette = StartPalette;
+  eng::SetMaxPal(&palette);
+  eng::InitArray();
+  eng::setOrigin(0, 0);
+}
+
+BatchLoad loadChart(const QString& appDir, const QString& path, editor::Document& doc) {
+  ChartReading reading = readChartFile(path);
+  if (reading.problem == ChartProblem::None &&
+      eng::LoadData(QFile::encodeName(path).constData()) == 0)
+    reading.problem = ChartProblem::Damaged;
+  if (reading.problem != ChartProblem::None)
+    return {false, QStringLiteral("%1 is not a chart this program can read.").arg(path), {}};
+  if (!reading.contents->hasBlock) loadDefaultPalette(appDir + DefaultPaletteFile);
+  const ChartHeader& h = reading.contents->header;
+  doc.ChartComments = h.comments;
+  doc.setDefaultFooters();
+  if (h.version != OldChartVersion) {
+    doc.FooterCredit = h.footerCredit;
+    doc.FooterMaker = h.footerMaker;
+    doc.FooterPage = h.footerPage;
+  }
+  doc.HolesPerInch = h.holesPerInch;
+  eng::setBounds(h.width, h.height);
+  doc.GridColour = h.gridColour;
+  doc.DesignBackStitches = std::move(reading.contents->lines);
+  doc.DesignFrenchKnots = std::move(reading.contents->knots);
+  doc.CurrentFileName = path;
+  return {true, {}, {}};
+}
+
+BatchLoad loadOxs(const QString& appDir, const QString& path, editor::Document& doc) {
+  const OxsReading reading = readOxsFile(path);
+  if (!reading.chart)
+    return {false, QStringLiteral("%1 cannot be read: %2.").arg(path, reading.problem), {}};
+  ThreadCatalogues catalogues;
+  catalogues.load(DataPlaces(appDir));
+  OxsFitting fitting = fitOxsChart(*reading.chart, catalogues);
+  designIntoEngine(fitting.design);
+  doc.ChartComments = fitting.design.comments;
+  doc.setDefaultFooters();
+  doc.HolesPerInch = fitting.design.holesPerInch;
+  doc.DesignBackStitches = std::move(fitting.design.lines);
+  doc.DesignFrenchKnots = std::move(fitting.design.knots);
+  doc.CurrentFileName = path;
+  return {true, {}, fitting.changes};
+}
+
+QString saveOxs(const QString& path, const editor::Document& doc) {
+  const DesignParts parts = designFromEngine(doc.DesignBackStitches, doc.DesignFrenchKnots,
+                                             doc.HolesPerInch, doc.ChartComments);
+  const QByteArray xml = writeOxs(oxsChartOf(parts, QFileInfo(path).completeBaseName()));
+  QSaveFile file(path);
+  // The buffered write is flushed and checked before the rename: a full
+  // disc must not put a short file in the old one's place.
+  if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.flush()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return why;
+  }
+  return file.commit() ? QString() : file.errorString();
+}
+
+QString saveChart(const QString& path, const editor::Document& doc) {
+  ChartHeader h;
+  h.comments = doc.ChartComments;
+  h.footerCredit = doc.FooterCredit;
+  h.footerMaker = doc.FooterMaker;
+  h.footerPage = doc.FooterPage;
+  h.holesPerInch = doc.HolesPerInch;
+  h.width = int16_t(eng::boundsX());
+  h.height = int16_t(eng::boundsY());
+  h.gridColour = doc.GridColour;
+  const SaveOutcome outcome =
+      saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots));
+  return outcome.saved ? QString() : outcome.reason;
+}
+
+}  // namespace
+
+DesignFileKind designFileKind(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return DesignFileKind::Missing;
+  QFile file(path);
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return DesignFileKind::Unknown;
+  const QByteArray head = file.read(HeadBytes);
+  if (head.mid(4, int(sizeof ChartSignature) - 1) == ChartSignature) return DesignFileKind::Chart;
+  return looksLikeOxs(head) ? DesignFileKind::Oxs : DesignFileKind::Unknown;
+}
+
+BatchLoad loadDesignFile(const QString& appDir, const QString& path, editor::Document& doc) {
+  switch (designFileKind(path)) {
+    case DesignFileKind::Missing:
+      return {false, QStringLiteral("%1 does not exist.").arg(path), {}};
+    case DesignFileKind::Unknown:
+      return {false,
+              QStringLiteral("%1 is neither a chart nor an Open Cross-Stitch file.").arg(path),
+              {}};
+    case DesignFileKind::Chart:
+      startEngine(appDir);
+      return loadChart(appDir, path, doc);
+    case DesignFileKind::Oxs:
+      startEngine(appDir);
+      return loadOxs(appDir, path, doc);
+  }
+  return {};
+}
+
+QString saveDesignFile(const QString& path, const editor::Document& doc) {
+  return path.endsWith(QStringLiteral(".oxs"), Qt::CaseInsensitive) ? saveOxs(path, doc)
+                                                                    : saveChart(path, doc);
+}
+
+}  // namespace wz

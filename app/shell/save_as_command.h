@@ -1,0 +1,19 @@
+// `wzstudio --save-as OUT IN [--force]`: converts a design file without a
+// window. IN is a chart or an Open Cross-Stitch file, told by its content;
+// OUT's ending picks the format (.chart or .oxs).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace wz {
+
+bool wantsSaveAs(const QStringList& arguments);
+
+// Exit status: 0 when OUT was written, 1 when IN could not be read or OUT
+// not written (an existing OUT is replaced only with --force), 2 for
+// options that are not understood. Messages go to standard error.
+int runSaveAsCommand(const QStringList& arguments, const QString& appDir,
+                     const QString& currentDir);
+
+}  // namespace wz
