@@ -4,7 +4,7 @@
 # old-format pattern reader for $1 seconds (default 20), the smaller readers
 # (toolbar layout, settings store, palette file, message file, the engine's
 # chart data block, motif file, the PCX and TGA picture readers, the Open
-# Cross-Stitch reader) for half that. A crash, a sanitizer report, an input that
+# Cross-Stitch reader, the thread catalogue reader and the picture reader) for half that. A crash, a sanitizer report, an input that
 # takes over 10 seconds or one that breaks a harness's check fails the run,
 # and the input is kept in build-fuzz/fuzz/crashes/. Skipped, with a note,
 # where clang is missing.
@@ -23,7 +23,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   "${launcher[@]}" -DWZ_FUZZ=ON -DWZ_SANITIZE=ON -DWZ_BUILD_TESTS=OFF -DWZ_BUILD_BENCH=OFF >/dev/null
 fuzzers=(chart_reader_fuzz wzw_reader_fuzz layout_reader_fuzz registry_reader_fuzz
   palette_reader_fuzz message_reader_fuzz data_block_fuzz motif_reader_fuzz pcx_reader_fuzz
-  tga_reader_fuzz oxs_reader_fuzz)
+  tga_reader_fuzz oxs_reader_fuzz catalogue_reader_fuzz picture_reader_fuzz)
 cmake --build "$build" --target "${fuzzers[@]}"
 
 crashes=$build/fuzz/crashes
@@ -75,3 +75,7 @@ fuzz "motif file reader" "$small" motif_reader_fuzz "" "$build/fuzz/motif-corpus
   "$build/fuzz/motif-seeds"
 fuzz "Open Cross-Stitch reader" "$small" oxs_reader_fuzz "" "$build/fuzz/oxs-corpus" \
   "$build/fuzz/oxs-seeds"
+fuzz "thread catalogue reader" "$small" catalogue_reader_fuzz "" "$build/fuzz/catalogue-corpus" \
+  "$build/fuzz/catalogue-seeds"
+fuzz "picture reader" "$small" picture_reader_fuzz "" "$build/fuzz/picture-corpus" \
+  "$build/fuzz/picture-seeds"
