@@ -196,14 +196,19 @@ TEST_F(RenderTest, MiniatureIsOnePixelPerCellOverTheWholeDesignIgnoringTheOrigin
 }
 
 TEST_F(RenderTest, AHandleThatNamesNoSurfaceDrawsNothing) {
-  int32_t none = 0x7FFF0000;
-  int16_t cols = 5, rows = 5, fill = 0;
-  double size = 10;
-  eng::DrawBlocks(&none, &cols, &rows, v16(8), v16(8), v16(0), &fill);
-  eng::DrawSymbols(&none, v16(5), v16(5), v16(8), v16(8), v16(0), &size);
-  eng::DrawStitches(&none, &none, v16(5), v16(5), v16(8));
-  eng::Render(&none);
-  SUCCEED() << "no drawing, no crash";
+  eng::SetFull(v16(0), v16(0), v16(1));
+  // A real surface beside the bad handles: none of the drawing may land on it.
+  const int32_t real = surface(40, 40);
+  const QImage before = platform::surfaceFor(real)->image().copy();
+  for (int32_t none : {0, 0x7FFF0000, real + 1000}) {
+    int16_t cols = 5, rows = 5, fill = 0;
+    double size = 10;
+    eng::DrawBlocks(&none, &cols, &rows, v16(8), v16(8), v16(0), &fill);
+    eng::DrawSymbols(&none, v16(5), v16(5), v16(8), v16(8), v16(0), &size);
+    eng::DrawStitches(&none, &none, v16(5), v16(5), v16(8));
+    eng::Render(&none);
+  }
+  EXPECT_EQ(platform::surfaceFor(real)->image(), before);
 }
 
 }  // namespace

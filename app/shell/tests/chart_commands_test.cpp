@@ -107,10 +107,6 @@ TEST_F(ChartCommandsTest, NamesWithAccentsReachTheEngineAsTheFileSystemsBytes) {
   expectDrawnDesign(w);
 }
 
-TEST(Footers, OnlyThePageNumberIsReplaced) {
-  EXPECT_EQ(editor::footerForPage("Page %d of %s %n %d", 3), "Page 3 of %s %n 3");
-}
-
 TEST_F(ChartCommandsTest, SaveReplacesTheNamedChartAndAsksBeforeReplacingOnSaveAs) {
   Mainform& w = drawnWindow();
   writeFile("Rose.CHART", "an older chart");

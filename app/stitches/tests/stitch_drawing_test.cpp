@@ -96,8 +96,14 @@ TEST_F(StitchDrawingTest, DrawingOnABadHandleDoesNothing) {
   lines.Add({}, 1, 1, 4, 4, 4);
   FrenchKnots knots;
   knots.Add({}, 1, 1, 4, 0);
-  lines.Draw(0, 10, 0, 0, 3);
-  knots.Draw(12345, 10, 0, 0, 0.2f);
+  // A real surface beside the bad handles: none of the drawing may land on it.
+  platform::Surface& real = surface(60, 60);
+  const QImage before = real.image().copy();
+  for (platform::SurfaceHandle bad : {0, 12345, m_handle + 1000}) {
+    lines.Draw(bad, 10, 0, 0, 3);
+    knots.Draw(bad, 10, 0, 0, 0.2f);
+  }
+  EXPECT_EQ(real.image(), before);
 }
 
 TEST_F(StitchDrawingTest, PrintedLinesGoToTwipPositionsInThreadColours) {
