@@ -133,6 +133,7 @@ bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_
 void Mainform::disableCommandsNotBuilt() {
   for (const QString& name : commandsNotBuilt())
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(false);
+  disableEmptyConversions(*m_bar, m_catalogues);
 }
 
 // Without SANE there is nothing to scan with or choose. SANE and the
