@@ -126,6 +126,8 @@ void Mainform::connectBar() {
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
           [this](platform::Tool* t) { ShowInfoText(*m_bar, t->helpText()); });
+  // A help text describes the entry under the pointer, and goes with the menu.
+  connect(m_bar, &platform::ActionBar::bandClosed, this, [this] { ShowInfoText(*m_bar, {}); });
 }
 
 bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }

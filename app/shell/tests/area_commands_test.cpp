@@ -164,6 +164,20 @@ TEST_F(AreaCommandsTest, TheAreaMenuOffersTheReplacement) {
   EXPECT_TRUE(replace->enabled());
 }
 
+TEST_F(AreaCommandsTest, TheSelectionsSizeIsShownOnlyWhileItIsDragged) {
+  open();
+  const auto info = [this] {
+    return window_->bar().band("bndStatus")->tool("infoline")->caption();
+  };
+  prompter_->chooseMenuEntry(std::nullopt);
+  window_->dispatchTool("btnSelect");
+  mouse_->press(2.5, 2.5);
+  mouse_->moveTo(4.5, 3.5);
+  EXPECT_EQ(info(), "  3 x  2");
+  mouse_->release(4.5, 3.5);
+  EXPECT_EQ(info(), "");
+}
+
 TEST_F(AreaCommandsTest, EraseCommandsTakeWhatTheySay) {
   Mainform& w = open();
   w.editor().doc.DesignBackStitches.Add({}, 2, 2, 5, 4, 2);
