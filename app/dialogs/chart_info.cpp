@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "latin1_fields.h"
 #include "text_limits.h"
 
 namespace wz {
@@ -114,6 +115,7 @@ QWidget* ChartInfoDialog::commentsFrame(const QString& comments) {
   txtComments = new QPlainTextEdit(trimmedComments(comments));
   txtComments->setObjectName("txtComments");
   limitTyping(txtComments, CommentsLimit);
+  keepLatin1(txtComments);
   QGroupBox* frame = boldFrame("Frame2", QStringLiteral("Chart Comments:"));
   (new QVBoxLayout(frame))->addWidget(txtComments);
   plainContents(frame);

@@ -14,6 +14,7 @@
 
 #include "colour_chooser.h"
 #include "dialog_buttons.h"
+#include "latin1_fields.h"
 #include "platform/rgb.h"
 #include "prompter.h"
 #include "symbol_grid_view.h"
@@ -32,6 +33,7 @@ QLineEdit* textField(const QString& name, int limit) {
   auto* field = new QLineEdit;
   field->setObjectName(name);
   limitTyping(field, limit);
+  keepLatin1(field);
   return field;
 }
 

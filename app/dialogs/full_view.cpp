@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -60,8 +62,19 @@ QImage designPicture(const BackStitches& stitches) {
   return picture;
 }
 
-bool saveDesignPicture(const QImage& picture, const QString& path) {
-  return !picture.isNull() && !path.isEmpty() && picture.save(path, "BMP");
+bool saveDesignPicture(const QImage& picture, const QString& path, QString* reason) {
+  const auto fail = [reason](const QString& why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  if (picture.isNull()) return fail(QStringLiteral("the design is empty"));
+  if (path.isEmpty()) return fail(QStringLiteral("no file name"));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  QImageWriter writer(&file, "BMP");
+  if (!writer.write(picture)) return fail(writer.errorString());
+  if (!file.commit()) return fail(file.errorString());
+  return true;
 }
 
 QPoint fullViewOrigin(QPointF click, int viewCols, int viewRows, int boundsX, int boundsY) {
@@ -154,8 +167,10 @@ bool FullView::save() {
   if (!m_askFileName) return false;
   const QString path = m_askFileName();
   if (path.isEmpty()) return false;
-  if (saveDesignPicture(m_picture, path)) return true;
-  showMessage(QStringLiteral("An error occured while saving!"), MsgIcon::None);
+  QString reason;
+  if (saveDesignPicture(m_picture, path, &reason)) return true;
+  showMessage(QStringLiteral("An error occured while saving!\n%1: %2").arg(path, reason),
+              MsgIcon::None);
   return false;
 }
 

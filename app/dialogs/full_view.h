@@ -27,8 +27,10 @@ class BackStitches;
 // Knots and beads are left out. A null image when the design has no cells.
 QImage designPicture(const BackStitches& stitches);
 
-// Writes the picture as a Windows bitmap; false when it cannot be written.
-bool saveDesignPicture(const QImage& picture, const QString& path);
+// Writes the picture as a Windows bitmap; false when it cannot be written,
+// with the reason in `reason` when given. A file of that name is replaced
+// only once the whole picture is written.
+bool saveDesignPicture(const QImage& picture, const QString& path, QString* reason = nullptr);
 
 // The view origin that puts the clicked cell of the picture in the middle of
 // a view of viewCols x viewRows cells, as near as the design's edges allow.

@@ -121,6 +121,7 @@ ImportStudio::~ImportStudio() {
 // Opening, after the caller's save question.
 void ImportStudio::Form_Load() {
   Result = 0;
+  disableEmptySources();
   setThreadType(1);
   btnFinish->setEnabled(false);
   readSettings();
@@ -179,7 +180,23 @@ void ImportStudio::setColors(int colours) {
 
 void ImportStudio::setThreadType(int position) {
   m_threadType = std::clamp(position, 0, 9);
+  if (!sourceEnabled(m_threadType)) m_threadType = sourceEnabled(1) ? 1 : 0;
   if (lstThreadType->currentRow() != m_threadType) lstThreadType->setCurrentRow(m_threadType);
+}
+
+// A catalogue without threads would give a design of none: it cannot be
+// chosen. The current palette stays, Finish says when it is empty.
+void ImportStudio::disableEmptySources() {
+  for (int row = 1; row < lstThreadType->count(); ++row) {
+    if (!m_design.candidates(row).empty()) continue;
+    QListWidgetItem* item = lstThreadType->item(row);
+    item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+  }
+}
+
+bool ImportStudio::sourceEnabled(int position) const {
+  const QListWidgetItem* item = lstThreadType->item(position);
+  return item && item->flags().testFlag(Qt::ItemIsEnabled);
 }
 
 // --- field rules ---

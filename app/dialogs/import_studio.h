@@ -117,6 +117,8 @@ class ImportStudio : public QDialog {
   void adjust(QPushButton* button, std::function<bool(ImageBuffer&)> step);
   void sepiaTone();
   void Form_Load();
+  void disableEmptySources();
+  bool sourceEnabled(int position) const;
   void readSettings();
   void writeSettings();
   void stitchFieldDone(QLineEdit* field, bool across);

@@ -60,6 +60,13 @@ void removeInArea(Collection& items, int16_t from, const ReplaceArea& a) {
   items.RemoveColourNumber(0, false);
 }
 
+// The grid lines around the area's cells: a knot in the last column lies at
+// right + 0.5 and a backstitch along the far edge at right + 1, and both
+// belong to the area.
+ReplaceArea outline(const CellRange& r) {
+  return {float(r.left), float(r.right + 1), float(r.top), float(r.bottom + 1)};
+}
+
 template <class Collection>
 void replaceItems(Collection& items, int16_t from, int16_t to, const ReplaceArea* area) {
   if (area && to == 0)
@@ -74,13 +81,14 @@ void replaceItems(Collection& items, int16_t from, int16_t to, const ReplaceArea
 
 void replace(int16_t from, int16_t to, const ReplaceArea* area, StitchKinds kinds,
              const ReplaceTarget& target) {
-  if (touches(kinds, StitchKinds::KnotsOnly)) replaceItems(target.knots, from, to, area);
-  if (touches(kinds, StitchKinds::BackStitchesOnly)) replaceItems(target.lines, from, to, area);
-  if (!touches(kinds, StitchKinds::CellsOnly)) return;
   const CellRange cells = area ? CellRange{nearest(area->left), nearest(area->right),
                                            nearest(area->top), nearest(area->bottom)}
                                : CellRange{0, eng::boundsX() - 1, 0, eng::boundsY() - 1};
-  replaceInCells(from, to, withinGrid(cells), target);
+  const ReplaceArea itemArea = outline(cells);
+  const ReplaceArea* items = area ? &itemArea : nullptr;
+  if (touches(kinds, StitchKinds::KnotsOnly)) replaceItems(target.knots, from, to, items);
+  if (touches(kinds, StitchKinds::BackStitchesOnly)) replaceItems(target.lines, from, to, items);
+  if (touches(kinds, StitchKinds::CellsOnly)) replaceInCells(from, to, withinGrid(cells), target);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ class FrenchKnots;
 // Which stitches a replacement touches, as the dialog's kind list numbers them.
 enum class StitchKinds { All = 0, CellsOnly = 1, BackStitchesOnly = 2, KnotsOnly = 3 };
 
-// An area in design cells, both ends included; the bounds may be fractions.
+// An area in design cells, both ends included; the bounds may be fractions
+// and are taken to the nearest cell. Knots and backstitches count as inside
+// when they lie within the grid lines around those cells (a backstitch with
+// both ends there).
 struct ReplaceArea {
   float left = 0, right = 0, top = 0, bottom = 0;
 };

@@ -48,6 +48,21 @@ QString skippedText(const ThreadCatalogue& catalogue) {
       .arg(MaxCatalogueThreads);
 }
 
+struct PrintedNumber {
+  const char* printed;
+  const char* stored;
+};
+// Numbers as the makers print them where the catalogues store another form
+// (make_catalogue.py's renamings), so the printed one finds the thread too.
+constexpr PrintedNumber PrintedNumbers[] = {{"B5200", "DMC   5200 "}};
+
+QString storedForm(const QString& typed) {
+  for (const PrintedNumber& p : PrintedNumbers)
+    if (typed.compare(QLatin1String(p.printed), Qt::CaseInsensitive) == 0)
+      return QLatin1String(p.stored);
+  return {};
+}
+
 }  // namespace
 
 QWidget* makeCataloguePage(const CatalogueInfo& info, const ThreadCatalogue& catalogue,
@@ -77,9 +92,13 @@ QWidget* makeCataloguePage(const CatalogueInfo& info, const ThreadCatalogue& cat
 
 void filterEntries(QListWidget& list, const QString& filter) {
   const QString wanted = filter.trimmed();
+  const QString stored = storedForm(wanted);
   for (int i = 0; i < list.count(); ++i) {
     QListWidgetItem* item = list.item(i);
-    item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    const QString text = item->text();
+    const bool shown = wanted.isEmpty() || text.contains(wanted, Qt::CaseInsensitive) ||
+                       (!stored.isEmpty() && text.startsWith(stored));
+    item->setHidden(!shown);
   }
 }
 

@@ -17,8 +17,9 @@ struct ThreadCatalogue;
 QWidget* makeCataloguePage(const CatalogueInfo& info, const ThreadCatalogue& catalogue,
                            const QString& userFolder, QListWidget*& list);
 
-// Hides the entries whose text does not hold `filter` (any case); positions
-// do not change, so entry i stays thread i.
+// Hides the entries whose text does not hold `filter` (any case), or whose
+// number is not the one a maker prints as `filter` ("B5200"); positions do
+// not change, so entry i stays thread i.
 void filterEntries(QListWidget& list, const QString& filter);
 
 }  // namespace wz

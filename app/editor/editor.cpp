@@ -140,6 +140,9 @@ void Editor::move(const CellEvent& event) {
 
 void Editor::release(const CellEvent& event) {
   if (m_tool) m_tool->release(heldToView(event));
+  // A drag's size or ends describe the drag alone; the next move shows the
+  // cell under the pointer again.
+  m_host.showInfoText({}, 0);
   view.CellPaintReady = true;
   m_lastColumn = m_lastRow = NoCell;
   const int now = tools.CurrentTool;

@@ -198,6 +198,14 @@ ChartReading readChart(const QByteArray& bytes) {
   return result;
 }
 
+bool hasChartSignature(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(VersionAt);
+  return head.size() == VersionAt &&
+         std::memcmp(head.constData() + OffsetBytes, ChartSignature, SignatureLength) == 0;
+}
+
 ChartReading readChartFile(const QString& path) {
   // A pipe or a device has no size to check: only plain files are charts.
   QFile file(path);

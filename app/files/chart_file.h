@@ -59,6 +59,10 @@ struct ChartReading {
   std::optional<ChartContents> contents;  // set exactly when problem is None
 };
 
+// Whether the file begins as a chart does (the signature at byte 4),
+// whatever its name; the rest is not checked.
+bool hasChartSignature(const QString& path);
+
 // Checks a whole chart file held in memory.
 ChartReading readChart(const QByteArray& bytes);
 // Reads the file (at most MaxChartBytes) and checks it.

@@ -32,7 +32,21 @@ std::optional<double> number(const QString& field, double low, double high) {
   return std::round(value);
 }
 
+// Latin-1 letters, digits and signs, the space included; control codes
+// mean the file is no palette.
+bool printable(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF) return false;
+  }
+  return true;
+}
+
+constexpr int RecordFields = 7;
+
 std::optional<PaletteThread> threadOf(const QStringList& f) {
+  if (f.size() != RecordFields || !printable(f[0]) || !printable(f[1]) || !printable(f[6]))
+    return std::nullopt;
   const auto colour = number(f.value(2), INT32_MIN, UINT32_MAX);
   const auto symbolColour = number(f.value(3), INT32_MIN, UINT32_MAX);
   const auto strands = number(f.value(4), INT16_MIN, INT16_MAX);

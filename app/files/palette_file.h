@@ -34,8 +34,9 @@ struct PaletteThread {
 struct PaletteContents {
   std::vector<PaletteThread> threads;  // at most MaxThreads
   bool tooMany = false;                // a thread beyond MaxThreads followed
-  // A number field was not a number or out of its range: reading stopped
-  // there, as at a read error, and the threads before it stay.
+  // A record had not seven fields, a number field was not a number or out of
+  // its range, or a text held a control code: reading stopped there, as at
+  // a read error, and the threads before it stay.
   bool damaged = false;
 };
 

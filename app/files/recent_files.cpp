@@ -35,16 +35,13 @@ QString RecentFiles::pathOf(const platform::ActionBar& bar, const QString& entry
 }
 
 void RecentFiles::load() {
+  QStringList list;
   for (int i = 0; i < RecentFileCount; ++i) {
-    for (platform::Tool* t : m_bar.tools(entryName(i))) {
-      showPath(t, {});
-      t->setVisible(false);
-      const QString path = eng::pathSetting(settings::prevFiles(i));
-      if (path.isEmpty() || path.startsWith(NoFile) || !QFileInfo(path).isFile()) continue;
-      showPath(t, path);
-      t->setVisible(true);
-    }
+    const QString path = eng::pathSetting(settings::prevFiles(i));
+    if (path.isEmpty() || path.startsWith(NoFile) || !QFileInfo(path).isFile()) continue;
+    list << path;
   }
+  show(list);
   m_bar.recalcLayout();
   m_bar.refresh();
 }
@@ -62,14 +59,24 @@ void RecentFiles::add(const QString& path) {
   QStringList list = paths();
   if (list.contains(path, Qt::CaseSensitive)) return;
   list.prepend(path);
-  for (int i = 0; i < RecentFileCount; ++i)
-    for (platform::Tool* t : m_bar.tools(entryName(i))) showPath(t, list[i]);
-  showUsed();
+  show(list);
 }
 
-void RecentFiles::showUsed() {
-  for (int i = 0; i < RecentFileCount; ++i)
-    for (platform::Tool* t : m_bar.tools(entryName(i))) t->setVisible(!t->tag().isEmpty());
+void RecentFiles::remove(const QString& path) {
+  QStringList list = paths();
+  list.removeAll(path);
+  show(list);
+}
+
+void RecentFiles::show(QStringList list) {
+  list.removeAll(QString());
+  for (int i = 0; i < RecentFileCount; ++i) {
+    const QString path = list.value(i);
+    for (platform::Tool* t : m_bar.tools(entryName(i))) {
+      showPath(t, path);
+      t->setVisible(!path.isEmpty());
+    }
+  }
 }
 
 QString bookmarkFileName(const DataPlaces& places, const QTime& now) {

@@ -11,13 +11,20 @@ constexpr int KeyLength = 10, NumberLength = 11, NumberWidth = 7;
 struct Substitute {
   const char* old;
   const char* now;
+  bool oldIsFallback;  // a catalogue without `now` may still number it `old`
 };
 // Numbers the older product used for threads the catalogues number otherwise.
+// DMC's old numbers mean other threads in today's catalogues, so they never
+// fall back.
 constexpr Substitute Substitutes[] = {
-    {"DMC      1", "DMC   5200"},
-    {"DMC      0", "DMC    310"},
-    {"ANC      1", "ANC    406"},
+    {"DMC      1", "DMC   5200", false},
+    {"DMC      0", "DMC    310", false},
+    {"ANC      1", "ANC    406", true},
 };
+
+QString ownKey(WzwMaker maker, int16_t number) {
+  return wzwMakerCode(maker) + QStringLiteral("%1").arg(number, NumberWidth);
+}
 
 }  // namespace
 
@@ -36,15 +43,21 @@ QString wzwMakerCode(WzwMaker maker) {
 }
 
 QString wzwThreadKey(WzwMaker maker, int16_t number) {
-  const QString key = wzwMakerCode(maker) + QStringLiteral("%1").arg(number, NumberWidth);
-  for (const Substitute& s : Substitutes)
-    if (key == QLatin1String(s.old)) return QLatin1String(s.now);
-  return key;
+  return wzwThreadKeys(maker, number).front();
+}
+
+QStringList wzwThreadKeys(WzwMaker maker, int16_t number) {
+  const QString key = ownKey(maker, number);
+  for (const Substitute& s : Substitutes) {
+    if (key != QLatin1String(s.old)) continue;
+    if (s.oldIsFallback) return {QLatin1String(s.now), key};
+    return {QLatin1String(s.now)};
+  }
+  return {key};
 }
 
 std::optional<FoundThread> findWzwThread(const ThreadCatalogue& catalogue, const QString& key) {
-  for (std::size_t i = 1; i < catalogue.threads.size(); ++i) {
-    const CatalogueThread& entry = catalogue.threads[i];
+  for (const CatalogueThread& entry : catalogue.threads) {
     const QString text = entry.text();
     if (text.left(KeyLength) == key)
       return FoundThread{text.left(NumberLength).trimmed(), text.mid(NumberLength).trimmed(),

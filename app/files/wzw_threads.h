@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -25,14 +26,17 @@ QString wzwMakerCode(WzwMaker maker);
 // is Anchor 406.
 QString wzwThreadKey(WzwMaker maker, int16_t number);
 
+// The keys to look for, in order: wzwThreadKey, then, for Anchor 1, the
+// thread's own key, since Anchor catalogues may hold 1 and lack 406.
+QStringList wzwThreadKeys(WzwMaker maker, int16_t number);
+
 struct FoundThread {
   QString number;  // the entry's first 11 characters, trimmed
   QString name;    // the rest after them, trimmed
   int32_t colour = 0;
 };
 
-// The first entry from position 1 on whose text begins with `key`; the
-// entry at position 0 is never taken.
+// The first entry whose text begins with `key`.
 std::optional<FoundThread> findWzwThread(const ThreadCatalogue& catalogue, const QString& key);
 
 }  // namespace wz

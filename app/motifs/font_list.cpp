@@ -11,15 +11,36 @@ TTFontList::TTFontList(QWidget* parent) : QListWidget(parent) {
   fill();
 }
 
+namespace {
+
+// A family several foundries supply is listed by Qt once per foundry, as
+// "Family [Foundry]"; the user picks a family, whichever foundry draws it.
+QString withoutFoundry(const QString& family) {
+  const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+  return (bracket > 0 && family.endsWith(']') ? family.left(bracket) : family).trimmed();
+}
+
+// A symbol font draws its own name as symbols: its row is drawn in the
+// list's font instead.
+bool writesLatin(const QString& family) {
+  return QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+}
+
+}  // namespace
+
 void TTFontList::fill() {
   QStringList families;
-  for (const QString& family : QFontDatabase::families())
-    if (!family.trimmed().isEmpty()) families << family;
+  for (const QString& family : QFontDatabase::families()) {
+    const QString name = withoutFoundry(family);
+    if (!name.isEmpty()) families << name;
+  }
   families.sort(Qt::CaseInsensitive);
   families.removeDuplicates();
   for (const QString& family : families) {
     auto* item = new QListWidgetItem(family, this);
-    item->setFont(QFont(family, m_fontSize));
+    QFont face = writesLatin(family) ? QFont(family) : font();
+    face.setPointSize(m_fontSize);
+    item->setFont(face);
   }
 }
 

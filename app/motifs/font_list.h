@@ -1,5 +1,6 @@
-// TTFontList: the installed font families, sorted, each row drawn in its
-// own typeface at FontSize points.
+// TTFontList: the installed font families, sorted, each once, each row
+// drawn in its own typeface at FontSize points (a symbol font's row in the
+// list's own font, so that its name can be read).
 #pragma once
 
 #include <QListWidget>

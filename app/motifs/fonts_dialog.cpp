@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,9 +134,20 @@ void FontsDialog::fillColours() {
         std::clamp(int(m_currentColour) - 1, 0, int(m_threads.size()) - 1));
 }
 
-void FontsDialog::preselect() {
+// Arial, or where it is not installed the family the system draws plain
+// sans-serif text with, rather than whichever font happens to sort third.
+int FontsDialog::preferredFontEntry() const {
   const int arial = lstNames->indexOf(QStringLiteral("Arial"));
-  const int entry = arial >= 0 ? arial : std::min(FallbackFontEntry, lstNames->count() - 1);
+  if (arial >= 0) return arial;
+  QFont sans(QStringLiteral("sans-serif"));
+  sans.setStyleHint(QFont::SansSerif);
+  const int system = lstNames->indexOf(QFontInfo(sans).family());
+  if (system >= 0) return system;
+  return std::min(FallbackFontEntry, lstNames->count() - 1);
+}
+
+void FontsDialog::preselect() {
+  const int entry = preferredFontEntry();
   lstNames->setCurrentRow(entry);
   if (entry >= 0) lstNames->scrollToItem(lstNames->item(entry));
   lstSizes->setCurrentRow(DefaultSizeEntry);

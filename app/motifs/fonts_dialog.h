@@ -59,6 +59,7 @@ class FontsDialog : public QDialog {
   QWidget* styleFrame();
   void fillColours();
   void preselect();
+  int preferredFontEntry() const;
   void updateSample();
   void chooseColour(int entry);
   int sampleSize() const;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "latin1_fields.h"
 #include "page_map.h"
 #include "print_control.h"
 #include "prompter.h"
@@ -115,6 +116,7 @@ QWidget* PrintStudio::optionsPanel() {
     txtFooter[i] = new QLineEdit;
     txtFooter[i]->setObjectName(QStringLiteral("txtFooter(%1)").arg(i));
     txtFooter[i]->setMaxLength(FooterFieldLength);
+    keepLatin1(txtFooter[i]);
     fields->addWidget(txtFooter[i]);
   }
   column->addWidget(footerFrame);

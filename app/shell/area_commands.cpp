@@ -1,5 +1,5 @@
 // The area menu's commands on the selected area (copy, copy and paste, move,
-// erase, the flips and turns), and the motif menu's flips and turns of the
+// erase, the flips and turns, replacing a colour), and the motif menu's flips and turns of the
 // area buffer.
 #include <functional>
 
@@ -8,6 +8,7 @@
 #include "design_view.h"
 #include "editor.h"
 #include "message_file.h"
+#include "palette_dialogs.h"
 #include "paste_arming.h"
 #include "prompter.h"
 #include "tool_selection.h"
@@ -73,6 +74,15 @@ void eraseArea(CommandContext& c, EraseParts parts) {
   backToFullStitches(c);
 }
 
+// The dialog's area is the selection's cells; the replacement takes its own
+// undo snapshot.
+void replaceInArea(CommandContext& c) {
+  const editor::GridArea a = takeSelection(c);
+  if (a.R > a.L && a.B > a.T)
+    searchAndReplace(c, ReplaceArea{float(a.L), float(a.R - 1), float(a.T), float(a.B - 1)});
+  backToFullStitches(c);
+}
+
 void turnMotif(CommandContext& c, const Transform& transform) {
   if (!c.editor.tools.bSomething_To_Paste) {
     showMessage(msg(14));
@@ -118,6 +128,7 @@ void registerAreaCommands(CommandRegistry& r) {
         [](CommandContext& c, const QString&) { eraseArea(c, EraseParts::BackStitches); });
   r.add("mnuEraseFKArea",
         [](CommandContext& c, const QString&) { eraseArea(c, EraseParts::Knots); });
+  r.add("mnuAreaReplace", [](CommandContext& c, const QString&) { replaceInArea(c); });
   r.add("mnuNothing", [](CommandContext& c, const QString&) {
     takeSelection(c);
     backToFullStitches(c);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "action_bar.h"
@@ -96,6 +97,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
   if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
   takeChartHeader(c.editor.doc, chart);
   if (!c.places.isBookmarkOrRedo(path)) c.shell.SetChartCaption(path);
+  if (c.recent) c.recent->add(path);
   busy.release();
   showLoadedDesign(c);
   c.editor.StoreUndo();  // Undo straight after loading keeps the loaded design
@@ -133,25 +135,51 @@ bool SaveChart(CommandContext& c, const QString& path) {
   return true;
 }
 
+namespace {
+
+void writeThumbnail(const QImage& thumbnail, const QString& name) {
+  QString reason;
+  if (!saveDesignPicture(thumbnail, name, &reason))
+    showMessage(QStringLiteral("The chart was saved, but its thumbnail could not be written to "
+                               "%1: %2.")
+                    .arg(name, reason),
+                MsgIcon::Exclamation);
+}
+
+// A thumbnail the chart already has is kept up to date, or the chooser would
+// preview the design as it once was; a new one is written only when asked for.
+void updateThumbnail(const QImage& thumbnail, const QString& chart, bool wanted) {
+  const std::optional<QString> name = thumbnailFileName(chart);
+  if (name && (wanted || QFileInfo::exists(*name))) writeThumbnail(thumbnail, *name);
+}
+
+}  // namespace
+
 bool SaveDesign(CommandContext& c, bool useName, const QString& name) {
-  if (useName) return SaveChart(c, name);
   const QImage thumbnail = designPicture(c.editor.doc.DesignBackStitches);
+  if (useName) {
+    if (!SaveChart(c, name)) return false;
+    updateThumbnail(thumbnail, name, false);
+    return true;
+  }
   const QString chosen = c.chooser.GetFile(c.window, 0, thumbnail);
   if (chosen.isEmpty() || !SaveChart(c, chosen)) return false;
-  if (!c.chooser.ThumbnailWanted) return true;
-  const std::optional<QString> thumbnailName = thumbnailFileName(chosen);
-  if (thumbnailName && !saveDesignPicture(thumbnail, *thumbnailName))
-    showMessage(QStringLiteral("The chart was saved, but its thumbnail could not be written to %1.")
-                    .arg(*thumbnailName),
-                MsgIcon::Exclamation);
+  updateThumbnail(thumbnail, chosen, c.chooser.ThumbnailWanted);
   return true;
+}
+
+bool saveUnderItsName(CommandContext& c) {
+  const QString name = c.editor.doc.CurrentFileName;
+  if (!name.toUpper().startsWith(QStringLiteral("NONAME.CHART")))
+    return SaveDesign(c, true, name.trimmed());
+  return SaveDesign(c, false);
 }
 
 bool offerToSave(CommandContext& c, const QString& title, MsgIcon icon) {
   if (c.editor.doc.ChartDirty != 1) return true;
   switch (prompter().message(messages().joined({49, 50}), title, icon, MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes:
-      return SaveDesign(c, false);
+      return saveUnderItsName(c);
     case MsgAnswer::No:
       return true;
     default:
@@ -163,33 +191,36 @@ void OpenChart(CommandContext& c) {
   if (!offerToSave(c, msg(51), MsgIcon::Critical)) return;
   const QString name = c.chooser.GetFile(c.window, 1);
   if (name.isEmpty()) return;
-  if (name.right(5).compare(QStringLiteral("CHART"), Qt::CaseInsensitive) == 0) {
+  // A chart saved without its extension, or renamed, is still a chart.
+  if (hasChartSignature(name))
     LoadChart(c, name);
-  } else if (name.right(3).compare(QStringLiteral("WZW"), Qt::CaseInsensitive) == 0) {
+  else if (name.right(3).compare(QStringLiteral("WZW"), Qt::CaseInsensitive) == 0)
     ImportWZW(c, name);
-  }
+  else
+    reportUnreadable({ChartProblem::NotAChart, 0, std::nullopt});
 }
 
 namespace {
 
-void saveCommand(CommandContext& c) {
-  const QString name = c.editor.doc.CurrentFileName;
-  if (!name.toUpper().startsWith(QStringLiteral("NONAME.CHART")))
-    SaveDesign(c, true, name.trimmed());
-  else
-    SaveDesign(c, false);
-}
-
 void openRecent(CommandContext& c, const QString& tool) {
   const QString path = RecentFiles::pathOf(c.bar, tool);
-  if (path.isEmpty() || !offerToSave(c, msg(51), MsgIcon::Critical)) return;
+  if (path.isEmpty()) return;
+  if (!QFileInfo(path).isFile()) {
+    showMessage(QStringLiteral("%1 was not found, so it has been taken off the list of recent "
+                               "files.")
+                    .arg(path),
+                MsgIcon::Exclamation);
+    if (c.recent) c.recent->remove(path);
+    return;
+  }
+  if (!offerToSave(c, msg(51), MsgIcon::Critical)) return;
   LoadChart(c, path);
 }
 
 void deleteChart(CommandContext& c) {
   const QString name = c.chooser.GetFile(c.window, 99);
   if (name.isEmpty()) return;
-  if (prompter().message(messages().joined({171, 172}), DefaultTitle, MsgIcon::None,
+  if (prompter().message(msg(171) + '\n' + name + '\n' + msg(172), DefaultTitle, MsgIcon::None,
                          MsgButtons::YesNo) != MsgAnswer::Yes)
     return;
   QFile::remove(name);
@@ -200,7 +231,7 @@ void deleteChart(CommandContext& c) {
 
 void registerChartCommands(CommandRegistry& r) {
   r.add("open", [](CommandContext& c, const QString&) { OpenChart(c); });
-  r.add("save", [](CommandContext& c, const QString&) { saveCommand(c); });
+  r.add("save", [](CommandContext& c, const QString&) { saveUnderItsName(c); });
   r.add("saveas", [](CommandContext& c, const QString&) { SaveDesign(c, false); });
   r.add("mnuDelete", [](CommandContext& c, const QString&) { deleteChart(c); });
   for (int i = 0; i < RecentFileCount; ++i) r.add(QStringLiteral("mnuPrev%1").arg(i), openRecent);

@@ -17,7 +17,8 @@ struct ChartContents;
 // Reads a chart into the design. The whole file is checked first: a file
 // that is not a chart, of another version or damaged is reported and the
 // design stays as it was. A loaded design starts clean, with an undo
-// snapshot of itself. Returns whether the chart was loaded.
+// snapshot of itself, and a chart of the user's (not a bookmark or the redo
+// file) enters the recent-files list. Returns whether the chart was loaded.
 bool LoadChart(CommandContext& c, const QString& path);
 
 // The program's half of a checked chart into the design: texts, cloth
@@ -34,11 +35,17 @@ void showLoadedDesign(CommandContext& c);
 bool SaveChart(CommandContext& c, const QString& path);
 
 // Save (useName: under `name`) and Save As (asks for a name, and writes the
-// thumbnail when wanted). Returns whether the design was saved.
+// thumbnail when wanted). Either rewrites a thumbnail the chart already has.
+// Returns whether the design was saved.
 bool SaveDesign(CommandContext& c, bool useName, const QString& name = {});
 
+// The Save command: under the design's name, or through Save As when it has
+// none. Returns whether the design was saved.
+bool saveUnderItsName(CommandContext& c);
+
 // Before the design is replaced: when it has changed, asks whether to save
-// it first. True when the caller may go on (saved, or the user said No).
+// it first (as the Save command does). True when the caller may go on
+// (saved, or the user said No).
 bool offerToSave(CommandContext& c, const QString& title, MsgIcon icon);
 
 // The Open command.

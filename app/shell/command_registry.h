@@ -54,6 +54,9 @@ void registerPaletteAndHelpCommands(CommandRegistry& r);
 void registerThreadCommands(CommandRegistry& r);
 void registerPaletteDialogCommands(CommandRegistry& r);
 void registerPaletteCommands(CommandRegistry& r);
+// A conversion to a catalogue without threads would change nothing: its
+// tools are disabled (the catalogues are read once a run).
+void disableEmptyConversions(platform::ActionBar& bar, const ThreadCatalogues& catalogues);
 void registerKnittingCommands(CommandRegistry& r);
 void registerMotifCommands(CommandRegistry& r);
 void registerPrintCommands(CommandRegistry& r);

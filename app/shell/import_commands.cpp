@@ -43,7 +43,7 @@ bool unsavedWorkKept(CommandContext& c) {
   if (prompter().message(messages().joined({49, 50}), msg(51), MsgIcon::Critical,
                          MsgButtons::YesNo) != MsgAnswer::Yes)
     return true;
-  return SaveDesign(c, false);
+  return saveUnderItsName(c);
 }
 
 void runImportStudio(CommandContext& c, int16_t action) {

@@ -126,6 +126,8 @@ void Mainform::connectBar() {
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
           [this](platform::Tool* t) { ShowInfoText(*m_bar, t->helpText()); });
+  // A help text describes the entry under the pointer, and goes with the menu.
+  connect(m_bar, &platform::ActionBar::bandClosed, this, [this] { ShowInfoText(*m_bar, {}); });
 }
 
 bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }
@@ -133,6 +135,7 @@ bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_
 void Mainform::disableCommandsNotBuilt() {
   for (const QString& name : commandsNotBuilt())
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(false);
+  disableEmptyConversions(*m_bar, m_catalogues);
 }
 
 // Without SANE there is nothing to scan with or choose. SANE and the

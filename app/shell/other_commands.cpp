@@ -23,7 +23,7 @@ void loadPalette(CommandContext& c) {
                                               "chart. Would you like to save your work first?"),
                                DefaultTitle, MsgIcon::Question, MsgButtons::YesNoCancel)) {
       case MsgAnswer::Yes:
-        if (!SaveDesign(c, false)) return;
+        if (!saveUnderItsName(c)) return;
         break;
       case MsgAnswer::No:
         break;

@@ -101,15 +101,23 @@ void convert(CommandContext& c, int number) {
   RefreshPalette(c);
 }
 
+// The conversion tools and the catalogues they convert to.
+constexpr std::pair<const char*, int> ConversionTargets[] = {
+    {"CONVDMC", 1}, {"CONVANC", 2}, {"CONVMAD", 3},  {"CONVJPC", 4},
+    {"CONVAPP", 5}, {"CONVPAT", 6}, {"CONVDMCW", 7}, {"CONVANCW", 9}};
+
 void registerConversions(CommandRegistry& r) {
-  const std::pair<const char*, int> targets[] = {{"CONVDMC", 1},  {"CONVANC", 2}, {"CONVMAD", 3},
-                                                 {"CONVJPC", 4},  {"CONVAPP", 5}, {"CONVPAT", 6},
-                                                 {"CONVDMCW", 7}, {"CONVANCW", 9}};
-  for (const auto& [name, number] : targets)
+  for (const auto& [name, number] : ConversionTargets)
     r.add(name, [n = number](CommandContext& c, const QString&) { convert(c, n); });
 }
 
 }  // namespace
+
+void disableEmptyConversions(platform::ActionBar& bar, const ThreadCatalogues& catalogues) {
+  for (const auto& [name, number] : ConversionTargets)
+    if (catalogues.catalogue(number).threads.empty())
+      for (platform::Tool* t : bar.tools(QLatin1String(name))) t->setEnabled(false);
+}
 
 void registerPaletteCommands(CommandRegistry& r) {
   r.add("mnuMarkUsed", [](CommandContext& c, const QString&) {

@@ -57,6 +57,12 @@ WzwMaker askMaker(QWidget* owner) {
   return WzwMaker(dialog.ThreadType());
 }
 
+std::optional<FoundThread> findFirst(const ThreadCatalogue& catalogue, const QStringList& keys) {
+  for (const QString& key : keys)
+    if (std::optional<FoundThread> found = findWzwThread(catalogue, key)) return found;
+  return std::nullopt;
+}
+
 // Every thread found, or taken as a black one with the user's agreement;
 // nothing when the user gives up at an unknown thread.
 std::optional<std::vector<NewThread>> findThreads(CommandContext& c, const WzwPattern& p,
@@ -67,8 +73,9 @@ std::optional<std::vector<NewThread>> findThreads(CommandContext& c, const WzwPa
   for (int i = 0; i < n; ++i) {
     showProgress(c.guide, int16_t(n + 1), int16_t(i + 2));
     const WzwThread& old = p.threads[std::size_t(i)];
-    const QString key = wzwThreadKey(maker, old.number);
-    if (const std::optional<FoundThread> found = findWzwThread(catalogue, key)) {
+    const QStringList keys = wzwThreadKeys(maker, old.number);
+    const QString& key = keys.front();
+    if (const std::optional<FoundThread> found = findFirst(catalogue, keys)) {
       threads.push_back({found->number, found->name, found->colour, old.symbol});
       continue;
     }

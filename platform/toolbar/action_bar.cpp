@@ -192,6 +192,7 @@ void ActionBar::build(Band& band) {
       band.m_menu = new QMenu(band.caption(), m_window);
       band.m_menu->setObjectName(band.name());
       connect(band.m_menu, &QMenu::aboutToShow, this, [this, &band] { emit bandOpening(&band); });
+      connect(band.m_menu, &QMenu::aboutToHide, this, [this, &band] { emit bandClosed(&band); });
       connect(band.m_menu, &QMenu::hovered, this, [this, &band](QAction* a) {
         for (const auto& t : band.m_tools)
           if (t->m_action == a) emit toolHighlighted(t.get());

@@ -144,6 +144,8 @@ class ActionBar : public QObject {
   void comboTextChanged(platform::Tool* tool);
   void bandOpening(platform::Band* band);
   void toolHighlighted(platform::Tool* tool);
+  // A menu, sub-menu or pop-up band has closed, chosen from or not.
+  void bandClosed(platform::Band* band);
 
  private:
   friend class Band;

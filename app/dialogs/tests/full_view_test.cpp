@@ -146,7 +146,11 @@ TEST_F(FullViewTest, SaveWritesABitmapOrSaysItFailedAndStaysOpen) {
   });
 
   view.saveButton()->click();
-  EXPECT_EQ(shownTexts(), QStringList{"An error occured while saving!"});
+  ASSERT_EQ(shownTexts().size(), 1);
+  const QString said = shownTexts().first();
+  const QString head = "An error occured while saving!\n" + answer + ": ";
+  EXPECT_TRUE(said.startsWith(head)) << said.toStdString();
+  EXPECT_GT(said.size(), head.size()) << "the reason follows the name";
   EXPECT_EQ(prompter_->shown().back().title, "Weftanza 'Studio'");
   EXPECT_EQ(prompter_->shown().back().buttons, MsgButtons::Ok);
   EXPECT_TRUE(view.isVisible());

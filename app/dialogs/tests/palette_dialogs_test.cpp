@@ -155,6 +155,35 @@ TEST_F(PaletteDialogsTest, TheAreaFormTouchesOnlyLinesAndKnotsInside) {
   }
 }
 
+// Cells 4 to 6 span grid lines 4 to 7: a knot in cell 6 and a line along
+// the far edge lie inside.
+TEST_F(PaletteDialogsTest, TheAreaFormTakesItemsUpToTheFarEdgeOfItsLastCells) {
+  const ReplaceArea area{4, 6, 4, 6};
+  for (int16_t to : {int16_t(4), int16_t(0)}) {
+    SCOPED_TRACE(to);
+    lines.eraseAll();
+    knots.eraseAll();
+    lines.Add({}, 7, 4, 7, 7, 3);  // along the right edge
+    lines.Add({}, 4, 7, 7, 7, 3);  // along the bottom edge
+    lines.Add({}, 4, 4, 8, 4, 3);  // one end beyond
+    knots.Add({}, 6.5f, 6.5f, 3, 0);
+    knots.Add({}, 7.5f, 6.5f, 3, 0);  // in the next column
+    replaceColourInArea(3, to, area, StitchKinds::All, {lines, knots});
+    if (to == 0) {
+      ASSERT_EQ(lines.count(), 1);
+      EXPECT_EQ(lines.Item(1).x2, 8);
+      ASSERT_EQ(knots.count(), 1);
+      EXPECT_EQ(knots.Item(1).X, 7.5f);
+    } else {
+      EXPECT_EQ(lines.Item(1).ColorIndex, 4);
+      EXPECT_EQ(lines.Item(2).ColorIndex, 4);
+      EXPECT_EQ(lines.Item(3).ColorIndex, 3);
+      EXPECT_EQ(knots.Item(1).ColorIndex, 4);
+      EXPECT_EQ(knots.Item(2).ColorIndex, 3);
+    }
+  }
+}
+
 // --- chart information -----------------------------------------------------
 
 TEST(ChartSizeLines, AtTheClothCountAndThreeOthers) {

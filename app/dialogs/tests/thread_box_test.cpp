@@ -175,6 +175,33 @@ TEST_F(ThreadBoxTest, TheFilterHidesEntriesWithoutMovingThem) {
   EXPECT_EQ(eng::palNumber(1), "DMC    699") << "entry 2 is still thread 2";
 }
 
+// The shipped DMC catalogue stores B5200 as 5200 and puts the named
+// whites first.
+TEST_F(ThreadBoxTest, TheWhitesAreFoundByTheNamesTheMakerPrints) {
+  writeFile("THREADS/DMC.Threads",
+            "\"DMC  BLANC\",\"White\",16317436\r\n\"DMC   ECRU\",\"Ecru\",14346992\r\n"
+            "\"DMC    310\",\"Black\",0\r\n\"DMC   5200\",\"Snow White\",16777215\r\n"
+            "\"DMC  15200\",\"Not it\",0\r\n\"STOP\",\"\",0\r\n");
+  catalogues_.load(*places_);
+  const struct {
+    const char* filter;
+    std::vector<bool> shown;
+  } cases[] = {{"B5200", {false, false, false, true, false}},
+               {"b5200", {false, false, false, true, false}},
+               {"Blanc", {true, false, false, false, false}},
+               {"ecru", {false, true, false, false, false}},
+               {"5200", {false, false, false, true, true}}};
+  ThreadBox box(catalogues_, *places_);
+  auto* find = box.findChild<QLineEdit*>("txtFind_DMC_List");
+  ASSERT_NE(find, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    find->setText(c.filter);
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(!box.list(1)->item(i)->isHidden(), c.shown[size_t(i)]) << i;
+  }
+}
+
 TEST_F(ThreadBoxTest, AnEmptyTabSaysWhereAUsersListGoes) {
   ThreadBox box(catalogues_, *places_);
   auto* empty = box.findChild<QLabel*>("lblEmpty_APP_List");

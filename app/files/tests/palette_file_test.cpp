@@ -134,6 +134,42 @@ TEST_F(PaletteFileTest, ARecordWithANumberOutOfRangeEndsTheReadingAsDamaged) {
   EXPECT_EQ(empty.threads.size(), 1u);
 }
 
+// Bytes of every value, as a file of another kind holds them.
+QByteArray junkBytes() {
+  QByteArray bytes;
+  for (int round = 0; round < 6; ++round)
+    for (int b = 0; b < 256; ++b) bytes += char(b);
+  return bytes;
+}
+
+// Records without their seven fields or with control codes in a text are
+// damaged too, wherever they stand; Latin-1 letters are text.
+TEST_F(PaletteFileTest, ARecordWithoutItsFieldsOrWithControlCodesIsDamaged) {
+  const QByteArray good = "\"A\",\"a\",1,1,2,33,\"\"\r\n";
+  const struct {
+    QByteArray text;
+    std::size_t threads;
+    bool damaged;
+  } cases[] = {
+      {junkBytes(), 0, true},
+      {good + junkBytes(), 1, true},
+      {good + "\"B\",\"b\",1,1,2\r\n", 1, true},
+      {good + "\"B\",\"b\",1,1,2,33,\"\",9\r\n", 1, true},
+      {good + "\"B\",\"b\x07\",1,1,2,33,\"\"\r\n", 1, true},
+      {good + "\"B\x1b\",\"b\",1,1,2,33,\"\"\r\n", 1, true},
+      {good + "\"B\",\"b\",1,1,2,33,\"\x85\"\r\n", 1, true},
+      {good + "\"B\",\"Cr\xe8me \xa0\xff\",1,1,2,33,\"\"", 2, false},
+      {good + good, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.left(40).toHex().toStdString());
+    writeFile("j.PALETTE", c.text);
+    const PaletteContents read = readPaletteFile(appDir_ + "j.PALETTE");
+    EXPECT_EQ(read.damaged, c.damaged);
+    EXPECT_EQ(read.threads.size(), c.threads);
+  }
+}
+
 TEST_F(PaletteFileTest, AMissingOrEmptyDefaultPaletteGivesOneDarkThread) {
   writeFile("empty.PALETTE", "\"STOP\",\"\",0,0,0,0,\"\"\r\n");
   for (const char* file : {"absent.PALETTE", "empty.PALETTE"}) {

@@ -66,7 +66,7 @@ TEST_F(RecentFilesTest, AnyPathSurvivesTheSettings) {
   EXPECT_EQ(again.paths().first(), path);
 }
 
-TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
+TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesLeaveNoHole) {
   writeFile("Rose.CHART", "x");
   writeFile("Tulip.CHART", "x");
   recent_->add(appDir_ + "Rose.CHART");
@@ -78,11 +78,25 @@ TEST_F(RecentFilesTest, TheListSurvivesAndVanishedFilesAreHidden) {
   RecentFiles again(*bar_, *places_);
   again.load();
   EXPECT_EQ(again.paths(),
-            (QStringList{appDir_ + "Tulip.CHART", "", appDir_ + "Rose.CHART", "", "", ""}));
+            (QStringList{appDir_ + "Tulip.CHART", appDir_ + "Rose.CHART", "", "", "", ""}))
+      << "Gone.CHART no longer exists";
   EXPECT_TRUE(shown(0));
-  EXPECT_FALSE(shown(1)) << "Gone.CHART no longer exists";
+  EXPECT_TRUE(shown(1));
+  EXPECT_FALSE(shown(2));
   again.save();
-  EXPECT_EQ(eng::setting(settings::prevFiles(1)), "none");
+  EXPECT_EQ(eng::pathSetting(settings::prevFiles(1)), appDir_ + "Rose.CHART");
+  EXPECT_EQ(eng::setting(settings::prevFiles(2)), "none");
+}
+
+TEST_F(RecentFilesTest, ARemovedEntryLeavesNoHole) {
+  for (const char* name : {"A", "B", "C"}) recent_->add(appDir_ + name + ".CHART");
+  recent_->remove(appDir_ + "B.CHART");
+  EXPECT_EQ(recent_->paths(),
+            (QStringList{appDir_ + "C.CHART", appDir_ + "A.CHART", "", "", "", ""}));
+  EXPECT_TRUE(shown(1));
+  EXPECT_FALSE(shown(2));
+  recent_->remove(appDir_ + "Z.CHART");
+  EXPECT_EQ(recent_->paths().mid(0, 2), (QStringList{appDir_ + "C.CHART", appDir_ + "A.CHART"}));
 }
 
 TEST_F(RecentFilesTest, AnAmpersandIsShownNotTakenForAnAccessKey) {

@@ -121,14 +121,18 @@ TEST(WzwThreads, KeysPadTheNumberAndReplaceThreeOldOnes) {
       {WzwMaker::DMC, -12, "DMC    -12"},
   };
   for (const Case& c : cases) EXPECT_EQ(wzwThreadKey(c.maker, c.number), c.key) << c.number;
+  EXPECT_EQ(wzwThreadKeys(WzwMaker::Anchor, 1), QStringList({"ANC    406", "ANC      1"}));
+  EXPECT_EQ(wzwThreadKeys(WzwMaker::DMC, 1), QStringList({"DMC   5200"}));
+  EXPECT_EQ(wzwThreadKeys(WzwMaker::DMC, 0), QStringList({"DMC    310"}));
+  EXPECT_EQ(wzwThreadKeys(WzwMaker::Anchor, 403), QStringList({"ANC    403"}));
   EXPECT_EQ(wzwCatalogueNumber(WzwMaker::DMC), 1);
   EXPECT_EQ(wzwCatalogueNumber(WzwMaker::Anchor), 2);
   EXPECT_EQ(wzwCatalogueNumber(WzwMaker::Madeira), 3);
 }
 
-TEST(WzwThreads, TheFirstEntryFromPositionOneOnIsTaken) {
+TEST(WzwThreads, TheFirstMatchingEntryIsTaken) {
   ThreadCatalogue dmc;
-  dmc.threads = {{"DMC    310", "Only at position 0", 1},
+  dmc.threads = {{"DMC    403", "Only at position 0", 1},
                  {"DMC   5200", "  Snow White ", 16777215},
                  {"DMC    310", "Black", 0},
                  {"DMC    310", "Second black", 5}};
@@ -142,6 +146,7 @@ TEST(WzwThreads, TheFirstEntryFromPositionOneOnIsTaken) {
   const Case cases[] = {
       {"DMC    310", true, "DMC    310", "Black", 0},
       {"DMC   5200", true, "DMC   5200", "Snow White", 16777215},
+      {"DMC    403", true, "DMC    403", "Only at position 0", 1},
       {"DMC      1", false, "", "", 0},
   };
   for (const Case& c : cases) {
@@ -152,8 +157,6 @@ TEST(WzwThreads, TheFirstEntryFromPositionOneOnIsTaken) {
     EXPECT_EQ(f->name, c.name);
     EXPECT_EQ(f->colour, c.colour);
   }
-  dmc.threads.erase(dmc.threads.begin() + 1, dmc.threads.begin() + 4);
-  EXPECT_FALSE(findWzwThread(dmc, "DMC    310")) << "position 0 is never looked at";
   EXPECT_FALSE(findWzwThread(ThreadCatalogue{}, "DMC    310"));
 }
 

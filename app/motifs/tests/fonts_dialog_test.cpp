@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 
 #include "font_list.h"
@@ -28,15 +30,44 @@ TEST(FontsDialogTest, OpensWithTheCurrentThreadSizeFourteenAndTheSampleText) {
   EXPECT_EQ(d.lstSizes->currentItem()->text(), "14");
   EXPECT_EQ(d.txtText->text(), "Sample");
   EXPECT_EQ(d.lblSample->text(), "Sample");
-  const int arial = d.lstNames->indexOf("Arial");
-  EXPECT_EQ(d.lstNames->currentRow(), arial >= 0 ? arial : std::min(2, d.lstNames->count() - 1));
   EXPECT_EQ(current, 2);
 }
 
-TEST(FontsDialogTest, EveryFontRowIsDrawnInItsOwnFace) {
+// The family fontconfig itself gives for sans-serif, asked of fontconfig.
+QString fontconfigSansSerif() {
+  QProcess match;
+  match.start(QStringLiteral("fc-match"),
+              {QStringLiteral("-f"), QStringLiteral("%{family[0]}"), QStringLiteral("sans-serif")});
+  if (!match.waitForFinished() || match.exitCode() != 0) return {};
+  return QString::fromUtf8(match.readAllStandardOutput()).trimmed();
+}
+
+TEST(FontsDialogTest, ArialOrTheSystemsSansSerifIsPreselected) {
+  int16_t current = 1;
+  FontsDialog d(threeThreads(), current, 0);
+  const int arial = d.lstNames->indexOf("Arial");
+  if (arial >= 0) {
+    EXPECT_EQ(d.lstNames->currentRow(), arial);
+    return;
+  }
+  const QString sans = fontconfigSansSerif();
+  if (sans.isEmpty() || d.lstNames->indexOf(sans) < 0) GTEST_SKIP() << "no fontconfig sans-serif";
+  EXPECT_EQ(d.lstNames->List(d.lstNames->currentRow()), sans);
+}
+
+TEST(FontsDialogTest, EachFamilyIsListedOnceAndDrawnInItsOwnFaceWhenItWritesLatin) {
   TTFontList list;
   ASSERT_GT(list.ListCount(), 0);
-  for (int i = 0; i < list.ListCount(); ++i) EXPECT_EQ(list.item(i)->font().family(), list.List(i));
+  QStringList names;
+  for (int i = 0; i < list.ListCount(); ++i) {
+    const QString family = list.List(i);
+    names << family;
+    EXPECT_FALSE(family.endsWith(']')) << family.toStdString() << ": no foundry";
+    const bool latin = QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+    EXPECT_EQ(list.item(i)->font().family(), latin ? family : list.font().family())
+        << family.toStdString();
+  }
+  EXPECT_EQ(names.removeDuplicates(), 0);
   EXPECT_EQ(list.List(list.ListCount()), QString());
   EXPECT_EQ(list.List(-1), QString());
 }

@@ -125,6 +125,59 @@ TEST_F(AreaCommandsTest, AMenuClosedWithoutACommandGoesBackToFullStitches) {
   }
 }
 
+// The selection is cells (2, 2) to (4, 3): grid lines 2 to 5 across and 2
+// to 4 down.
+TEST_F(AreaCommandsTest, ReplaceInTheAreaChangesOnlyWhatLiesInside) {
+  Mainform& w = open();
+  editor::Document& doc = w.editor().doc;
+  eng::setFull(5, 3, 1);                            // beside the area
+  doc.DesignFrenchKnots.Add({}, 4.5f, 3.5f, 1, 0);  // in its last cell
+  doc.DesignBackStitches.Add({}, 2, 2, 5, 4, 1);    // corner to corner
+  doc.DesignBackStitches.Add({}, 4, 3, 6, 3, 1);    // one end outside
+  w.editor().tools.CurrentColour = 1;
+  doc.ChartDirty = 0;
+  prompter_->act({WindowAction::Pick, "ccDest", "2"});
+  prompter_->act({WindowAction::Press, "Command1", {}});
+  selectPatch("mnuAreaReplace");
+  EXPECT_EQ(prompter_->dialogs().last(), "frmSearch");
+  EXPECT_EQ(eng::cell(2, 2).Color1, 2);
+  EXPECT_EQ(eng::cell(3, 3).Color1, 2);
+  EXPECT_EQ(eng::cell(5, 3).Color1, 1) << "outside the area";
+  EXPECT_EQ(doc.DesignFrenchKnots.Item(2).ColorIndex, 2);
+  EXPECT_EQ(doc.DesignBackStitches.Item(1).ColorIndex, 2);
+  EXPECT_EQ(doc.DesignBackStitches.Item(2).ColorIndex, 1) << "one end outside";
+  EXPECT_EQ(doc.ChartDirty, 1);
+  EXPECT_EQ(tool(), editor::FullTool);
+
+  w.dispatchTool("btnUndo");
+  EXPECT_EQ(eng::cell(2, 2).Color1, 1);
+  EXPECT_EQ(doc.DesignFrenchKnots.Item(2).ColorIndex, 1);
+  EXPECT_EQ(doc.DesignBackStitches.Item(1).ColorIndex, 1);
+}
+
+TEST_F(AreaCommandsTest, TheAreaMenuOffersTheReplacement) {
+  open();
+  platform::Tool* replace = window_->bar().band("popArea")->tool("mnuAreaReplace");
+  ASSERT_NE(replace, nullptr);
+  EXPECT_EQ(replace->caption(), "&Replace a Colour in this Area...");
+  EXPECT_EQ(replace->helpText(), "Replace one colour by another inside the selected area");
+  EXPECT_TRUE(replace->enabled());
+}
+
+TEST_F(AreaCommandsTest, TheSelectionsSizeIsShownOnlyWhileItIsDragged) {
+  open();
+  const auto info = [this] {
+    return window_->bar().band("bndStatus")->tool("infoline")->caption();
+  };
+  prompter_->chooseMenuEntry(std::nullopt);
+  window_->dispatchTool("btnSelect");
+  mouse_->press(2.5, 2.5);
+  mouse_->moveTo(4.5, 3.5);
+  EXPECT_EQ(info(), "  3 x  2");
+  mouse_->release(4.5, 3.5);
+  EXPECT_EQ(info(), "");
+}
+
 TEST_F(AreaCommandsTest, EraseCommandsTakeWhatTheySay) {
   Mainform& w = open();
   w.editor().doc.DesignBackStitches.Add({}, 2, 2, 5, 4, 2);

@@ -6,11 +6,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 
 #include "chart_file.h"
 #include "design_engine.h"
 #include "engine_text.h"
 #include "history.h"
+#include "message_file.h"
 #include "recent_files.h"
 #include "shell_fixture.h"
 
@@ -165,6 +167,132 @@ TEST_F(ChartCommandsTest, AFailedSaveLeavesTheFileAndTheChangedMark) {
   EXPECT_NE(w.windowTitle(), "Weftanza 'Studio' - " + appDir_ + name);
   EXPECT_TRUE(w.isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ChartCommandsTest, OpenKnowsAChartByItsContentAndAnOldPatternByItsName) {
+  Mainform& w = drawnWindow();
+  ASSERT_TRUE(SaveChart(w.commands(), appDir_ + "Rose.CHART"));
+  const QByteArray chart = bytes(appDir_ + "Rose.CHART");
+  writeFile("Plain", chart);
+  writeFile("Rose.chart.bak", chart);
+  writeFile("notes.txt", "Weftanza Studio Chart, not at byte 4");
+  writeFile("Cut.CHART", chart.left(20));
+  const struct {
+    const char* name;
+    bool loads;
+  } cases[] = {
+      {"Plain", true}, {"Rose.chart.bak", true}, {"notes.txt", false}, {"Cut.CHART", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::setFull(3, 4, 0);
+    w.editor().doc.ChartDirty = 0;
+    const std::size_t shown = prompter_->shown().size();
+    prompter_->chooseNext(appDir_ + c.name);
+    w.dispatchTool("open");
+    if (c.loads) {
+      expectDrawnDesign(w);
+      EXPECT_EQ(w.editor().doc.CurrentFileName, appDir_ + c.name);
+      EXPECT_EQ(prompter_->shown().size(), shown);
+    } else {
+      EXPECT_EQ(eng::cell(3, 4), eng::Cell{}) << "the design stays";
+      ASSERT_EQ(prompter_->shown().size(), shown + 1);
+      EXPECT_EQ(prompter_->shown().back().text, "This is not a valid Weftanza Studio chart.");
+      EXPECT_EQ(prompter_->shown().back().icon, MsgIcon::Critical);
+    }
+  }
+}
+
+TEST_F(ChartCommandsTest, AnOpenedChartEntersTheRecentFiles) {
+  Mainform& w = drawnWindow();
+  ASSERT_TRUE(SaveChart(w.commands(), appDir_ + "Rose.CHART"));
+  writeFile("Tulip.CHART", bytes(appDir_ + "Rose.CHART"));
+  prompter_->chooseNext(appDir_ + "Tulip.CHART");
+  w.dispatchTool("open");
+  EXPECT_EQ(w.recentFiles().paths().mid(0, 2),
+            (QStringList{appDir_ + "Tulip.CHART", appDir_ + "Rose.CHART"}));
+  w.dispatchTool("mnuPrev1");
+  EXPECT_EQ(w.editor().doc.CurrentFileName, appDir_ + "Rose.CHART");
+  EXPECT_EQ(w.recentFiles().paths().first(), appDir_ + "Tulip.CHART") << "listed: stays put";
+}
+
+TEST_F(ChartCommandsTest, AVanishedRecentFileIsSaidNotFoundAndTakenOffTheList) {
+  Mainform& w = drawnWindow();
+  for (const char* name : {"Gone.CHART", "Rose.CHART"})
+    ASSERT_TRUE(SaveChart(w.commands(), appDir_ + name));
+  ASSERT_TRUE(QFile::remove(appDir_ + "Gone.CHART"));
+  eng::setFull(3, 4, 0);
+  w.editor().doc.ChartDirty = 1;
+  w.dispatchTool("mnuPrev1");
+  ASSERT_EQ(prompter_->shown().size(), 1u) << "no question about saving first";
+  EXPECT_EQ(
+      prompter_->shown().back().text,
+      appDir_ + "Gone.CHART was not found, so it has been taken off the list of recent files.");
+  EXPECT_EQ(w.recentFiles().paths(), (QStringList{appDir_ + "Rose.CHART", "", "", "", "", ""}));
+  EXPECT_FALSE(tool("popFile", "mnuPrev1")->visible());
+  EXPECT_EQ(eng::cell(3, 4), eng::Cell{}) << "the design stays";
+  EXPECT_EQ(w.editor().doc.ChartDirty, 1);
+}
+
+TEST_F(ChartCommandsTest, SaveRewritesAThumbnailTheChartHas) {
+  Mainform& w = drawnWindow();
+  prompter_->chooseNext(appDir_ + "Rose");
+  w.dispatchTool("saveas");
+  ASSERT_EQ(QImage(appDir_ + "Rose.BMP").pixel(30, 30), QImage(appDir_ + "Rose.BMP").pixel(0, 39));
+  eng::setFull(30, 30, 2);
+  w.editor().doc.ChartDirty = 1;
+  w.dispatchTool("save");
+  EXPECT_EQ(QImage(appDir_ + "Rose.BMP").pixel(30, 30), QImage(appDir_ + "Rose.BMP").pixel(3, 4))
+      << "the thumbnail shows the saved design";
+
+  ASSERT_TRUE(QFile::remove(appDir_ + "Rose.BMP"));
+  w.dispatchTool("save");
+  EXPECT_FALSE(QFile::exists(appDir_ + "Rose.BMP")) << "Save writes no thumbnail of its own";
+  w.dispatchTool("mnuCheckPoint");
+  EXPECT_EQ(QDir(w.places().bookmarksFolder()).entryList({"*.BMP", "*.bmp"}, QDir::Files),
+            QStringList{});
+}
+
+// Yes to the question saves under the chart's name, without a chooser.
+TEST_F(ChartCommandsTest, SavingFirstUsesTheChartsName) {
+  Mainform& w = drawnWindow();
+  prompter_->chooseNext(appDir_ + "Rose");
+  w.dispatchTool("saveas");
+  const struct {
+    const char* command;
+    std::size_t choosers;  // after the save: the command's own
+  } cases[] = {{"open", 1}, {"mnuLoadPal", 1}, {"mnuNew", 0}, {"close", 0}};
+  int column = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    eng::setFull(++column, 0, 2);
+    w.editor().doc.ChartDirty = 1;
+    const std::size_t choosers = prompter_->choosers().size();
+    prompter_->answer(MsgAnswer::Yes);
+    if (c.choosers) prompter_->chooseNext(std::nullopt);
+    if (QString(c.command) == "close")
+      closeWith(w, true);
+    else
+      w.dispatchTool(c.command);
+    EXPECT_EQ(prompter_->choosers().size(), choosers + c.choosers);
+    EXPECT_EQ(prompter_->shown().back().buttons, MsgButtons::YesNoCancel);
+    ChartReading saved = readChartFile(appDir_ + "Rose.CHART");
+    ASSERT_TRUE(saved.contents.has_value());
+    eng::setFull(column, 0, 0);
+    ASSERT_TRUE(LoadChart(w.commands(), appDir_ + "Rose.CHART"));
+    EXPECT_EQ(eng::cell(column, 0).Color1, 2) << "saved before the command went on";
+  }
+}
+
+TEST_F(ChartCommandsTest, DeleteNamesTheFileAndTakesItsThumbnailToo) {
+  Mainform& w = loadWindow();
+  writeFile("Rose.CHART", "x");
+  writeFile("Rose.BMP", "x");
+  prompter_->chooseNext(appDir_ + "Rose.CHART");
+  prompter_->answer(MsgAnswer::Yes);
+  w.dispatchTool("mnuDelete");
+  EXPECT_EQ(shownTexts(), QStringList{msg(171) + "\n" + appDir_ + "Rose.CHART\n" + msg(172)});
+  EXPECT_FALSE(QFile::exists(appDir_ + "Rose.CHART"));
+  EXPECT_FALSE(QFile::exists(appDir_ + "Rose.BMP"));
 }
 
 TEST_F(ChartCommandsTest, ABadChartIsReportedAndTheDesignStaysAsItWas) {

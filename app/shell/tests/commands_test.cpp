@@ -177,6 +177,9 @@ TEST_F(CommandsTest, MenuEntriesShowTheirHelpTextWhileHighlighted) {
   EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "Reduce the chart to only the used portion");
   emit w.bar().toolHighlighted(tool("popFile", "mnuNew"));
   EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "");
+  emit w.bar().toolHighlighted(tool("popEdit", "mnuCrop"));
+  emit w.findChild<QMenu*>("popEdit")->aboutToHide();
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "") << "the help goes with the menu";
 }
 
 TEST_F(CommandsTest, NewAsksAboutAChangedDesignThenStartsAfresh) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -94,14 +95,25 @@ TEST_F(ImportStudioTest, UndoAfterTheImportBringsTheOldDesignBack) {
   EXPECT_EQ(eng::cell(3, 4), (eng::Cell{2, 0, 0}));
 }
 
+// A catalogue without threads cannot be chosen; the current palette can,
+// and Finish says when it is empty.
 TEST_F(ImportStudioTest, AnEmptyColourSourceIsReportedAndTheDesignStays) {
   drawnWindow();
-  storeSizes(20, 10, 3);  // Madeira: no catalogue file here
+  eng::SetMaxPal(eng::v16(0));
+  storeSizes(20, 10, 0);
   importPhoto();
   EXPECT_EQ(eng::boundsX(), 60);
   EXPECT_EQ(eng::cell(3, 4), (eng::Cell{2, 0, 0}));
   ASSERT_FALSE(shownTexts().isEmpty());
-  EXPECT_TRUE(shownTexts().first().contains("\"Madeira\" is empty"));
+  EXPECT_TRUE(shownTexts().first().contains("\"The current palette ONLY\" is empty"));
+}
+
+TEST_F(ImportStudioTest, AStoredCatalogueWithoutThreadsGivesWayToDmc) {
+  drawnWindow();
+  storeSizes(20, 10, 3);  // Madeira: no catalogue file here
+  importPhoto();
+  EXPECT_EQ(eng::boundsX(), 20);
+  EXPECT_TRUE(eng::palNumber(1).startsWith("DMC")) << eng::palNumber(1).toStdString();
 }
 
 TEST_F(ImportStudioTest, AYesWhoseSaveIsCancelledKeepsTheDesignAndOpensNoWizard) {
@@ -168,6 +180,30 @@ TEST_F(WizardTest, CancelAsksTheExitQuestionAndNoKeepsTheWizardOpen) {
   wizard.btnCancel->click();
   EXPECT_EQ(finished.count(), 1);
   EXPECT_EQ(wizard.Result, 0);
+}
+
+// Appleton (5) and Paterna (6) without threads, as they ship.
+struct DesignWithEmptyWools : RecordedDesign {
+  std::vector<ThreadCandidate> candidates(int type) override {
+    if (type == 5 || type == 6) return {};
+    return threads;
+  }
+};
+
+TEST_F(WizardTest, CataloguesWithoutThreadsCannotBeChosen) {
+  DesignWithEmptyWools design;
+  storeSizes(20, 10, 6);
+  ImportStudio wizard(design, window_->commands().chooser);
+  for (int row = 0; row < wizard.lstThreadType->count(); ++row)
+    EXPECT_EQ(wizard.lstThreadType->item(row)->flags().testFlag(Qt::ItemIsEnabled),
+              row != 5 && row != 6)
+        << row;
+  EXPECT_EQ(wizard.ThreadType(), 1) << "a stored Paterna gives way to DMC";
+  wizard.setThreadType(5);
+  EXPECT_EQ(wizard.ThreadType(), 1);
+  wizard.setThreadType(7);
+  EXPECT_EQ(wizard.ThreadType(), 7);
+  EXPECT_EQ(wizard.lstThreadType->currentRow(), 7);
 }
 
 TEST_F(WizardTest, FinishWithoutAPictureDoesNothing) {

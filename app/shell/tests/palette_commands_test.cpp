@@ -91,6 +91,18 @@ TEST_F(PaletteCommandsTest, AnEmptyCatalogueIsReportedBeforeAnyChange) {
             "The Appleton catalogue holds no threads, so nothing was converted.");
 }
 
+TEST_F(PaletteCommandsTest, ConversionsToCataloguesWithoutThreadsAreDisabled) {
+  writeFile("THREADS/DMC.Threads", "\"DMC    310\",\"Black\",0\r\n\"STOP\",\"\",0\r\n");
+  writeFile("THREADS/Paterna_Wool.Threads", "\"STOP\",\"\",0\r\n");
+  loadWindow();
+  const struct {
+    const char* tool;
+    bool enabled;
+  } cases[] = {{"CONVDMC", true},  {"CONVANC", false}, {"CONVMAD", false},  {"CONVJPC", false},
+               {"CONVAPP", false}, {"CONVPAT", false}, {"CONVDMCW", false}, {"CONVANCW", false}};
+  for (const auto& c : cases) EXPECT_EQ(tool("popConvert", c.tool)->enabled(), c.enabled) << c.tool;
+}
+
 TEST_F(PaletteCommandsTest, ConversionCanBeUndone) {
   writeFile("THREADS/DMC.Threads", "\"DMC    310\",\"Black\",0\r\n\"STOP\",\"\",0\r\n");
   Mainform& w = showWindow(30, 30);

@@ -22,6 +22,9 @@ class ThreadCommandsTest : public ShellTest {
         "\"A\",\"a\",1,1,2,33,\"\"\r\n\"B\",\"b\",2,2,2,34,\"\"\r\n\"STOP\",\"\",0,0,0,0,\"\"\r\n");
     writeFile("none.PALETTE", "\"STOP\",\"\",0,0,0,0,\"\"\r\n");
     writeFile("bad.PALETTE", "\"A\",\"a\",1,1,2,999,\"\"\r\n");
+    QByteArray junk;
+    for (int b = 0; b < 256 * 4; ++b) junk += char(b);
+    writeFile("junk.PALETTE", junk);
   }
 };
 
@@ -48,7 +51,7 @@ TEST_F(ThreadCommandsTest, LoadingAPaletteReplacesItAndMakesTheLastThreadCurrent
 
 TEST_F(ThreadCommandsTest, APaletteFileWithoutThreadsOrDamagedIsRefused) {
   Mainform& w = loadWindow();
-  for (const char* file : {"none.PALETTE", "bad.PALETTE", "absent.PALETTE"}) {
+  for (const char* file : {"none.PALETTE", "bad.PALETTE", "junk.PALETTE", "absent.PALETTE"}) {
     SCOPED_TRACE(file);
     eng::setFull(3, 4, 7);
     prompter_->chooseNext(appDir_ + file);

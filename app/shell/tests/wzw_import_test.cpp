@@ -137,6 +137,19 @@ TEST_F(WzwImportTest, AnAnchorPatternTakesThreadOneAsAnchor406) {
   expectThread(2, "ANC    403", "Black", 0, 41);
 }
 
+TEST_F(WzwImportTest, AnAnchorCatalogueWithoutAnchor406TakesThreadOneAsAnchor1) {
+  writeFile("THREADS/Anchor.Threads",
+            "\"ANC      1\",\"Snow White\",16776189\r\n"
+            "\"ANC    403\",\"Black\",0\r\n"
+            "\"STOP\",\"\",0\r\n");
+  loadWindow();
+  EXPECT_TRUE(import(wzwBytes(wzwPattern(1, 1, {{1, 40}, {403, 41}})), "Anchor"));
+  EXPECT_TRUE(prompter_->shown().empty()) << "nothing is asked";
+  ASSERT_EQ(eng::maxPal(), 2);
+  expectThread(1, "ANC      1", "Snow White", 16776189, 40);
+  expectThread(2, "ANC    403", "Black", 0, 41);
+}
+
 TEST_F(WzwImportTest, AnUnknownThreadIsAskedAboutAndTakenBlackWithoutAName) {
   loadWindow();
   prompter_->answer(MsgAnswer::Ok);
