@@ -23,7 +23,7 @@ PrintControl::PrintControl(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_scroll);
-  refresh();
+  followPaper();
 }
 
 PrintControl::~PrintControl() = default;
@@ -48,12 +48,24 @@ void PrintControl::documentEnded() {
 
 void PrintControl::refresh() { m_preview->showPage(isOpen() ? 0 : m_page, m_zoom); }
 
-QPrinter& PrintControl::printer() {
-  if (!m_printer) {
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setPageLayout(pageLayout());
-  }
-  return *m_printer;
+void PrintControl::followPaper() {
+  const QString printer = m_choice.outputFile.isEmpty() ? m_choice.printerName : QString();
+  setPageLayout(m_choice.paper ? *m_choice.paper : printerPaper(m_paperOf(printer)));
+  refresh();
+}
+
+void PrintControl::setPrinterChoice(PrinterChoice choice) {
+  m_choice = std::move(choice);
+  followPaper();
+}
+
+void PrintControl::setPaperLookup(PaperLookup lookup) {
+  m_paperOf = std::move(lookup);
+  followPaper();
+}
+
+std::unique_ptr<QPrinter> PrintControl::jobPrinter() const {
+  return makePrinter(m_choice, pageLayout(), docName());
 }
 
 bool PrintControl::action(int code) {
@@ -78,11 +90,13 @@ bool PrintControl::printPages(int first, int last) {
   }
   const QString pdf = qEnvironmentVariable("WZSTUDIO_PRINT_TO");
   if (!pdf.isEmpty()) return writePdf(pdf, first, last);
-  QPrinter& p = printer();
-  if (print::printPages(*this, p, first - 1, last - 1)) return true;
-  const QString name = p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
-  showMessage(name.isEmpty() ? tr("The document could not be printed: no printer is ready.")
-                             : tr("The document could not be printed on %1.").arg(name),
+  // Nowhere to print: the print dialog offers a PDF file, printer or none.
+  if (!hasDestination(m_choice) && !printerSetupDialog()) return false;
+  const std::unique_ptr<QPrinter> p = jobPrinter();
+  if (print::printPages(*this, *p, first - 1, last - 1)) return true;
+  const QString where = m_choice.outputFile.isEmpty() ? p->printerName() : m_choice.outputFile;
+  showMessage(where.isEmpty() ? tr("The document could not be printed: no printer is ready.")
+                              : tr("The document could not be printed on %1.").arg(where),
               MsgIcon::Critical);
   return false;
 }
@@ -95,20 +109,22 @@ bool PrintControl::writePdf(const QString& path, int first, int last) {
 }
 
 bool PrintControl::pageSetupDialog() {
-  QPageSetupDialog dialog(&printer(), this);
+  const std::unique_ptr<QPrinter> p = jobPrinter();
+  QPageSetupDialog dialog(p.get(), this);
   dialog.setObjectName(QStringLiteral("dlgPageSetup"));
   if (prompter().showModal(dialog) != QDialog::Accepted) return false;
-  setPageLayout(printer().pageLayout());
-  refresh();
+  m_choice.paper = p->pageLayout();
+  followPaper();
   return true;
 }
 
 bool PrintControl::printerSetupDialog() {
-  QPrintDialog dialog(&printer(), this);
+  const std::unique_ptr<QPrinter> p = jobPrinter();
+  QPrintDialog dialog(p.get(), this);
   dialog.setObjectName(QStringLiteral("dlgPrintSetup"));
   if (prompter().showModal(dialog) != QDialog::Accepted) return false;
-  setPageLayout(printer().pageLayout());
-  refresh();
+  takeDialogChoice(m_choice, *p, pageLayout());
+  followPaper();
   return true;
 }
 
