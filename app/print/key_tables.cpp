@@ -73,12 +73,21 @@ PrintDocument::CellHook keyCellHook(PrintDocument& doc, const std::vector<KeyEnt
                                     [&cell](const KeyEntry& e) { return e.index == cell.data; });
     const KeyEntry entry = found != entries.end() ? *found : KeyEntry{};
     doc.setFontName(cell.column <= 4 ? symbolFont : QStringLiteral("Arial"));
+    const bool stitches = doc.tag() == StitchTableTag;
     int32_t colour = platform::Black;
     if (cell.column == 1) colour = platform::White;
     if (cell.column == 2) colour = printStyle <= 1 ? entry.colour : entry.symbolColour;
     if (cell.column == 4) colour = entry.symbolColour;
     doc.setTextColour(colour);
-    if (cell.column != 5 || cell.row == 0 || doc.tag() != StitchTableTag) return;
+    if (cell.row == 0) return;
+    // The swatch and the bead mark are marks, not text.
+    if ((cell.column == 2 && stitches) || (cell.column == 4 && !stitches)) {
+      cell.look = TableCellEvent::Look::Figure;
+      doc.setBrushColour(colour);
+      doc.setBrushStyle(0);
+      doc.setPenStyle(5);
+    }
+    if (cell.column != 5 || !stitches) return;
     // The sample stays inside its own column, clear of the thread number.
     doc.setPenWidth(20);
     doc.setPenColour(entry.colour);

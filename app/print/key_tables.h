@@ -34,7 +34,9 @@ PrintTable beadKeyTable(const std::vector<KeyEntry>& entries);
 // Colours and fonts the key's cells: the symbol font in the first four
 // columns, the swatch in the thread colour (print styles 0 and 1) or the
 // symbol colour, the symbol in its colour, and a line sample of the thread
-// inside the fifth column of the stitch table.
+// inside the fifth column of the stitch table. The swatch and the bead mark
+// are drawn as figures, so that a PDF's text holds only symbols, numbers,
+// names, comments and figures.
 PrintDocument::CellHook keyCellHook(PrintDocument& doc, const std::vector<KeyEntry>& entries,
                                     int printStyle, const QString& symbolFont);
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 
+#include "page_replay.h"
 #include "recorded_texts.h"
 
 namespace wz::print {
@@ -135,6 +138,45 @@ TEST(PrintDocument, ParagraphsWrapAtTheMarginAndFlowOntoNewPages) {
     }
   }
   EXPECT_EQ(wordsSeen, 2000);
+}
+
+// The key's swatch and bead mark, at the key's size: drawn as text or as
+// their outlines filled in the same colour, at 600 dots to the inch.
+QImage symbolMarks(bool outlined) {
+  QFontDatabase::addApplicationFont(QStringLiteral(WZ_APPDIR "/PellinorSymbols.ttf"));
+  PrintDocument doc;
+  doc.startDoc();
+  doc.setFontName(QStringLiteral("Pellinor Software"));
+  doc.setFontSize(7);
+  doc.setTextColour(0x0000FF);
+  doc.setBrushColour(0x0000FF);
+  doc.setPenStyle(5);
+  doc.setCurrentPosition(1500, 1500);
+  for (const QString& mark : {QString(QChar(34)), QString(QChar(35))})
+    outlined ? doc.outlineText(mark) : doc.text(mark);
+  doc.endDoc();
+  QImage image(300, 150, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  scaleToTwips(p, 600);
+  p.translate(-1440, -1440);
+  replayPage(doc, 0, p);
+  return image;
+}
+
+TEST(PrintDocument, AnOutlineInksWhatItsTextWould) {
+  const QImage text = symbolMarks(false), outline = symbolMarks(true);
+  int inked = 0, differing = 0;
+  for (int y = 0; y < text.height(); ++y) {
+    for (int x = 0; x < text.width(); ++x) {
+      const QColor a = text.pixelColor(x, y), b = outline.pixelColor(x, y);
+      inked += a != Qt::white;
+      differing += std::abs(a.red() - b.red()) > 64;
+    }
+  }
+  EXPECT_GT(inked, 500);
+  EXPECT_LT(differing, inked / 50) << differing << " of " << inked;
 }
 
 TEST(PrintDocumentCut, LeavesOutWhatFallsOutsideAndClipsTheRest) {
