@@ -40,7 +40,7 @@ void drawFullKey(PrintDocument& doc, const FullKey& key) {
   doc.text(chartSizeLine(key.width, key.height, key.holesPerInch));
   doc.setCellHook(keyCellHook(doc, key.entries, key.printStyle, key.symbolFont));
   heading(doc, QStringLiteral("Stitches"));
-  table(doc, StitchTableTag, stitchKeyTable(key.entries, key.holesPerInch));
+  table(doc, StitchTableTag, stitchKeyTable(key.entries, key.holesPerInch, key.printStyle == 2));
   const int beads = std::accumulate(key.entries.begin(), key.entries.end(), 0,
                                     [](int sum, const KeyEntry& e) { return sum + e.beads; });
   if (key.beads && beads > 0) {
