@@ -25,6 +25,7 @@ struct KeyEntry {
 // The tag the document carries while each table is added (the hook reads it).
 inline const QString StitchTableTag = QStringLiteral("0");
 inline const QString BeadTableTag = QStringLiteral("1");
+inline const QString ShoppingTableTag = QStringLiteral("2");
 
 // Rows for every entry with stitches, knots or backstitch, in the order given.
 // With `noteLightSymbols` (the chart's symbols in their colours) a light
