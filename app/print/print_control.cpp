@@ -5,7 +5,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "page_output.h"
@@ -13,6 +15,11 @@
 #include "prompter.h"
 
 namespace wz::print {
+
+namespace {
+// The preview's zoom steps, as the studio's zoom list offers them.
+constexpr int ZoomSteps[] = {10, 25, 33, 50, 75, 100, 150, 200, 300};
+}  // namespace
 
 PrintControl::PrintControl(QWidget* parent)
     : QWidget(parent), m_scroll(new QScrollArea(this)), m_preview(new PagePreview(*this)) {
@@ -23,6 +30,7 @@ PrintControl::PrintControl(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_scroll);
+  m_scroll->viewport()->installEventFilter(this);
   followPaper();
 }
 
@@ -38,6 +46,45 @@ void PrintControl::setCurrentPage(int page) {
 void PrintControl::setZoom(int percent) {
   m_zoom = std::clamp(percent, 10, 300);
   refresh();
+}
+
+int PrintControl::zoomStep(bool in) const {
+  if (in) {
+    const auto next = std::upper_bound(std::begin(ZoomSteps), std::end(ZoomSteps), m_zoom);
+    return next != std::end(ZoomSteps) ? *next : ZoomSteps[std::size(ZoomSteps) - 1];
+  }
+  const auto below = std::lower_bound(std::begin(ZoomSteps), std::end(ZoomSteps), m_zoom);
+  return below != std::begin(ZoomSteps) ? *(below - 1) : ZoomSteps[0];
+}
+
+bool PrintControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel)
+    return wheel(static_cast<const QWheelEvent&>(*event));
+  return QWidget::eventFilter(watched, event);
+}
+
+// True when the wheel was taken here; otherwise the view scrolls as usual.
+bool PrintControl::wheel(const QWheelEvent& event) {
+  const int turn = event.angleDelta().y();
+  if (turn == 0) return false;
+  if (event.modifiers() & Qt::ControlModifier) {
+    setZoom(zoomStep(turn > 0));
+    emit zoomChosen(m_zoom);
+    return true;
+  }
+  QScrollBar* bar = m_scroll->verticalScrollBar();
+  const bool down = turn < 0;
+  if (down && bar->value() >= bar->maximum() && m_page < pageCount()) {
+    setCurrentPage(m_page + 1);
+    bar->setValue(bar->minimum());
+    return true;
+  }
+  if (!down && bar->value() <= bar->minimum() && m_page > 1) {
+    setCurrentPage(m_page - 1);
+    bar->setValue(bar->maximum());
+    return true;
+  }
+  return false;
 }
 
 void PrintControl::documentEnded() {

@@ -17,6 +17,7 @@
 #include "printer_choice.h"
 
 class QPrinter;
+class QWheelEvent;
 class QScrollArea;
 
 namespace wz::print {
@@ -38,6 +39,8 @@ class PrintControl : public QWidget, public PrintDocument {
   // 10 to 300 percent; values outside are brought into range.
   int zoom() const { return m_zoom; }
   void setZoom(int percent);
+  // The next zoom step up (or down) from the current zoom.
+  int zoomStep(bool in) const;
   // Kept for a caller that says whether pages stay for viewing.
   bool previewMode() const { return m_previewMode; }
   void setPreviewMode(bool on) { m_previewMode = on; }
@@ -61,14 +64,19 @@ class PrintControl : public QWidget, public PrintDocument {
 
  signals:
   void pageShown(int page);
+  // A zoom the user chose on the preview itself (Ctrl + wheel).
+  void zoomChosen(int percent);
 
  protected:
   void documentEnded() override;
+  // The preview's wheel: Ctrl zooms; at a page's end it turns the page.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
   // The document takes the paper in use: the one picked, else the printer's.
   void followPaper();
+  bool wheel(const QWheelEvent& event);
 
   QScrollArea* m_scroll;
   PagePreview* m_preview;
