@@ -37,14 +37,15 @@ void colourSymbol(PrintDocument& doc, const QString& symbol, int32_t colour) {
     doc.text(symbol);
     return;
   }
+  // The ring goes first: drawn over the symbol it would thin its strokes.
   const double x = doc.currentX(), y = doc.currentY();
-  doc.setTextColour(platform::Black);
-  doc.text(symbol);
-  doc.setCurrentPosition(x, y);
   ringPen(doc, colour);
   doc.outlineText(symbol);
   doc.setPenWidth(1);
   doc.setBrushStyle(0);
+  doc.setCurrentPosition(x, y);
+  doc.setTextColour(platform::Black);
+  doc.text(symbol);
 }
 
 void prepareColourSymbolCell(PrintDocument& doc, TableCellEvent& cell, int32_t colour) {

@@ -107,9 +107,9 @@ int32_t PrintDocument::cellText(const TableCellEvent& cell, const TableColumn& c
         column.alignRight ? cell.left + column.width - CellPadX - advance : cell.left + CellPadX;
     m_y = CellPadY + i * step;
     m_x = left;
-    if (cell.look != TableCellEvent::Look::Figure) text(lines[i]);
-    m_x = left;
     if (cell.look != TableCellEvent::Look::Text) outlineText(lines[i]);
+    m_x = left;
+    if (cell.look != TableCellEvent::Look::Figure) text(lines[i]);
   }
   return static_cast<int32_t>(lines.size()) * step + 2 * CellPadY;
 }

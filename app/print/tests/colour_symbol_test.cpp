@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chart_page.h"
 #include "full_key.h"
 #include "recorded_texts.h"
@@ -91,6 +93,12 @@ TEST(ColourSymbol, LightSymbolsPrintBlackRingedInTheirColour) {
   EXPECT_EQ(rings[1].pen.colour, DmcB5200);
   EXPECT_EQ(rings[0].pen.width, 10);  // half a point
   EXPECT_EQ(rings[0].brush.style, 1) << "a ring, not a fill";
+  // Under the symbol, so that it does not thin its strokes.
+  const auto first = [&page](auto isIt) {
+    return std::find_if(page.ops.begin(), page.ops.end(), isIt) - page.ops.begin();
+  };
+  EXPECT_LT(first([](const PrintOp& op) { return std::holds_alternative<PathOp>(op); }),
+            first([](const PrintOp& op) { return std::holds_alternative<TextOp>(op); }));
 }
 
 TEST(ColourSymbol, TheKeyMarksLightRowsOnlyWhereSymbolsAreInColour) {
