@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <array>
 
 #include "page_replay.h"
 #include "recorded_texts.h"
@@ -165,18 +166,28 @@ QImage symbolMarks(bool outlined) {
   return image;
 }
 
+// The same shapes in the same place: as much ink, its middle within a
+// pixel (glyphs drawn as text snap to whole pixels, outlines do not).
 TEST(PrintDocument, AnOutlineInksWhatItsTextWould) {
   const QImage text = symbolMarks(false), outline = symbolMarks(true);
-  int inked = 0, differing = 0;
-  for (int y = 0; y < text.height(); ++y) {
-    for (int x = 0; x < text.width(); ++x) {
-      const QColor a = text.pixelColor(x, y), b = outline.pixelColor(x, y);
-      inked += a != Qt::white;
-      differing += std::abs(a.red() - b.red()) > 64;
+  const auto ink = [](const QImage& image) {
+    double sum = 0, x = 0, y = 0;
+    for (int row = 0; row < image.height(); ++row) {
+      for (int col = 0; col < image.width(); ++col) {
+        const double dark = 255 - image.pixelColor(col, row).green();
+        sum += dark;
+        x += dark * col;
+        y += dark * row;
+      }
     }
-  }
-  EXPECT_GT(inked, 500);
-  EXPECT_LT(differing, inked / 50) << differing << " of " << inked;
+    return std::array<double, 3>{sum, x / sum, y / sum};
+  };
+  const auto [textInk, textX, textY] = ink(text);
+  const auto [outlineInk, outlineX, outlineY] = ink(outline);
+  EXPECT_GT(textInk, 500 * 255);
+  EXPECT_NEAR(outlineInk / textInk, 1.0, 0.01);
+  EXPECT_NEAR(outlineX, textX, 1.0);
+  EXPECT_NEAR(outlineY, textY, 1.0);
 }
 
 TEST(PrintDocumentCut, LeavesOutWhatFallsOutsideAndClipsTheRest) {
