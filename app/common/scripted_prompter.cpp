@@ -207,6 +207,9 @@ int ScriptedPrompter::showModal(QDialog& dialog) {
   const std::deque<WindowAction> lines = takeWindowLines();
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&dialog, &activate);
+  // Qt fills a print dialog's list of printers, and its PDF entry, only as
+  // the dialog is shown.
+  if (dialog.inherits("QPrintDialog")) dialog.setVisible(true);
   applyActions(dialog, lines);
   QObject::disconnect(done);
   if (result) return *result;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "colour_symbol.h"
 #include "platform/rgb.h"
 #include "small_key.h"
 
@@ -70,10 +71,12 @@ void draw_Symbols(PrintDocument& doc, const PageCells& p, const ChartOptions& o,
   doc.setFontName(o.symbolFont);
   if (!bColor) doc.setTextColour(platform::Black);
   const auto symbol = [&](int entry, double size, double tx, double ty) {
-    if (bColor) doc.setTextColour(p.source.symbolColour(entry));
     doc.setFontSize(size);
     doc.setCurrentPosition(tx, ty);
-    doc.text(symbolOf(p.source, entry));
+    if (bColor)
+      colourSymbol(doc, symbolOf(p.source, entry), p.source.symbolColour(entry));
+    else
+      doc.text(symbolOf(p.source, entry));
   };
   p.each([&](int j, int i, const StitchCellData& cell) {
     const double tx = p.s.pLeftMarginChar + j * c, ty = p.s.pTopMarginChar + i * c;

@@ -4,6 +4,7 @@
 
 #include "chart_layout.h"
 #include "platform/rgb.h"
+#include "shopping_list.h"
 
 namespace wz::print {
 
@@ -40,7 +41,7 @@ void drawFullKey(PrintDocument& doc, const FullKey& key) {
   doc.text(chartSizeLine(key.width, key.height, key.holesPerInch));
   doc.setCellHook(keyCellHook(doc, key.entries, key.printStyle, key.symbolFont));
   heading(doc, QStringLiteral("Stitches"));
-  table(doc, StitchTableTag, stitchKeyTable(key.entries, key.holesPerInch));
+  table(doc, StitchTableTag, stitchKeyTable(key.entries, key.holesPerInch, key.printStyle == 2));
   const int beads = std::accumulate(key.entries.begin(), key.entries.end(), 0,
                                     [](int sum, const KeyEntry& e) { return sum + e.beads; });
   if (key.beads && beads > 0) {
@@ -50,6 +51,14 @@ void drawFullKey(PrintDocument& doc, const FullKey& key) {
   doc.setCellHook({});
   doc.setFontName(QStringLiteral("Arial"));
   doc.setTextColour(platform::Black);
+  std::vector<KeyEntry> bought = key.entries;
+  if (!key.beads)
+    for (KeyEntry& e : bought) e.beads = 0;
+  const PrintTable shopping = shoppingTable(bought, key.holesPerInch);
+  if (!shopping.rows.empty()) {
+    heading(doc, ShoppingListTitle);
+    table(doc, ShoppingTableTag, shopping);
+  }
   const QString comments = key.comments.trimmed();
   if (comments.isEmpty()) return;
   heading(doc, QStringLiteral("Comments"));

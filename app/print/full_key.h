@@ -1,5 +1,6 @@
 // The key pages after the chart: the chart's size, the stitch table with the
-// thread estimate, the bead table and the design's comments.
+// thread estimate, the bead table, the shopping list and the design's
+// comments.
 #pragma once
 
 #include "key_tables.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart_layout.h"
+#include "colour_symbol.h"
 #include "platform/rgb.h"
 
 namespace wz::print {
@@ -16,8 +17,11 @@ QString symbolText(int code) {
   return QString(QChar(static_cast<char16_t>(static_cast<uint8_t>(code))));
 }
 
-QStringList stitchCells(const KeyEntry& e, double hpi) {
+QStringList stitchCells(const KeyEntry& e, double hpi, bool noteLight) {
   const double inches = threadEstimate(e.full, e.half, e.knots, e.backstitchInches, e.strands, hpi);
+  QString comment = e.comment;
+  if (noteLight && isLightColour(e.symbolColour))
+    comment = comment.isEmpty() ? LightColourNote : comment + ' ' + LightColourNote;
   return {{},
           QString(QChar(SwatchCode)),
           symbolText(e.symbol),
@@ -25,7 +29,7 @@ QStringList stitchCells(const KeyEntry& e, double hpi) {
           {},
           e.number,
           e.name,
-          e.comment,
+          comment,
           QString::number(e.strands),
           QString::number(e.knots),
           QString::number(e.full),
@@ -45,7 +49,8 @@ std::vector<TableColumn> keyColumns(const QStringList& widths) {
 
 }  // namespace
 
-PrintTable stitchKeyTable(const std::vector<KeyEntry>& entries, double holesPerInch) {
+PrintTable stitchKeyTable(const std::vector<KeyEntry>& entries, double holesPerInch,
+                          bool noteLightSymbols) {
   PrintTable t;
   t.columns = keyColumns({"2", "350", "280", "280", "200", "1100", "1960", "1650", ">300", ">650",
                           ">750", ">650", ">750"});
@@ -53,7 +58,7 @@ PrintTable stitchKeyTable(const std::vector<KeyEntry>& entries, double holesPerI
               "Comment", "St", "Knots", "Full", "Half", "Inches"};
   for (const KeyEntry& e : entries)
     if (e.full + e.half + e.knots > 0 || e.backstitchInches > 0)
-      t.rows.push_back({stitchCells(e, holesPerInch), e.index});
+      t.rows.push_back({stitchCells(e, holesPerInch, noteLightSymbols), e.index});
   return t;
 }
 
@@ -73,12 +78,22 @@ PrintDocument::CellHook keyCellHook(PrintDocument& doc, const std::vector<KeyEnt
                                     [&cell](const KeyEntry& e) { return e.index == cell.data; });
     const KeyEntry entry = found != entries.end() ? *found : KeyEntry{};
     doc.setFontName(cell.column <= 4 ? symbolFont : QStringLiteral("Arial"));
+    const bool stitches = doc.tag() == StitchTableTag;
     int32_t colour = platform::Black;
     if (cell.column == 1) colour = platform::White;
     if (cell.column == 2) colour = printStyle <= 1 ? entry.colour : entry.symbolColour;
     if (cell.column == 4) colour = entry.symbolColour;
     doc.setTextColour(colour);
-    if (cell.column != 5 || cell.row == 0 || doc.tag() != StitchTableTag) return;
+    if (cell.row == 0) return;
+    // The swatch and the bead mark are marks, not text.
+    if ((cell.column == 2 && stitches) || (cell.column == 4 && !stitches)) {
+      cell.look = TableCellEvent::Look::Figure;
+      doc.setBrushColour(colour);
+      doc.setBrushStyle(0);
+      doc.setPenStyle(5);
+    }
+    if (cell.column == 4 && stitches) prepareColourSymbolCell(doc, cell, colour);
+    if (cell.column != 5 || !stitches) return;
     // The sample stays inside its own column, clear of the thread number.
     doc.setPenWidth(20);
     doc.setPenColour(entry.colour);

@@ -63,6 +63,7 @@ class Replayer {
     path.closeSubpath();
     figure(path);
   }
+  void operator()(const PathOp& o) { figure(o.path); }
   void operator()(const TextOp& o) {
     const QPen pen = m_p.pen();
     m_p.setPen(m_textColour);

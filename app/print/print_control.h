@@ -2,17 +2,22 @@
 // it at a zoom in a scroll area, prints it and writes it as a PDF. Page setup
 // and printer setup are Qt's own dialogs, shown through the prompter seam.
 //
-// With WZSTUDIO_PRINT_TO set to a file name, printing writes that PDF
-// instead of going to the printer. A print or PDF that fails is reported with
-// a message; the call returns false.
+// Pages are laid out for the chosen printer's own paper until one is picked
+// in page setup. Each print job gets a printer of its own made from the
+// remembered choices; with no printer to go to, the print dialog (which
+// offers a PDF file) is shown first. With WZSTUDIO_PRINT_TO set to a file
+// name, printing writes that PDF instead. A print or PDF that fails is
+// reported with a message; the call returns false.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
 #include "print_document.h"
+#include "printer_choice.h"
 
 class QPrinter;
+class QWheelEvent;
 class QScrollArea;
 
 namespace wz::print {
@@ -34,6 +39,8 @@ class PrintControl : public QWidget, public PrintDocument {
   // 10 to 300 percent; values outside are brought into range.
   int zoom() const { return m_zoom; }
   void setZoom(int percent);
+  // The next zoom step up (or down) from the current zoom.
+  int zoomStep(bool in) const;
   // Kept for a caller that says whether pages stay for viewing.
   bool previewMode() const { return m_previewMode; }
   void setPreviewMode(bool on) { m_previewMode = on; }
@@ -46,21 +53,35 @@ class PrintControl : public QWidget, public PrintDocument {
   bool pageSetupDialog();
   bool printerSetupDialog();
 
-  // The printer, made when first needed and given the document's page.
-  QPrinter& printer();
+  // The choices every job is made from; the page follows the paper they give.
+  const PrinterChoice& printerChoice() const { return m_choice; }
+  void setPrinterChoice(PrinterChoice choice);
+  // A new printer as the next job would get it.
+  std::unique_ptr<QPrinter> jobPrinter() const;
+  // Where printers' default papers are looked up (tests stand in for CUPS);
+  // the page follows at once unless a paper was picked.
+  void setPaperLookup(PaperLookup lookup);
 
  signals:
   void pageShown(int page);
+  // A zoom the user chose on the preview itself (Ctrl + wheel).
+  void zoomChosen(int percent);
 
  protected:
   void documentEnded() override;
+  // The preview's wheel: Ctrl zooms; at a page's end it turns the page.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
+  // The document takes the paper in use: the one picked, else the printer's.
+  void followPaper();
+  bool wheel(const QWheelEvent& event);
 
   QScrollArea* m_scroll;
   PagePreview* m_preview;
-  std::unique_ptr<QPrinter> m_printer;
+  PrinterChoice m_choice;
+  PaperLookup m_paperOf = systemPrinterPaper;
   int m_page = 0;
   int m_zoom = 100;
   bool m_previewMode = true;

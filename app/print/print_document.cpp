@@ -220,6 +220,17 @@ void PrintDocument::text(const QString& text) {
   m_x += width;
 }
 
+void PrintDocument::outlineText(const QString& text) {
+  if (!m_open || text.isEmpty()) return;
+  QPainterPath path;
+  path.addText(QPointF(at(m_x, m_y + m_metrics.ascent())), fontOf(m_state.font), text);
+  path.setFillRule(Qt::WindingFill);
+  const int32_t half = m_state.pen.width / 2 + 1;
+  if (shows(path.boundingRect().toAlignedRect().adjusted(-half, -half, half, half)))
+    record(PathOp{path});
+  m_x += m_metrics.horizontalAdvance(text);
+}
+
 int32_t PrintDocument::lineHeight() const {
   return std::max(1, twips(std::ceil(m_metrics.lineSpacing())));
 }

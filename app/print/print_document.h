@@ -81,6 +81,10 @@ class PrintDocument : public PrintCanvas {
   void setCurrentPosition(double x, double y) override;
   // Text on one line from the current position, which moves on past it.
   void text(const QString& text) override;
+  // The outline of text in the current font, placed as text() would place
+  // it, as a figure: filled with the brush and drawn round with the pen. It
+  // stays out of a PDF's text layer. The position moves on past it.
+  void outlineText(const QString& text);
   // Text wrapped between the current position and the right margin, then a
   // line break; lines past the bottom margin go on a new page.
   void paragraph(const QString& text);

@@ -79,8 +79,8 @@ int32_t PrintDocument::layOutRow(const PrintTable& table, int row, const QString
   for (size_t c = 0; c < table.columns.size(); ++c) {
     const TableColumn& column = table.columns[c];
     TableCellEvent cell{
-        row,         static_cast<int>(c) + 1, cells.value(static_cast<qsizetype>(c)), data, x, 0,
-        column.width};
+        row,          static_cast<int>(c) + 1,   cells.value(static_cast<qsizetype>(c)), data, x, 0,
+        column.width, TableCellEvent::Look::Text};
     m_x = x;
     m_y = 0;
     if (m_cellHook) m_cellHook(cell);
@@ -105,9 +105,11 @@ int32_t PrintDocument::cellText(const TableCellEvent& cell, const TableColumn& c
     const double advance = m_metrics.horizontalAdvance(lines[i]);
     const double left =
         column.alignRight ? cell.left + column.width - CellPadX - advance : cell.left + CellPadX;
-    m_x = left;
     m_y = CellPadY + i * step;
-    text(lines[i]);
+    m_x = left;
+    if (cell.look != TableCellEvent::Look::Text) outlineText(lines[i]);
+    m_x = left;
+    if (cell.look != TableCellEvent::Look::Figure) text(lines[i]);
   }
   return static_cast<int32_t>(lines.size()) * step + 2 * CellPadY;
 }

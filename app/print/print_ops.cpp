@@ -19,7 +19,7 @@ void shiftDown(PrintOp& op, int32_t dy) {
       Overloaded{[&](LineOp& o) { o.from += d, o.to += d; },
                  [&](RectOp& o) { o.corner1 += d, o.corner2 += d; },
                  [&](CircleOp& o) { o.centre += d; }, [&](PolygonOp& o) { o.points.translate(d); },
-                 [&](TextOp& o) { o.baseline += d; },
+                 [&](TextOp& o) { o.baseline += d; }, [&](PathOp& o) { o.path.translate(d); },
                  [&](PictureOp& o) { o.corner1 += d, o.corner2 += d; }, [](auto&) {}},
       op);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
@@ -52,6 +53,11 @@ struct TextOp {
   QPoint baseline;
   QString text;
 };
+// A figure of any shape, such as a glyph's outline: filled with the brush and
+// drawn round with the pen like the other figures.
+struct PathOp {
+  QPainterPath path;
+};
 struct PictureOp {
   QPoint corner1, corner2;  // the picture is stretched over this rectangle
   QImage image;
@@ -64,7 +70,7 @@ struct ClipOp {
 };
 
 using PrintOp = std::variant<PenOp, BrushOp, FontOp, TextColourOp, LineOp, RectOp, CircleOp,
-                             PolygonOp, TextOp, PictureOp, ClipOp>;
+                             PolygonOp, TextOp, PictureOp, ClipOp, PathOp>;
 
 // Moves an operation down the page (tables lay a row out before they know
 // which page it lands on).

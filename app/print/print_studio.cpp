@@ -147,6 +147,9 @@ QWidget* PrintStudio::statusStrip() {
   prev->addWidget(button("btnNext", QStringLiteral("Next >")));
   prev->addWidget(button("btnPrintSingle", QStringLiteral("Print This")));
   prev->addWidget(button("btnPrintAll", QStringLiteral("Print All")));
+  lblPage = new QLabel;
+  lblPage->setObjectName(QStringLiteral("lblPage"));
+  prev->addWidget(lblPage);
   row->addWidget(picPrintOpts);
   row->addWidget(picPrevbuttons);
   row->addStretch(1);
@@ -179,6 +182,11 @@ void PrintStudio::connectControls() {
   connect(find("btnNext"), &QPushButton::clicked, this,
           [this] { vp->setCurrentPage(vp->currentPage() + 1); });
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(vp, &PrintControl::pageShown, this, &PrintStudio::showPageNumber);
+  connect(vp, &PrintControl::zoomChosen, this, [this](int percent) {
+    const int position = cmbprevzoom->findText(QString::number(percent));
+    if (position >= 0) cmbprevzoom->setCurrentIndex(position);
+  });
   connect(cmbprevzoom, &QComboBox::currentIndexChanged, this,
           [this] { vp->setZoom(cmbprevzoom->currentText().toInt()); });
   connect(cmbStyle, &QComboBox::currentIndexChanged, this, [this] {
@@ -217,6 +225,12 @@ void PrintStudio::showStylePicture() {
       style < m_design.stylePictures.size() ? m_design.stylePictures[style] : QIcon();
   imgStyle->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(imgStyle->size()));
 }
+
+QString pageOfPages(int page, int pages) {
+  return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+}
+
+void PrintStudio::showPageNumber(int page) { lblPage->setText(pageOfPages(page, vp->pageCount())); }
 
 void PrintStudio::setZoomPosition(int position) {
   cmbprevzoom->setCurrentIndex(position);
@@ -276,6 +290,7 @@ bool PrintStudio::buildDocument() {
     return false;
   }
   showDocumentButtons(true);
+  showPageNumber(vp->currentPage());
   return true;
 }
 

@@ -30,6 +30,8 @@ inline const QString StudioCaption = QStringLiteral("Weftanza Print Studio");
 inline const QString StudioBusyCaption =
     QStringLiteral("Weftanza Print Studio. Working: please wait");
 inline const QString NothingToPrint = QStringLiteral("There is nothing to print.");
+// Where the preview stands, shown while a document is built.
+QString pageOfPages(int page, int pages);
 // What a footer field holds at most: as much as a chart keeps.
 constexpr int FooterFieldLength = 50;
 
@@ -57,6 +59,7 @@ class PrintStudio : public QDialog {
   void drawPageMap(bool welcome = false);
   void showDocumentButtons(bool document);
   void showStylePicture();
+  void showPageNumber(int page);
   void setZoomPosition(int position);
   void preview();
   void printNow();
@@ -72,6 +75,7 @@ class PrintStudio : public QDialog {
   QComboBox* cmbprevzoom;
   QWidget* picPrintOpts;
   QWidget* picPrevbuttons;
+  QLabel* lblPage;
   QPushButton* btnClose;
   VantleBar* ProgressBar1;
   QTimer* m_busyTimer;

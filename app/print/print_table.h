@@ -40,6 +40,10 @@ struct TableCellEvent {
   QString text;
   int64_t data = 0;
   int32_t left = 0, top = 0, width = 0;
+  // How the text goes down: as text; as its outline filled with the brush
+  // (a mark that is no text); or as text over its outline drawn in the pen,
+  // a ring round it.
+  enum class Look { Text, Figure, RingedText } look = Look::Text;
 };
 
 // Column widths from a format of widths in twips separated by `cellSep`, ended

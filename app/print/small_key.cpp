@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colour_symbol.h"
 #include "platform/rgb.h"
 
 namespace wz::print {
@@ -20,9 +21,14 @@ void keyRow(PrintDocument& doc, const KeyEntry& e, double t, int f, int style,
   }
   if (style >= 1 && style <= 3) {
     doc.setFontName(symbolFont);
-    doc.setTextColour(style == 2 ? e.symbolColour : platform::Black);
     doc.setCurrentPosition(left + 50, t + 50);
-    doc.text(QString(QChar(static_cast<char16_t>(static_cast<uint8_t>(e.symbol)))));
+    const QString symbol(QChar(static_cast<char16_t>(static_cast<uint8_t>(e.symbol))));
+    if (style == 2) {
+      colourSymbol(doc, symbol, e.symbolColour);
+    } else {
+      doc.setTextColour(platform::Black);
+      doc.text(symbol);
+    }
   }
   if (style == 4) {
     doc.setPenColour(e.colour);

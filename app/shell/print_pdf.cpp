@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <exception>
 
@@ -24,8 +25,23 @@ constexpr int UsageExit = 2, FailureExit = 1;
 constexpr int16_t PaletteSize = 50;
 constexpr int MostSquaresPerInch = 40;
 
+constexpr double MostMarginMm = 100;
+
 const QString Usage = QStringLiteral(
-    "usage: wzstudio --print-pdf OUT.pdf [--style 0-4] [--cells SQUARES-PER-INCH] CHART");
+    "usage: wzstudio --print-pdf OUT.pdf [--style 0-4] [--cells SQUARES-PER-INCH]\n"
+    "                [--paper A4|Letter|Legal|A3] [--margins MM] CHART");
+
+// The papers --paper names.
+const std::pair<const char*, QPageSize::PageSizeId> Papers[] = {{"A4", QPageSize::A4},
+                                                                {"Letter", QPageSize::Letter},
+                                                                {"Legal", QPageSize::Legal},
+                                                                {"A3", QPageSize::A3}};
+
+std::optional<QPageSize::PageSizeId> paperNamed(const QString& name) {
+  for (const auto& [text, id] : Papers)
+    if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) return id;
+  return std::nullopt;
+}
 
 int fail(const QString& message, int code = FailureExit) {
   QTextStream(stderr) << "wzstudio: " << message << '\n';
@@ -45,6 +61,10 @@ bool loadChart(const QString& appDir, const QString& path, editor::Document& doc
   eng::SetMaxPal(&palette);
   eng::InitArray();
   eng::setOrigin(0, 0);
+  if (!QFileInfo::exists(path)) {
+    error = QStringLiteral("%1 does not exist.").arg(path);
+    return false;
+  }
   ChartReading reading = readChartFile(path);
   if (reading.problem == ChartProblem::None &&
       eng::LoadData(QFile::encodeName(path).constData()) == 0)
@@ -60,6 +80,16 @@ bool loadChart(const QString& appDir, const QString& path, editor::Document& doc
 }
 
 }  // namespace
+
+QPageLayout PdfRequest::pageLayout() const {
+  QPageLayout layout = print::defaultPageLayout();
+  layout.setPageSize(QPageSize(paper));
+  if (marginsMm) {
+    layout.setUnits(QPageLayout::Millimeter);
+    layout.setMargins({*marginsMm, *marginsMm, *marginsMm, *marginsMm});
+  }
+  return layout;
+}
 
 bool wantsPrintPdf(const QStringList& arguments) { return arguments.contains(PrintPdfSwitch); }
 
@@ -83,6 +113,18 @@ std::optional<PdfRequest> readPdfRequest(const QStringList& arguments, const QSt
                            .arg(MostSquaresPerInch),
                std::nullopt;
       r.squaresPerInch = *n;
+    } else if (a == QStringLiteral("--paper") && hasValue) {
+      const auto id = paperNamed(arguments[++i]);
+      if (!id)
+        return error = QStringLiteral("--paper takes A4, Letter, Legal or A3."), std::nullopt;
+      r.paper = *id;
+    } else if (a == QStringLiteral("--margins") && hasValue) {
+      bool ok = false;
+      const double mm = arguments[++i].toDouble(&ok);
+      if (!ok || mm < 0 || mm > MostMarginMm)
+        return error = QStringLiteral("--margins takes 0 to %1 millimetres.").arg(MostMarginMm),
+               std::nullopt;
+      r.marginsMm = mm;
     } else if (!a.startsWith(QLatin1String("--")) && r.chart.isEmpty()) {
       r.chart = here.absoluteFilePath(a);
     } else {
@@ -112,6 +154,7 @@ int printPdf(const QString& appDir, const QStringList& arguments, const QString&
   print::ChartPrint chart = print::chartPrintFor(design, settings);
   chart.squaresPerInch = request->squaresPerInch;
   print::PrintDocument pages;
+  pages.setPageLayout(request->pageLayout());
   pages.setDocName(print::printDocumentName(request->chart));
   pages.setFooter(print::pageFooter(design.footers, settings.optFooter));
   if (!print::do_grid(pages, source, chart))

@@ -1,8 +1,10 @@
-// wzstudio --print-pdf OUT.pdf [--style N] [--cells N] CHART: a chart printed
-// to PDF without a window, on A4 with one-inch margins, in the studio's
-// default options. Reads no stored settings and writes none.
+// wzstudio --print-pdf OUT.pdf [--style N] [--cells N] [--paper NAME]
+// [--margins MM] CHART: a chart printed to PDF without a window, on A4 with
+// one-inch margins unless told, in the studio's default options. Reads no
+// stored settings and writes none.
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,6 +17,10 @@ struct PdfRequest {
   QString output, chart;
   int style = 1;           // 0 colour blocks .. 4 stitches
   int squaresPerInch = 8;  // cells to the inch
+  QPageSize::PageSizeId paper = QPageSize::A4;
+  std::optional<double> marginsMm;  // all four; one inch unless told
+
+  QPageLayout pageLayout() const;
 };
 
 // Whether the arguments ask for a PDF.

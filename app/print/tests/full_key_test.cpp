@@ -79,6 +79,11 @@ TEST(FullKey, RowsReadAsTextInThePdf) {
       text.contains(QRegularExpression("Number +Name +Comment +St +Knots +Full +Half "
                                        "+Inches")));
   EXPECT_TRUE(text.contains(QRegularExpression("321 +Red +2 +4 +150 +20 +101.8")));
+  // A row's text is its symbols, number, name, comment and figures: no
+  // swatch, bead mark or palette entry.
+  const QString plain = test::runTool("pdftotext", {"-f", "2", "-l", "2", pdf, "-"});
+  EXPECT_FALSE(plain.contains(QChar(34)) || plain.contains(QChar(35))) << plain.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("\\bA +A +321 +Red"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression("00557 +Gold +12")));
 }
 

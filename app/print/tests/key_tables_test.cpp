@@ -59,16 +59,16 @@ TEST(KeyTables, TheHookColoursSwatchAndSymbolAndDrawsTheSampleInsideItsColumn) {
     doc.addTable(stitchKeyTable(list, 14));
     doc.endDoc();
     const RecordedPage& page = doc.recordedPage(0);
-    // The first row's texts in order: swatch, symbol, symbol, then Arial cells.
+    // The swatches are figures filled in their colour, one a row; no text.
     std::vector<int32_t> colours;
     int32_t current = 0;
     for (const PrintOp& op : page.ops) {
-      if (const auto* c = std::get_if<TextColourOp>(&op)) current = c->colour;
-      if (const auto* t = std::get_if<TextOp>(&op); t && t->text == QString(QChar(34)))
-        colours.push_back(current);
+      if (const auto* b = std::get_if<BrushOp>(&op)) current = b->colour;
+      if (std::holds_alternative<PathOp>(op)) colours.push_back(current);
     }
     ASSERT_EQ(colours.size(), 2u);
     EXPECT_EQ(colours[0], style == 1 ? Red : Green) << style;
+    EXPECT_FALSE(textsOf(page).contains(QString(QChar(34))));
     const auto lines = opsOf<LineOp>(page);
     ASSERT_EQ(lines.size(), 2u);  // one sample a row, none in the header
     const int32_t column5 = 1440 + 2 + 350 + 280 + 280;
@@ -91,6 +91,9 @@ TEST(KeyTables, NoSampleInTheBeadTable) {
   doc.endDoc();
   EXPECT_TRUE(opsOf<LineOp>(doc.recordedPage(0)).empty());
   EXPECT_TRUE(textsOf(doc.recordedPage(0)).contains("Gold"));
+  // The bead mark is a figure, not text.
+  EXPECT_EQ(opsOf<PathOp>(doc.recordedPage(0)).size(), 1u);
+  EXPECT_FALSE(textsOf(doc.recordedPage(0)).contains(QString(QChar(35))));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
@@ -107,11 +108,60 @@ TEST_F(PrintControlTest, SaysSoWhenThereIsNothingToPrint) {
   EXPECT_EQ(shownTexts(), QStringList({"There is nothing to print."}));
 }
 
-TEST_F(PrintControlTest, SaysSoWhenNoPrinterIsReady) {
+TEST_F(PrintControlTest, WithNoPrinterPrintingOffersThePrintDialogAndItsPdf) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a real printer is set up";
-  recordPages(1);
+  recordPages(2);
+  const QString pdf = dir_.filePath("chosen.pdf");
+  prompter_->act({WindowAction::Set, "filename", pdf});
+  EXPECT_TRUE(vp_.action(PrintControl::PrintAll));
+  EXPECT_EQ(prompter_->dialogs(), QStringList({"dlgPrintSetup"}));
+  EXPECT_EQ(pagesIn(pdf), 2);
+  EXPECT_TRUE(shownTexts().isEmpty());
+  // The choice stays for the next job: no dialog again.
+  EXPECT_TRUE(vp_.action(PrintControl::PrintShownPage));
+  EXPECT_EQ(prompter_->dialogs().size(), 1);
+  EXPECT_EQ(pagesIn(pdf), 1);
+}
+
+TEST_F(PrintControlTest, AFailedJobLeavesItsChoicesAndTheNextJobPrints) {
+  recordPages(3);
+  const QString unwritable = dir_.filePath("missing/folder/out.pdf");
+  vp_.setPrinterChoice({{}, unwritable, 1, std::nullopt});
   EXPECT_FALSE(vp_.action(PrintControl::PrintAll));
-  EXPECT_EQ(shownTexts(), QStringList({"The document could not be printed: no printer is ready."}));
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_TRUE(shownTexts()[0].startsWith("The document could not be printed on"))
+      << shownTexts()[0].toStdString();
+  EXPECT_EQ(vp_.printerChoice().outputFile, unwritable);
+  // Print Setup's PDF choice is taken by the very next job.
+  const QString pdf = dir_.filePath("after.pdf");
+  prompter_->act({WindowAction::Set, "filename", pdf});
+  EXPECT_TRUE(vp_.action(PrintControl::PrinterSetup));
+  EXPECT_EQ(vp_.printerChoice().outputFile, pdf);
+  EXPECT_TRUE(vp_.action(PrintControl::PrintAll));
+  EXPECT_EQ(pagesIn(pdf), 3);
+  EXPECT_EQ(shownTexts().size(), 1);
+}
+
+TEST_F(PrintControlTest, PagesAndJobsTakeThePrintersOwnPaperUntilOneIsPicked) {
+  const auto letterQueue = [](const QString& name) {
+    return name == "letterq" ? QPageSize(QPageSize::Letter) : QPageSize();
+  };
+  vp_.setPaperLookup(letterQueue);
+  EXPECT_EQ(vp_.page().width, 11906) << "no such printer: A4";
+  vp_.setPrinterChoice({"letterq", {}, 1, std::nullopt});
+  EXPECT_EQ(vp_.page().width, 12240);
+  EXPECT_EQ(vp_.page().height, 15840);
+  EXPECT_EQ(vp_.page().left, 1440);
+  const auto printer = vp_.jobPrinter();
+  EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::Letter);
+  // The key CUPS receives as the media option.
+  EXPECT_EQ(printer->pageLayout().pageSize().key(), "Letter");
+  // A paper picked in page setup outlasts a change of printer.
+  PrinterChoice picked = vp_.printerChoice();
+  picked.paper = QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, {});
+  vp_.setPrinterChoice(picked);
+  EXPECT_EQ(vp_.jobPrinter()->pageLayout().pageSize().id(), QPageSize::A3);
+  EXPECT_EQ(vp_.page().left, 0);
 }
 
 TEST_F(PrintControlTest, PageAndPrinterSetupGoThroughThePrompter) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
+#include <array>
 
+#include "page_replay.h"
 #include "recorded_texts.h"
 
 namespace wz::print {
@@ -135,6 +139,55 @@ TEST(PrintDocument, ParagraphsWrapAtTheMarginAndFlowOntoNewPages) {
     }
   }
   EXPECT_EQ(wordsSeen, 2000);
+}
+
+// The key's swatch and bead mark, at the key's size: drawn as text or as
+// their outlines filled in the same colour, at 600 dots to the inch.
+QImage symbolMarks(bool outlined) {
+  QFontDatabase::addApplicationFont(QStringLiteral(WZ_APPDIR "/PellinorSymbols.ttf"));
+  PrintDocument doc;
+  doc.startDoc();
+  doc.setFontName(QStringLiteral("Pellinor Software"));
+  doc.setFontSize(7);
+  doc.setTextColour(0x0000FF);
+  doc.setBrushColour(0x0000FF);
+  doc.setPenStyle(5);
+  doc.setCurrentPosition(1500, 1500);
+  for (const QString& mark : {QString(QChar(34)), QString(QChar(35))})
+    outlined ? doc.outlineText(mark) : doc.text(mark);
+  doc.endDoc();
+  QImage image(300, 150, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  scaleToTwips(p, 600);
+  p.translate(-1440, -1440);
+  replayPage(doc, 0, p);
+  return image;
+}
+
+// The same shapes in the same place: as much ink, its middle within a
+// pixel (glyphs drawn as text snap to whole pixels, outlines do not).
+TEST(PrintDocument, AnOutlineInksWhatItsTextWould) {
+  const QImage text = symbolMarks(false), outline = symbolMarks(true);
+  const auto ink = [](const QImage& image) {
+    double sum = 0, x = 0, y = 0;
+    for (int row = 0; row < image.height(); ++row) {
+      for (int col = 0; col < image.width(); ++col) {
+        const double dark = 255 - image.pixelColor(col, row).green();
+        sum += dark;
+        x += dark * col;
+        y += dark * row;
+      }
+    }
+    return std::array<double, 3>{sum, x / sum, y / sum};
+  };
+  const auto [textInk, textX, textY] = ink(text);
+  const auto [outlineInk, outlineX, outlineY] = ink(outline);
+  EXPECT_GT(textInk, 500 * 255);
+  EXPECT_NEAR(outlineInk / textInk, 1.0, 0.01);
+  EXPECT_NEAR(outlineX, textX, 1.0);
+  EXPECT_NEAR(outlineY, textY, 1.0);
 }
 
 TEST(PrintDocumentCut, LeavesOutWhatFallsOutsideAndClipsTheRest) {

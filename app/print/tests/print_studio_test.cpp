@@ -4,16 +4,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "app_fixture.h"
 #include "engine_text.h"
 #include "page_map.h"
+#include "plain_design.h"
 #include "poppler.h"
 #include "print_control.h"
-#include "plain_design.h"
 #include "recorded_texts.h"
 
 namespace wz::print {
@@ -102,6 +107,42 @@ TEST_F(PrintStudioTest, PreviewBuildsTheChartAndKeyAndBrowsesIt) {
   child<QComboBox>(studio, "cmbStyle")->setCurrentIndex(0);
   EXPECT_EQ(vp.pageCount(), 1);
   EXPECT_FALSE(child<QWidget>(studio, "picPrintOpts")->isHidden());
+}
+
+TEST_F(PrintStudioTest, ThePreviewZoomsWithCtrlWheelAndTurnsPagesAtAPagesEnd) {
+  PrintStudio studio(design(200, 100));
+  studio.resize(900, 700);
+  studio.show();
+  press(studio, "btnPreview");
+  PrintControl& vp = studio.control();
+  auto* page = child<QLabel>(studio, "lblPage");
+  EXPECT_EQ(page->text(), "Page 1 of 11");
+  QWidget* view = child<QScrollArea>(studio, "scrPage")->viewport();
+  QScrollBar* bar = child<QScrollArea>(studio, "scrPage")->verticalScrollBar();
+  const auto turn = [view](int delta, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), {}, {0, delta},
+                      Qt::NoButton, keys, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+  };
+  turn(120, Qt::ControlModifier);
+  EXPECT_EQ(vp.zoom(), 75);
+  EXPECT_EQ(child<QComboBox>(studio, "cmbprevzoom")->currentText(), "75");
+  turn(-120, Qt::ControlModifier);
+  turn(-120, Qt::ControlModifier);
+  EXPECT_EQ(vp.zoom(), 33);
+  for (int i = 0; i < 3; ++i) turn(120, Qt::ControlModifier);
+  EXPECT_EQ(vp.zoom(), 100);
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum() / 2);
+  turn(-120);
+  EXPECT_EQ(vp.currentPage(), 1) << "mid-page the wheel scrolls";
+  bar->setValue(bar->maximum());
+  turn(-120);
+  EXPECT_EQ(vp.currentPage(), 2);
+  EXPECT_EQ(bar->value(), bar->minimum());
+  EXPECT_EQ(page->text(), "Page 2 of 11");
+  turn(120);
+  EXPECT_EQ(vp.currentPage(), 1);
 }
 
 TEST_F(PrintStudioTest, PrintWritesEveryPageToThePdfAskedFor) {

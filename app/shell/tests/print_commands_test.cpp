@@ -1,5 +1,6 @@
 // The print studio as the main window opens it, and the PDF export from the
 // command line.
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -110,17 +111,19 @@ TEST_F(PrintCommandsTest, TheKeyCountsMarksOnTheAreasRightAndBottomLines) {
 // The program run as a user runs it, on a chart saved to disk.
 class PrintPdfTest : public PrintCommandsTest {
  protected:
-  QString saveChart(bool withStitches) {
-    Mainform& w = showWindow(30, 20);
+  // A chart of one row of `width` stitches (none when not `withStitches`).
+  QString saveChart(bool withStitches, int width = 30) {
+    Mainform& w = showWindow(width, 20);
     if (withStitches)
-      for (int x = 0; x < 30; ++x) eng::setFull(x, 5, 1);
+      for (int x = 0; x < width; ++x) eng::setFull(x, 5, 1);
     ChartHeader h;
     h.footerCredit = "Made here";
     h.footerPage = "Page %d";
-    h.width = 30;
+    h.width = int16_t(width);
     h.height = 20;
     const editor::Document& doc = w.editor().doc;
-    const QString path = dir_.filePath(withStitches ? "Rose.CHART" : "Empty.CHART");
+    const QString path =
+        dir_.filePath(withStitches ? QStringLiteral("Rose%1.CHART").arg(width) : "Empty.CHART");
     EXPECT_TRUE(
         saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots))
             .saved);
@@ -156,7 +159,7 @@ TEST_F(PrintPdfTest, WritesTheChartAsAPdfWithoutADisplay) {
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("home"))) << "no settings read or written";
   if (!haveTools({"pdfinfo", "pdftotext"})) GTEST_SKIP() << "poppler tools missing";
   EXPECT_EQ(pdfInfo(pdf, "Pages"), "2");
-  EXPECT_EQ(pdfInfo(pdf, "Title"), "Weftanza...Rose.CHART");
+  EXPECT_EQ(pdfInfo(pdf, "Title"), "Weftanza...Rose30.CHART");
   EXPECT_TRUE(pdfInfo(pdf, "Page size").contains("(A4)"))
       << pdfInfo(pdf, "Page size").toStdString();
   const QString text = runTool("pdftotext", {pdf, "-"});
@@ -168,17 +171,50 @@ TEST_F(PrintPdfTest, WritesTheChartAsAPdfWithoutADisplay) {
   }
 }
 
+TEST_F(PrintPdfTest, PaperAndMarginsLayOutThePagesAskedFor) {
+  // 49 stitches at 8 to the inch: A4 within inch margins holds 48 across,
+  // Letter 50, A4 within 10 mm margins 58.
+  const QString chart = saveChart(true, 49);
+  struct Case {
+    QStringList options;
+    QString pages, size;
+  };
+  const Case cases[] = {{{}, "3", "(A4)"},
+                        {{"--paper", "Letter"}, "2", "(letter)"},
+                        {{"--paper", "letter", "--margins", "25.4"}, "2", "(letter)"},
+                        {{"--margins", "10"}, "2", "(A4)"},
+                        {{"--paper", "A3"}, "2", "(A3)"}};
+  for (const Case& c : cases) {
+    const QString pdf = dir_.filePath("paper.pdf");
+    QFile::remove(pdf);
+    const Run r = run(QStringList{"--print-pdf", pdf} + c.options + QStringList{chart});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(c.pages + " pages written")) << c.options.join(' ').toStdString();
+    if (!haveTools({"pdfinfo"})) continue;
+    EXPECT_TRUE(pdfInfo(pdf, "Page size").contains(c.size))
+        << pdfInfo(pdf, "Page size").toStdString();
+  }
+}
+
 TEST_F(PrintPdfTest, FailuresSayWhyAndExitNonZero) {
   const QString empty = saveChart(false);
   const QString pdf = dir_.filePath("out.pdf");
+  const QString notAChart = dir_.filePath("notes.CHART");
+  QFile notes(notAChart);
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("not a chart at all");
+  notes.close();
   struct Case {
     QStringList args;
     QString says;
   };
   const Case cases[] = {
       {{"--print-pdf", pdf, empty}, "nothing to print"},
-      {{"--print-pdf", pdf, dir_.filePath("missing.CHART")}, "not a chart"},
+      {{"--print-pdf", pdf, dir_.filePath("missing.CHART")}, "missing.CHART does not exist"},
+      {{"--print-pdf", pdf, notAChart}, "not a chart"},
       {{"--print-pdf", pdf, "--style", "7", empty}, "--style takes 0 to 4"},
+      {{"--print-pdf", pdf, "--paper", "B5", empty}, "--paper takes A4, Letter, Legal or A3"},
+      {{"--print-pdf", pdf, "--margins", "-1", empty}, "--margins takes 0 to 100"},
       {{"--print-pdf", pdf}, "usage:"},
       {{"--print-pdf", dir_.filePath("no/such/folder/out.pdf"), saveChart(true)},
        "could not be written"},
@@ -186,6 +222,7 @@ TEST_F(PrintPdfTest, FailuresSayWhyAndExitNonZero) {
   for (const Case& c : cases) {
     const Run r = run(c.args);
     EXPECT_NE(r.exitCode, 0) << c.args.join(' ').toStdString();
+    if (c.says.contains("does not exist")) EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(pdf));
