@@ -19,8 +19,11 @@ namespace {
 constexpr QSize ChooserSize(860, 480);
 
 const QString ChartsFilter = QStringLiteral("Weftanza Studio Patterns (*.CHART)|*.CHART");
+const QString OxsFilter = QStringLiteral("Open Cross-Stitch (*.oxs)|*.oxs");
 const QString PatternsFilter =
     ChartsFilter + QStringLiteral("|Weftanza Orvelle Patterns (*.WZW)|*.WZW");
+// What Open reads: besides the program's own, other programs' OXS files.
+const QString OpenFilter = PatternsFilter + '|' + OxsFilter;
 const QString ImagesFilter =
     QStringLiteral("Images (bmp/jpg/pcx/dib/tga/png) |*.bmp;*.pcx;*.tga;*.dib;*.jpg;*.png");
 const QString PalettesFilter = QStringLiteral("Weftanza Studio Palettes |*.PALETTE");
@@ -28,7 +31,7 @@ const QString MotifsFilter = QStringLiteral("Weftanza Studio Motifs |*.MOTIF");
 
 const ChooserStyle Styles[] = {
     {0, true, "Save As", ChartsFilter, "*.CHART", ".CHART", ChooserFolder::Charts, true},
-    {1, false, "Open", PatternsFilter, "*.CHART", "", ChooserFolder::Charts, true},
+    {1, false, "Open", OpenFilter, "*.CHART", "", ChooserFolder::Charts, true},
     {2, false, "Open", ImagesFilter, "", "", ChooserFolder::Pictures, true},
     {3, true, "Save As", "Bitmaps |*.bmp", "*.BMP", ".BMP", ChooserFolder::Pictures, false},
     {4, true, "Save As", PalettesFilter, "*.PALETTE", ".PALETTE", ChooserFolder::Palettes, false},
@@ -37,6 +40,8 @@ const ChooserStyle Styles[] = {
     {7, false, "Open", MotifsFilter, "*.MOTIF", "", ChooserFolder::Motifs, false},
     {PngPictureStyle, true, "Save Picture", "PNG Pictures |*.png", "*.png", ".png",
      ChooserFolder::Pictures, false},
+    {OxsStyle, true, "Export as Open Cross-Stitch", OxsFilter, "*.oxs", ".oxs",
+     ChooserFolder::Charts, false},
     {99, false, "Choose a file to DELETE :", PatternsFilter, "*.CHART", "", ChooserFolder::Charts,
      true},
     {999, true, "Save Picture.(Extension governs type)", ImagesFilter, "*.*", "",
@@ -49,9 +54,15 @@ QString plainDialogFilter(int style) {
     case 0:
       return QStringLiteral("Weftanza Studio Charts (*.CHART)|*.CHART");
     case 1:
+      return QStringLiteral(
+                 "Weftanza Studio Charts (*.CHART)|*.CHART|Weftanza Orvelle Charts "
+                 "(*.WZW)|*.WZW|") +
+             OxsFilter;
     case 99:
       return QStringLiteral(
           "Weftanza Studio Charts (*.CHART)|*.CHART|Weftanza Orvelle Charts (*.WZW)|*.WZW");
+    case OxsStyle:
+      return OxsFilter;
     case 2:
     case 3:
       return ImagesFilter;

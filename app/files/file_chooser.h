@@ -16,6 +16,8 @@ namespace wz {
 
 // The style that saves a picture as PNG.
 inline constexpr int PngPictureStyle = 8;
+// Saving the design as an Open Cross-Stitch file.
+inline constexpr int OxsStyle = 10;
 
 enum class ChooserFolder { Charts, Pictures, Motifs, Palettes };
 

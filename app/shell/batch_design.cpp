@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "app_dir.h"
+#include "chart_commands.h"
 #include "chart_file.h"
 #include "chart_save.h"
 #include "data_places.h"
@@ -38,19 +39,7 @@ BatchLoad loadChart(const QString& appDir, const QString& path, editor::Document
   if (reading.problem != ChartProblem::None)
     return {false, QStringLiteral("%1 is not a chart this program can read.").arg(path), {}};
   if (!reading.contents->hasBlock) loadDefaultPalette(appDir + DefaultPaletteFile);
-  const ChartHeader& h = reading.contents->header;
-  doc.ChartComments = h.comments;
-  doc.setDefaultFooters();
-  if (h.version != OldChartVersion) {
-    doc.FooterCredit = h.footerCredit;
-    doc.FooterMaker = h.footerMaker;
-    doc.FooterPage = h.footerPage;
-  }
-  doc.HolesPerInch = h.holesPerInch;
-  eng::setBounds(h.width, h.height);
-  doc.GridColour = h.gridColour;
-  doc.DesignBackStitches = std::move(reading.contents->lines);
-  doc.DesignFrenchKnots = std::move(reading.contents->knots);
+  takeChartHeader(doc, *reading.contents);
   doc.CurrentFileName = path;
   return {true, {}, {}};
 }
@@ -107,11 +96,10 @@ QString saveChart(const QString& path, const editor::Document& doc) {
 DesignFileKind designFileKind(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return DesignFileKind::Missing;
+  if (hasChartSignature(path)) return DesignFileKind::Chart;
   QFile file(path);
   if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return DesignFileKind::Unknown;
-  const QByteArray head = file.read(HeadBytes);
-  if (head.mid(4, int(sizeof ChartSignature) - 1) == ChartSignature) return DesignFileKind::Chart;
-  return looksLikeOxs(head) ? DesignFileKind::Oxs : DesignFileKind::Unknown;
+  return looksLikeOxs(file.read(HeadBytes)) ? DesignFileKind::Oxs : DesignFileKind::Unknown;
 }
 
 BatchLoad loadDesignFile(const QString& appDir, const QString& path, editor::Document& doc) {

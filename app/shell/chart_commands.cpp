@@ -20,6 +20,7 @@
 #include "file_preview.h"
 #include "full_view.h"
 #include "message_file.h"
+#include "oxs_commands.h"
 #include "palette_file.h"
 #include "recent_files.h"
 #include "shell_services.h"
@@ -196,6 +197,8 @@ void OpenChart(CommandContext& c) {
     LoadChart(c, name);
   else if (name.right(3).compare(QStringLiteral("WZW"), Qt::CaseInsensitive) == 0)
     ImportWZW(c, name);
+  else if (isOxsFile(name))
+    ImportOxs(c, name);
   else
     reportUnreadable({ChartProblem::NotAChart, 0, std::nullopt});
 }

@@ -31,6 +31,7 @@ CommandRegistry allCommands() {
   registerChartCommands(r);
   registerHistoryCommands(r);
   registerPictureCommands(r);
+  registerOxsCommands(r);
   registerPaletteAndHelpCommands(r);
   registerThreadCommands(r);
   registerPaletteDialogCommands(r);

@@ -50,6 +50,7 @@ void registerFileCommands(CommandRegistry& r);
 void registerChartCommands(CommandRegistry& r);
 void registerHistoryCommands(CommandRegistry& r);
 void registerPictureCommands(CommandRegistry& r);
+void registerOxsCommands(CommandRegistry& r);
 void registerPaletteAndHelpCommands(CommandRegistry& r);
 void registerThreadCommands(CommandRegistry& r);
 void registerPaletteDialogCommands(CommandRegistry& r);

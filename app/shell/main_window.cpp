@@ -24,6 +24,7 @@
 #include "help_window.h"
 #include "history.h"
 #include "message_file.h"
+#include "oxs_commands.h"
 #include "new_size_dialog.h"
 #include "palette_entry.h"
 #include "palette_file.h"
@@ -369,6 +370,7 @@ void Mainform::load() {
 // that cannot be read is reported and the dialog follows as usual.
 bool Mainform::openStartChart() {
   if (m_state.StartChart.isEmpty()) return false;
+  if (isOxsFile(m_state.StartChart)) return ImportOxs(m_context, m_state.StartChart);
   return LoadChart(m_context, m_state.StartChart);
 }
 

@@ -18,7 +18,8 @@ void readSwitches(const QStringList& arguments, AppState& state) {
 
 QString chartArgument(const QStringList& arguments, const QString& currentDir) {
   for (const QString& a : arguments)
-    if (!a.startsWith('-') && a.endsWith(QStringLiteral(".chart"), Qt::CaseInsensitive))
+    if (!a.startsWith('-') && (a.endsWith(QStringLiteral(".chart"), Qt::CaseInsensitive) ||
+                               a.endsWith(QStringLiteral(".oxs"), Qt::CaseInsensitive)))
       return QDir::cleanPath(QDir(currentDir).absoluteFilePath(a));
   return {};
 }

@@ -11,8 +11,9 @@ namespace wz {
 
 void readSwitches(const QStringList& arguments, AppState& state);
 
-// The first argument that is not a switch and names a chart (".chart" in
-// any case), made absolute against `currentDir`; empty when there is none.
+// The first argument that is not a switch and names a chart (".chart" or an
+// Open Cross-Stitch ".oxs", in any case), made absolute against `currentDir`;
+// empty when there is none.
 QString chartArgument(const QStringList& arguments, const QString& currentDir);
 
 }  // namespace wz

@@ -77,7 +77,7 @@ desktop=$prefix/share/applications/weftanza-studio.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 grep -qxF "Exec=\"$prefix/bin/wzstudio\" %f" "$desktop" || fail "desktop entry's Exec: $(grep Exec "$desktop")"
 grep -qx 'Icon=weftanza-studio' "$desktop" || fail "desktop entry's icon"
-grep -qx 'MimeType=application/x-weftanza-chart;' "$desktop" || fail "desktop entry's file type"
+grep -qx 'MimeType=application/x-weftanza-chart;application/x-oxs;' "$desktop" || fail "desktop entry's file type"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
@@ -107,6 +107,8 @@ if command -v update-mime-database >/dev/null; then
   update-mime-database "$tmp/mime" >/dev/null 2>&1 || fail "update-mime-database"
   grep -q '^application/x-weftanza-chart:\*\.chart$' "$tmp/mime/globs" ||
     fail "the file type is not in the built database"
+  grep -q '^application/x-oxs:\*\.oxs$' "$tmp/mime/globs" ||
+    fail "the Open Cross-Stitch file type is not in the built database"
 fi
 
 # The installed program, run from a folder of its own.

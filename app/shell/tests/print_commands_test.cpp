@@ -222,7 +222,9 @@ TEST_F(PrintPdfTest, FailuresSayWhyAndExitNonZero) {
   for (const Case& c : cases) {
     const Run r = run(c.args);
     EXPECT_NE(r.exitCode, 0) << c.args.join(' ').toStdString();
-    if (c.says.contains("does not exist")) EXPECT_EQ(r.exitCode, 1);
+    if (c.says.contains("does not exist")) {
+      EXPECT_EQ(r.exitCode, 1);
+    }
     EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(pdf));
