@@ -7,8 +7,8 @@
 #include "command_dispatch.h"
 #include "command_registry.h"
 #include "data_places.h"
+#include "design_reset.h"
 #include "editor.h"
-#include "engine.h"
 #include "message_file.h"
 #include "palette_file.h"
 #include "prompter.h"
@@ -46,15 +46,10 @@ void applyStartupSettings(CommandContext& c) {
 
 void clearDesign(CommandContext& c) {
   c.shell.selectTool(editor::FullTool);
-  eng::InitArray();
-  c.editor.doc.setDefaultFooters();
-  c.editor.tools.CurrentColour = 1;
+  editor::resetDesign(c.editor.doc, c.editor.tools);
   c.shell.ReDrawPalette();
-  c.editor.clearCollections();
-  eng::ClearInUse();
   c.shell.SetChartCaption(QStringLiteral("Noname.Chart"));
   c.shell.goHome();
-  c.editor.doc.ChartDirty = 0;
 }
 
 void registerFileCommands(CommandRegistry& r) {

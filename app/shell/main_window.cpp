@@ -18,6 +18,7 @@
 #include "command_dispatch.h"
 #include "design_area.h"
 #include "design_engine.h"
+#include "design_reset.h"
 #include "design_view.h"
 #include "engine.h"
 #include "engine_text.h"
@@ -396,8 +397,7 @@ void Mainform::startupInit() {
   applyStartupSettings(m_context);
   int16_t palette = StartPaletteSize;
   eng::SetMaxPal(&palette);
-  eng::InitArray();
-  eng::setOrigin(0, 0);
+  editor::resetDesign(m_editor.doc, m_editor.tools);
   eng::setBounds(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));
   trace(QStringLiteral("Filling lists"));
@@ -405,7 +405,6 @@ void Mainform::startupInit() {
   m_state.SymbolFontName = QStringLiteral("Pellinor Software");
   m_editor.view.ClothStyle = 0;
   resetNewDesign();
-  m_editor.doc.setDefaultFooters();
   ShowModeText(*m_bar, msg(19));
   setEnabled(false);
   m_recent->load();

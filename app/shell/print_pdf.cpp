@@ -9,6 +9,7 @@
 #include "chart_commands.h"
 #include "chart_file.h"
 #include "design_engine.h"
+#include "design_reset.h"
 #include "document.h"
 #include "engine.h"
 #include "page_output.h"
@@ -43,8 +44,8 @@ bool loadChart(const QString& appDir, const QString& path, editor::Document& doc
   eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
   int16_t palette = PaletteSize;
   eng::SetMaxPal(&palette);
-  eng::InitArray();
-  eng::setOrigin(0, 0);
+  editor::ToolState tools;
+  editor::resetDesign(doc, tools);
   ChartReading reading = readChartFile(path);
   if (reading.problem == ChartProblem::None &&
       eng::LoadData(QFile::encodeName(path).constData()) == 0)
