@@ -249,6 +249,7 @@ void Mainform::connectPalettePanel() {
 // Undo may bring back another size, cloth colour or palette.
 void Mainform::showRestoredDesign() {
   changeCloth(eng::palColor(0), m_editor.view.ClothStyle);
+  do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   if (!m_state.WindowReady) return;
   LayoutDesignView();
   RedrawDesign();

@@ -116,6 +116,35 @@ TEST_F(NewDesignTest, NothingOfTheOldChartsTextsReachesTheNextChart) {
   }
 }
 
+// The picture import and New leave the old design in the snapshot; the
+// pattern and the palette take their own.
+TEST_F(NewDesignTest, UndoAfterNewOrAPictureImportBringsTheWholeChartBack) {
+  for (const Start& s : {Starts[0], Starts[1]}) {
+    SCOPED_TRACE(s.name);
+    Mainform& w = chartWindow();
+    s.run(*this, *prompter_, w, appDir_);
+    ASSERT_NE(w.editor().doc.HolesPerInch, 11.0f);
+    w.dispatchTool("btnUndo");
+    expectChart(w);
+  }
+}
+
+TEST_F(NewDesignTest, AClothCountIsOneStepOfUndo) {
+  Mainform& w = chartWindow();
+  w.dispatchTool("mnu18");
+  EXPECT_EQ(w.editor().doc.ChartDirty, 1) << "the count is saved with the chart";
+  w.dispatchTool("btnUndo");
+  expectChart(w);  // the stitch before it stays, the count goes back
+
+  prompter_->type("22.5");
+  w.dispatchTool("mnuAny");
+  w.editor().StoreUndo();
+  eng::setFull(5, 5, 1);
+  w.dispatchTool("btnUndo");
+  EXPECT_EQ(eng::cell(5, 5), eng::Cell{});
+  EXPECT_EQ(w.editor().doc.HolesPerInch, 22.5f) << "a later change's Undo keeps the count";
+}
+
 // The conversion writes what it always wrote: the fingerprint of this
 // chart was taken from the program before the reset was shared.
 TEST_F(NewDesignTest, TheCommandLineConversionWritesTheSameChart) {
