@@ -414,8 +414,7 @@ void Mainform::startupInit() {
     QApplication::processEvents();
     resetProgress(m_guide);
     selectTool(editor::FullTool);
-    m_editor.tools.CurrentColour =
-        static_cast<int16_t>(loadDefaultPalette(m_places.defaultPaletteToRead()));
+    loadDefaultPalette(m_places.defaultPaletteToRead());  // thread 1 stays current
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     m_view->setEnabled(true);

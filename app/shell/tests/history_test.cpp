@@ -1,0 +1,58 @@
+// Undo, Redo and bookmarks as a user steps through them, and the bookmark
+// reminder's clock.
+#include "history.h"
+
+#include <functional>
+
+#include "bookmark_reminder.h"
+#include "chart_commands.h"
+#include "design_engine.h"
+#include "engine_text.h"
+#include "shell_fixture.h"
+
+namespace wz::test {
+namespace {
+
+class HistoryTest : public ShellTest {
+ protected:
+  // Threads 1 to 3 get these maker numbers.
+  void number(const QStringList& numbers) {
+    eng::SetMaxPal(eng::v16(int16_t(numbers.size())));
+    for (int i = 1; i <= numbers.size(); ++i) eng::setPalNumber(i, numbers[i - 1]);
+  }
+  void returnToTheBookmark(Mainform& w) {
+    rebuildBookmarkMenu(w.bar(), w.places());
+    w.bar().band("popBookMarks")->tool(0)->action()->trigger();
+  }
+};
+
+TEST_F(HistoryTest, RedoAndABookmarkKeepTheThreadInHandByItsNumber) {
+  Mainform& w = loadWindow();
+  int16_t& current = w.editor().tools.CurrentColour;
+  eng::setFull(0, 0, 1);  // a chart without stitches keeps no palette
+  number({"A", "B", "C"});
+  w.editor().StoreUndo();
+  number({"C", "A", "B"});
+  w.dispatchTool("btnUndo");
+  current = 2;  // B
+  w.dispatchTool("mnuRedo");
+  ASSERT_EQ(eng::palNumber(3), "B");
+  EXPECT_EQ(current, 3);
+
+  w.dispatchTool("mnuCheckPoint");  // C, A, B
+  number({"B", "X", "B"});
+  current = 3;
+  returnToTheBookmark(w);
+  EXPECT_EQ(current, 3) << "the same place still has the number";
+  number({"X", "Y", "A"});
+  current = 3;
+  returnToTheBookmark(w);
+  EXPECT_EQ(current, 2) << "A is the bookmark's second thread";
+  number({"X", "Y", "Z"});
+  current = 2;
+  returnToTheBookmark(w);
+  EXPECT_EQ(current, 1) << "no thread of that number";
+}
+
+}  // namespace
+}  // namespace wz::test
