@@ -22,9 +22,12 @@ void setRedoEnabled(platform::ActionBar& bar, bool on) {
   for (platform::Tool* t : bar.tools(QStringLiteral("mnuRedo"))) t->setEnabled(on);
 }
 
-// The design as it was before Undo goes to the redo file first.
+// The design as it was before Undo goes to the redo file first. Undo again
+// finds the snapshot already in place: the redo file keeps the design the
+// first Undo took away.
 void undo(CommandContext& c) {
-  if (!c.state.NoUndo && SaveChart(c, c.places.redoFile())) setRedoEnabled(c.bar, true);
+  if (!c.state.NoUndo && !c.editor.undo.restored() && SaveChart(c, c.places.redoFile()))
+    setRedoEnabled(c.bar, true);
   c.editor.RestoreUndo();
 }
 

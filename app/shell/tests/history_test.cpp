@@ -26,6 +26,23 @@ class HistoryTest : public ShellTest {
   }
 };
 
+TEST_F(HistoryTest, UndoTwiceKeepsWhatRedoBringsBack) {
+  Mainform& w = loadWindow();
+  w.editor().StoreUndo();
+  eng::setFull(30, 30, 4);
+  w.dispatchTool("btnUndo");
+  w.dispatchTool("btnUndo");
+  ASSERT_EQ(eng::cell(30, 30), eng::Cell{});
+  w.dispatchTool("mnuRedo");
+  EXPECT_EQ(eng::cell(30, 30), (eng::Cell{4, 0, 0}));
+
+  w.editor().StoreUndo();  // a new change: the next Undo writes the redo file again
+  eng::setFull(31, 30, 5);
+  w.dispatchTool("btnUndo");
+  w.dispatchTool("mnuRedo");
+  EXPECT_EQ(eng::cell(31, 30), (eng::Cell{5, 0, 0}));
+}
+
 TEST_F(HistoryTest, RedoAndABookmarkKeepTheThreadInHandByItsNumber) {
   Mainform& w = loadWindow();
   int16_t& current = w.editor().tools.CurrentColour;
