@@ -3,6 +3,7 @@
 
 #include "action_bar.h"
 #include "app_state.h"
+#include "bookmark_reminder.h"
 #include "chart_commands.h"
 #include "command_dispatch.h"
 #include "command_registry.h"
@@ -28,6 +29,7 @@ void newDesign(CommandContext& c) {
   loadDefaultPalette(c.places.defaultPaletteToRead());
   if (c.window) c.window->setEnabled(false);
   clearDesign(c);
+  c.reminder.restart();
   c.editor.tools.bSomething_To_Paste = false;
   c.shell.LayoutDesignView();
   c.shell.RedrawDesign();

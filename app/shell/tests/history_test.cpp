@@ -71,5 +71,44 @@ TEST_F(HistoryTest, RedoAndABookmarkKeepTheThreadInHandByItsNumber) {
   EXPECT_EQ(current, 1) << "no thread of that number";
 }
 
+TEST_F(HistoryTest, ASaveNewOrOpenStartsTheRemindersTenMinutesAgain) {
+  const std::function<void(Mainform&, ScriptedPrompter&, const QString&)> steps[] = {
+      [](Mainform& w, auto&, const QString& dir) {
+        ASSERT_TRUE(SaveChart(w.commands(), dir + "Saved.CHART"));
+      },
+      [](Mainform& w, ScriptedPrompter& p, auto&) {
+        p.answer(MsgAnswer::No);
+        w.dispatchTool("mnuNew");
+      },
+      [](Mainform& w, ScriptedPrompter& p, const QString& dir) {
+        p.answer(MsgAnswer::No);
+        p.chooseNext(dir + "Saved.CHART");
+        w.dispatchTool("open");
+      },
+  };
+  Mainform& w = loadWindow();
+  QDateTime now = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+  w.reminder().setClock([&now] { return now; });
+  w.reminder().restart();
+  w.state().ReminderOn = true;
+  const auto asked = [&] {
+    const std::size_t before = prompter_->shown().size();
+    prompter_->answer(MsgAnswer::No);
+    checkReminder(w.commands());
+    return prompter_->shown().size() > before;
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    now = now.addSecs(11 * 60);
+    w.editor().doc.ChartDirty = 1;
+    steps[i](w, *prompter_, appDir_);
+    w.state().ReminderOn = true;  // New reads the stored switch again
+    w.editor().doc.ChartDirty = 1;
+    EXPECT_FALSE(asked());
+    now = now.addSecs(10 * 60);
+    EXPECT_TRUE(asked());
+  }
+}
+
 }  // namespace
 }  // namespace wz::test
