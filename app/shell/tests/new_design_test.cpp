@@ -145,6 +145,24 @@ TEST_F(NewDesignTest, AClothCountIsOneStepOfUndo) {
   EXPECT_EQ(w.editor().doc.HolesPerInch, 22.5f) << "a later change's Undo keeps the count";
 }
 
+// Texts typed in frmInfo and the print studio are kept in the snapshot too,
+// so each takes one of its own: Undo of the change before them keeps them.
+TEST_F(NewDesignTest, TypedCommentsAndFootersAreStepsOfUndo) {
+  Mainform& w = chartWindow();
+  w.editor().StoreUndo();
+  eng::setFull(5, 5, 1);
+  prompter_->act({WindowAction::Set, "txtComments", "Lilies"});
+  w.dispatchTool("mnuInformation");
+  prompter_->act({WindowAction::Set, "txtFooter(1)", "for Carl"});
+  prompter_->act({WindowAction::Press, "btnClose", {}});
+  ASSERT_TRUE(w.dispatchTool("btnPrint"));
+  ASSERT_EQ(w.editor().doc.FooterMaker, "for Carl");
+  w.dispatchTool("btnUndo");
+  EXPECT_EQ(w.editor().doc.FooterMaker, "for Bob");
+  EXPECT_EQ(w.editor().doc.ChartComments, "Lilies");
+  EXPECT_EQ(eng::cell(5, 5).Color1, 1);
+}
+
 // The conversion writes what it always wrote: the fingerprint of this
 // chart was taken from the program before the reset was shared.
 TEST_F(NewDesignTest, TheCommandLineConversionWritesTheSameChart) {
