@@ -7,6 +7,7 @@
 #include "chart_commands.h"
 #include "command_registry.h"
 #include "data_places.h"
+#include "design_engine.h"
 #include "editor.h"
 #include "engine_text.h"
 #include "history.h"
@@ -44,15 +45,14 @@ int16_t threadNumbered(const QString& number, int16_t was) {
 // Loading the redo file or a bookmark brings back a design that differs from
 // what is on disk: it stays marked changed, so closing still offers to save.
 // The thread in hand stays in hand when the design brought back has it.
-bool returnTo(CommandContext& c, const QString& path) {
+void returnTo(CommandContext& c, const QString& path) {
   const int16_t was = c.editor.tools.CurrentColour;
   const QString number = eng::palNumber(was);
-  if (!LoadChart(c, path)) return false;
+  if (!LoadChart(c, path)) return;
   c.editor.doc.ChartDirty = 1;
   c.editor.tools.CurrentColour = threadNumbered(number, was);
   c.shell.ReDrawPalette();
   c.shell.showCurrentThread();
-  return true;
 }
 
 void redo(CommandContext& c) {
