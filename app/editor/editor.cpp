@@ -53,6 +53,24 @@ void Editor::joinUndo() {
   undo.join([this] { m_kept.grid = doc.GridColour; }, [this] { doc.GridColour = m_kept.grid; });
   undo.join([this] { m_kept.cloth = eng::palColor(0); },
             [this] { eng::setPalColor(0, m_kept.cloth); });
+  // A new design or an import replaces the chart's texts and cloth count
+  // too; without them Undo would bring back the old cells under the new
+  // design's count and texts, and a save would keep the mixture.
+  undo.join(
+      [this] {
+        m_kept.holesPerInch = doc.HolesPerInch;
+        m_kept.comments = doc.ChartComments;
+        m_kept.footerCredit = doc.FooterCredit;
+        m_kept.footerMaker = doc.FooterMaker;
+        m_kept.footerPage = doc.FooterPage;
+      },
+      [this] {
+        doc.HolesPerInch = m_kept.holesPerInch;
+        doc.ChartComments = m_kept.comments;
+        doc.FooterCredit = m_kept.footerCredit;
+        doc.FooterMaker = m_kept.footerMaker;
+        doc.FooterPage = m_kept.footerPage;
+      });
 }
 
 void Editor::StoreUndo() {

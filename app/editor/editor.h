@@ -96,6 +96,8 @@ class Editor {
     int boundsX = 0, boundsY = 0;
     int16_t scrollCol = 0, scrollRow = 0;
     int32_t grid = 0, cloth = 0;
+    float holesPerInch = 0;
+    QString comments, footerCredit, footerMaker, footerPage;
   } m_kept;
   std::unique_ptr<Tool> m_tool, m_retired;
   int m_toolNumber = -1;

@@ -38,8 +38,8 @@ class EditorHost {
   virtual void currentColourChanged() = 0;
   // An undo snapshot was taken: the Undo tools become available.
   virtual void undoStored() = 0;
-  // The undo snapshot is back in place of the design (its size, cloth colour
-  // and current colour may have changed): show it.
+  // The undo snapshot is back in place of the design (its size, cloth colour,
+  // cloth count and current colour may have changed): show it.
   virtual void designRestored() = 0;
   // The hourglass pointer while true.
   virtual void setBusy(bool busy) = 0;

@@ -11,11 +11,13 @@ void UndoStore::join(Step store, Step restore) {
 void UndoStore::StoreUndo() {
   for (const Participant& p : m_participants) p.store();
   m_hasSnapshot = true;
+  m_restored = false;
 }
 
 void UndoStore::RestoreUndo() {
   if (!m_hasSnapshot) return;
   for (const Participant& p : std::views::reverse(m_participants)) p.restore();
+  m_restored = true;
 }
 
 }  // namespace wz::editor

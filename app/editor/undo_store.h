@@ -17,6 +17,9 @@ class UndoStore {
   void StoreUndo();
   void RestoreUndo();
   bool hasSnapshot() const { return m_hasSnapshot; }
+  // Whether the design is the snapshot a RestoreUndo put back, with no
+  // StoreUndo since: a further restore would change nothing.
+  bool restored() const { return m_restored; }
 
  private:
   struct Participant {
@@ -24,6 +27,7 @@ class UndoStore {
   };
   std::vector<Participant> m_participants;
   bool m_hasSnapshot = false;
+  bool m_restored = false;
 };
 
 }  // namespace wz::editor

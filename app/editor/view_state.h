@@ -20,6 +20,8 @@ struct ViewState {
   bool GhostStale = true;
 
   eng::ViewStyle style() const { return static_cast<eng::ViewStyle>(ViewMode); }
+  // The width in pixels of the pen backstitches are drawn with on the view.
+  int backStitchPenPixels() const { return 3; }
 };
 
 }  // namespace wz::editor

@@ -10,6 +10,7 @@
 #include "chart_save.h"
 #include "data_places.h"
 #include "design_engine.h"
+#include "design_reset.h"
 #include "engine.h"
 #include "oxs_design.h"
 #include "oxs_file.h"
@@ -23,12 +24,13 @@ namespace {
 constexpr int16_t StartPalette = 50;
 constexpr qint64 HeadBytes = 4096;
 
-void startEngine(const QString& appDir) {
+// The engine as the main window starts it, with an empty design.
+void startEngine(const QString& appDir, editor::Document& doc) {
   eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
   int16_t palette = StartPalette;
   eng::SetMaxPal(&palette);
-  eng::InitArray();
-  eng::setOrigin(0, 0);
+  editor::ToolState tools;
+  editor::resetDesign(doc, tools);
 }
 
 BatchLoad loadChart(const QString& appDir, const QString& path, editor::Document& doc) {
@@ -53,7 +55,6 @@ BatchLoad loadOxs(const QString& appDir, const QString& path, editor::Document& 
   OxsFitting fitting = fitOxsChart(*reading.chart, catalogues);
   designIntoEngine(fitting.design);
   doc.ChartComments = fitting.design.comments;
-  doc.setDefaultFooters();
   doc.HolesPerInch = fitting.design.holesPerInch;
   doc.DesignBackStitches = std::move(fitting.design.lines);
   doc.DesignFrenchKnots = std::move(fitting.design.knots);
@@ -111,10 +112,10 @@ BatchLoad loadDesignFile(const QString& appDir, const QString& path, editor::Doc
               QStringLiteral("%1 is neither a chart nor an Open Cross-Stitch file.").arg(path),
               {}};
     case DesignFileKind::Chart:
-      startEngine(appDir);
+      startEngine(appDir, doc);
       return loadChart(appDir, path, doc);
     case DesignFileKind::Oxs:
-      startEngine(appDir);
+      startEngine(appDir, doc);
       return loadOxs(appDir, path, doc);
   }
   return {};

@@ -7,6 +7,7 @@
 
 #include "action_bar.h"
 #include "app_state.h"
+#include "bookmark_reminder.h"
 #include "busy_window.h"
 #include "chart_file.h"
 #include "chart_save.h"
@@ -97,8 +98,11 @@ bool LoadChart(CommandContext& c, const QString& path) {
   ChartContents& chart = *reading.contents;
   if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
   takeChartHeader(c.editor.doc, chart);
-  if (!c.places.isBookmarkOrRedo(path)) c.shell.SetChartCaption(path);
-  if (c.recent) c.recent->add(path);
+  if (!c.places.isBookmarkOrRedo(path)) {
+    c.shell.SetChartCaption(path);
+    c.reminder.restart();
+    if (c.recent) c.recent->add(path);
+  }
   busy.release();
   showLoadedDesign(c);
   c.editor.StoreUndo();  // Undo straight after loading keeps the loaded design
@@ -131,6 +135,7 @@ bool SaveChart(CommandContext& c, const QString& path) {
   if (!c.places.isBookmarkOrRedo(path)) {
     c.shell.SetChartCaption(path);
     c.editor.doc.ChartDirty = 0;
+    c.reminder.restart();
   }
   if (c.recent) c.recent->add(path);
   return true;

@@ -12,6 +12,7 @@
 #include "converted_design.h"
 #include "data_places.h"
 #include "design_engine.h"
+#include "design_reset.h"
 #include "engine.h"
 #include "image_buffer.h"
 #include "settings_names.h"
@@ -128,23 +129,30 @@ bool Parser::option(const QString& a) {
   return false;
 }
 
-// The engine's design: an empty grid on white cloth.
-void emptyDesign() {
-  eng::InitArray();
+// A new design as the window makes one, but on white cloth, with the
+// default grid colour and the count asked for: stored settings play no part.
+editor::Document emptyDesign(float hpi) {
+  editor::Document doc;
+  editor::ToolState tools;
+  editor::resetDesign(doc, tools);
   eng::setPalColor(0, 0xFFFFFF);
+  doc.GridColour = settings::DefaultGridColour;
+  doc.HolesPerInch = hpi;
+  return doc;
 }
 
-bool writeChart(const QString& path, const ConvertedChart& chart, float hpi, QString& reason) {
+bool writeChart(const QString& path, const editor::Document& doc, QString& reason) {
   ChartHeader h;
-  h.comments = QString(512, ' ');
-  h.footerCredit = QStringLiteral("Created using Weftanza Studio");
-  h.footerMaker = QStringLiteral("by Pellinor Software");
-  h.footerPage = QStringLiteral("Page %d");
-  h.holesPerInch = hpi;
-  h.width = int16_t(chart.width + 2 * chart.margin);
-  h.height = int16_t(chart.height + 2 * chart.margin);
-  h.gridColour = settings::DefaultGridColour;
-  const SaveOutcome outcome = saveChartFile(path, encodeChartHead(h, {}, {}));
+  h.comments = doc.ChartComments;
+  h.footerCredit = doc.FooterCredit;
+  h.footerMaker = doc.FooterMaker;
+  h.footerPage = doc.FooterPage;
+  h.holesPerInch = doc.HolesPerInch;
+  h.width = int16_t(eng::boundsX());
+  h.height = int16_t(eng::boundsY());
+  h.gridColour = doc.GridColour;
+  const SaveOutcome outcome =
+      saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots));
   reason = outcome.reason;
   return outcome.saved;
 }
@@ -193,11 +201,11 @@ int runConvertCommand(const QStringList& arguments, const QString& appDir) {
     if (!takeSourcePicture(pb0, pb1)) return fail(QStringLiteral("the picture is empty"));
     const std::optional<ConvertedChart> chart = convertPicture(pb0, pb1, r.options, threads);
     if (!chart) return fail(QStringLiteral("the picture could not be converted"));
-    emptyDesign();
+    const editor::Document doc = emptyDesign(r.hpi);
     writeConvertedChart(*chart, threads, false);
     progress(QStringLiteral("writing %1").arg(r.output));
     QString reason;
-    if (!writeChart(r.output, *chart, r.hpi, reason))
+    if (!writeChart(r.output, doc, reason))
       return fail(QStringLiteral("cannot write %1: %2").arg(r.output, reason));
     progress(QStringLiteral("done: %1 x %2 stitches, %3 threads")
                  .arg(chart->width + 2 * chart->margin)

@@ -12,7 +12,7 @@ namespace wz {
 namespace {
 
 const QString CropQuestion = QStringLiteral(
-    "Cropping the design can not be reversed using UNDO.\n"
+    "Cropping the design can be undone only until the next change.\n"
     "Would you like to record a bookmark at this point?");
 
 void autoCentre(CommandContext& c) {

@@ -3,12 +3,13 @@
 
 #include "action_bar.h"
 #include "app_state.h"
+#include "bookmark_reminder.h"
 #include "chart_commands.h"
 #include "command_dispatch.h"
 #include "command_registry.h"
 #include "data_places.h"
+#include "design_reset.h"
 #include "editor.h"
-#include "engine.h"
 #include "message_file.h"
 #include "palette_file.h"
 #include "prompter.h"
@@ -28,6 +29,7 @@ void newDesign(CommandContext& c) {
   loadDefaultPalette(c.places.defaultPaletteToRead());
   if (c.window) c.window->setEnabled(false);
   clearDesign(c);
+  c.reminder.restart();
   c.editor.tools.bSomething_To_Paste = false;
   c.shell.LayoutDesignView();
   c.shell.RedrawDesign();
@@ -46,15 +48,10 @@ void applyStartupSettings(CommandContext& c) {
 
 void clearDesign(CommandContext& c) {
   c.shell.selectTool(editor::FullTool);
-  eng::InitArray();
-  c.editor.doc.setDefaultFooters();
-  c.editor.tools.CurrentColour = 1;
+  editor::resetDesign(c.editor.doc, c.editor.tools);
   c.shell.ReDrawPalette();
-  c.editor.clearCollections();
-  eng::ClearInUse();
   c.shell.SetChartCaption(QStringLiteral("Noname.Chart"));
   c.shell.goHome();
-  c.editor.doc.ChartDirty = 0;
 }
 
 void registerFileCommands(CommandRegistry& r) {

@@ -7,6 +7,7 @@
 #include "chart_commands.h"
 #include "command_registry.h"
 #include "data_places.h"
+#include "design_engine.h"
 #include "editor.h"
 #include "engine_text.h"
 #include "history.h"
@@ -22,23 +23,47 @@ void setRedoEnabled(platform::ActionBar& bar, bool on) {
   for (platform::Tool* t : bar.tools(QStringLiteral("mnuRedo"))) t->setEnabled(on);
 }
 
-// The design as it was before Undo goes to the redo file first.
+// The design as it was before Undo goes to the redo file first. Undo again
+// finds the snapshot already in place: the redo file keeps the design the
+// first Undo took away.
 void undo(CommandContext& c) {
-  if (!c.state.NoUndo && SaveChart(c, c.places.redoFile())) setRedoEnabled(c.bar, true);
+  if (!c.state.NoUndo && !c.editor.undo.restored() && SaveChart(c, c.places.redoFile()))
+    setRedoEnabled(c.bar, true);
   c.editor.RestoreUndo();
+}
+
+// The thread of maker number `number` in the palette now loaded: the one at
+// `was` when it still has that number, else the first with it, else 1.
+int16_t threadNumbered(const QString& number, int16_t was) {
+  if (number.isEmpty()) return 1;
+  if (was <= eng::maxPal() && eng::palNumber(was) == number) return was;
+  for (int i = 1; i <= eng::maxPal(); ++i)
+    if (eng::palNumber(i) == number) return static_cast<int16_t>(i);
+  return 1;
 }
 
 // Loading the redo file or a bookmark brings back a design that differs from
 // what is on disk: it stays marked changed, so closing still offers to save.
+// The thread in hand stays in hand when the design brought back has it.
+void returnTo(CommandContext& c, const QString& path) {
+  const int16_t was = c.editor.tools.CurrentColour;
+  const QString number = eng::palNumber(was);
+  if (!LoadChart(c, path)) return;
+  c.editor.doc.ChartDirty = 1;
+  c.editor.tools.CurrentColour = threadNumbered(number, was);
+  c.shell.ReDrawPalette();
+  c.shell.showCurrentThread();
+}
+
 void redo(CommandContext& c) {
-  if (LoadChart(c, c.places.redoFile())) c.editor.doc.ChartDirty = 1;
+  returnTo(c, c.places.redoFile());
   setRedoEnabled(c.bar, false);
 }
 
 void loadBookmark(CommandContext& c) {
   if (c.chosenCaption.isEmpty()) return;
   c.editor.StoreUndo();
-  if (LoadChart(c, c.places.bookmarksFolder() + c.chosenCaption)) c.editor.doc.ChartDirty = 1;
+  returnTo(c, c.places.bookmarksFolder() + c.chosenCaption);
   setRedoEnabled(c.bar, false);
 }
 

@@ -18,6 +18,7 @@
 #include "command_dispatch.h"
 #include "design_area.h"
 #include "design_engine.h"
+#include "design_reset.h"
 #include "design_view.h"
 #include "engine.h"
 #include "engine_text.h"
@@ -252,6 +253,7 @@ void Mainform::connectPalettePanel() {
 // Undo may bring back another size, cloth colour or palette.
 void Mainform::showRestoredDesign() {
   changeCloth(eng::palColor(0), m_editor.view.ClothStyle);
+  do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   if (!m_state.WindowReady) return;
   LayoutDesignView();
   RedrawDesign();
@@ -401,8 +403,7 @@ void Mainform::startupInit() {
   applyStartupSettings(m_context);
   int16_t palette = StartPaletteSize;
   eng::SetMaxPal(&palette);
-  eng::InitArray();
-  eng::setOrigin(0, 0);
+  editor::resetDesign(m_editor.doc, m_editor.tools);
   eng::setBounds(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));
   trace(QStringLiteral("Filling lists"));
@@ -410,7 +411,6 @@ void Mainform::startupInit() {
   m_state.SymbolFontName = QStringLiteral("Pellinor Software");
   m_editor.view.ClothStyle = 0;
   resetNewDesign();
-  m_editor.doc.setDefaultFooters();
   ShowModeText(*m_bar, msg(19));
   setEnabled(false);
   m_recent->load();
@@ -419,8 +419,7 @@ void Mainform::startupInit() {
     QApplication::processEvents();
     resetProgress(m_guide);
     selectTool(editor::FullTool);
-    m_editor.tools.CurrentColour =
-        static_cast<int16_t>(loadDefaultPalette(m_places.defaultPaletteToRead()));
+    loadDefaultPalette(m_places.defaultPaletteToRead());  // thread 1 stays current
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     m_view->setEnabled(true);

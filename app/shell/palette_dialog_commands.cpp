@@ -73,16 +73,16 @@ void searchAndReplace(CommandContext& c, std::optional<ReplaceArea> area) {
     ReplaceColour(c, d.source(), d.dest(), d.kinds());
 }
 
-void keepChartComments(editor::Document& doc, const QString& typed) {
+void keepChartComments(editor::Editor& e, const QString& typed) {
   const QString kept = trimmedComments(typed);
-  if (kept != trimmedComments(doc.ChartComments)) doc.ChartDirty = 1;
-  doc.ChartComments = kept;
+  if (kept != trimmedComments(e.doc.ChartComments)) e.StoreUndo();
+  e.doc.ChartComments = kept;
 }
 
 void showChartInformation(CommandContext& c) {
   ChartInfoDialog d(chartFacts(c.editor.doc), c.window);
   prompter().showModal(d);
-  keepChartComments(c.editor.doc, d.comments());
+  keepChartComments(c.editor, d.comments());
 }
 
 void registerPaletteDialogCommands(CommandRegistry& r) {

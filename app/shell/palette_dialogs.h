@@ -12,7 +12,7 @@
 namespace wz {
 
 namespace editor {
-struct Document;
+class Editor;
 }
 
 // Edits palette entry `index` (1..MaxPal) in frmSymbol. Only OK changes
@@ -34,9 +34,9 @@ void ReplaceColourInArea(CommandContext& c, int16_t from, int16_t to, const Repl
 // frmInfo; the comments typed there are kept, and count as a change of the
 // design only when they really differ.
 void showChartInformation(CommandContext& c);
-// Comments as frmInfo leaves them: trimmed, and the design marked changed
-// only when they differ from the kept ones trimmed (chart files pad them
-// with blanks, so a mere look changes nothing).
-void keepChartComments(editor::Document& doc, const QString& typed);
+// Comments as frmInfo leaves them: trimmed, and a change of the design, with
+// its own undo snapshot, only when they differ from the kept ones trimmed
+// (chart files pad them with blanks, so a mere look changes nothing).
+void keepChartComments(editor::Editor& e, const QString& typed);
 
 }  // namespace wz

@@ -23,14 +23,16 @@ const char* const StyleTools[] = {"btnColourBlock", "btnBlackSymbols", "btnColou
                                   "btnSymbolsOnColour", "btnStitchedView"};
 
 // A footer typed in the studio belongs to the design: a real change of it
-// is a change of the design.
-void takeFooters(editor::Document& doc, const print::PageText& f) {
+// is a change of the design, with its own undo snapshot, so that Undo of an
+// earlier change does not take it back too.
+void takeFooters(editor::Editor& e, const print::PageText& f) {
+  editor::Document& doc = e.doc;
   if (f.left == doc.FooterCredit && f.centre == doc.FooterMaker && f.right == doc.FooterPage)
     return;
+  e.StoreUndo();
   doc.FooterCredit = f.left;
   doc.FooterMaker = f.centre;
   doc.FooterPage = f.right;
-  doc.ChartDirty = 1;
 }
 
 void showPrintStudio(CommandContext& c, std::optional<print::PrintArea> area) {
@@ -48,7 +50,7 @@ void showPrintStudio(CommandContext& c, std::optional<print::PrintArea> area) {
     studio.setGeometry(screen->availableGeometry());
   studio.setWindowState(Qt::WindowMaximized);
   prompter().showModal(studio);
-  takeFooters(doc, studio.footers());
+  takeFooters(c.editor, studio.footers());
 }
 
 }  // namespace

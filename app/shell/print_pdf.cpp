@@ -7,13 +7,12 @@
 #include <exception>
 
 #include "app_dir.h"
-#include "chart_commands.h"
-#include "chart_file.h"
+#include "batch_design.h"
 #include "design_engine.h"
 #include "document.h"
 #include "engine.h"
+#include "oxs_design.h"
 #include "page_output.h"
-#include "palette_file.h"
 #include "print_design.h"
 #include "symbol_font.h"
 
@@ -22,7 +21,6 @@ namespace wz {
 namespace {
 
 constexpr int UsageExit = 2, FailureExit = 1;
-constexpr int16_t PaletteSize = 50;
 constexpr int MostSquaresPerInch = 40;
 
 constexpr double MostMarginMm = 100;
@@ -52,31 +50,6 @@ std::optional<int> number(const QString& text, int low, int high) {
   bool ok = false;
   const int n = text.toInt(&ok);
   return ok && n >= low && n <= high ? std::optional<int>(n) : std::nullopt;
-}
-
-// The engine as the main window starts it, then the chart read into it.
-bool loadChart(const QString& appDir, const QString& path, editor::Document& doc, QString& error) {
-  eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
-  int16_t palette = PaletteSize;
-  eng::SetMaxPal(&palette);
-  eng::InitArray();
-  eng::setOrigin(0, 0);
-  if (!QFileInfo::exists(path)) {
-    error = QStringLiteral("%1 does not exist.").arg(path);
-    return false;
-  }
-  ChartReading reading = readChartFile(path);
-  if (reading.problem == ChartProblem::None &&
-      eng::LoadData(QFile::encodeName(path).constData()) == 0)
-    reading.problem = ChartProblem::Damaged;
-  if (reading.problem != ChartProblem::None) {
-    error = QStringLiteral("%1 is not a chart this program can read.").arg(path);
-    return false;
-  }
-  if (!reading.contents->hasBlock) loadDefaultPalette(appDir + DefaultPaletteFile);
-  takeChartHeader(doc, *reading.contents);
-  doc.CurrentFileName = path;
-  return true;
 }
 
 }  // namespace
@@ -141,7 +114,9 @@ int printPdf(const QString& appDir, const QStringList& arguments, const QString&
   if (!request) return fail(error, UsageExit);
   editor::Document doc;
   try {
-    if (!loadChart(appDir, request->chart, doc, error)) return fail(error);
+    const BatchLoad load = loadDesignFile(appDir, request->chart, doc);
+    if (!load.loaded) return fail(load.error);
+    if (!load.changes.isEmpty()) fail(fittingReport(load.changes), 0);
   } catch (const std::exception& e) {
     return fail(QStringLiteral("the stitch engine could not be loaded: %1").arg(e.what()));
   }

@@ -48,6 +48,14 @@ QString clothCountEntry(float count) {
   return QStringLiteral("mnuAny");
 }
 
+// The count is saved with the chart and kept in the undo snapshot: a change
+// of it is a step of its own, so that Undo of a later change keeps it.
+void setClothCount(CommandContext& c, float count) {
+  if (count == c.editor.doc.HolesPerInch) return;
+  c.editor.StoreUndo();
+  c.editor.doc.HolesPerInch = count;
+}
+
 // Cancel changes nothing; a rejected answer is reported and the tick stays
 // on the count in use.
 void anyClothCount(CommandContext& c) {
@@ -56,7 +64,7 @@ void anyClothCount(CommandContext& c) {
   if (!answer) return;
   const double count = settings::decimalValue(*answer);
   if (count > 0 && count < 200)
-    c.editor.doc.HolesPerInch = static_cast<float>(count);
+    setClothCount(c, static_cast<float>(count));
   else
     showMessage(messages().joined({32, 33, 34}), MsgIcon::None, msg(35));
   c.shell.DrawRulers();
@@ -110,7 +118,7 @@ void registerViewCommands(CommandRegistry& r) {
     Do_Views(c, QStringLiteral("btnStitchedView"), true);
   });
   r.add(clothCounts().keys(), [](CommandContext& c, const QString& name) {
-    c.editor.doc.HolesPerInch = clothCounts().value(name);
+    setClothCount(c, clothCounts().value(name));
     c.shell.DrawRulers();
     do_sizes(c.bar, name);
   });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bookmark_reminder.h"
 #include "busy_window.h"
 #include "chart_commands.h"
 #include "command_dispatch.h"
@@ -143,6 +144,7 @@ void applyPattern(CommandContext& c, const WzwPattern& p, const std::vector<NewT
   c.shell.ReDrawPalette();
   c.editor.StoreUndo();  // Undo straight after the import keeps the imported design
   c.editor.doc.ChartDirty = 0;
+  c.reminder.restart();
 }
 
 // Giving up at an unknown thread empties the design; the snapshot keeps

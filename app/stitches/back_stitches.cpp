@@ -41,14 +41,14 @@ bool BackStitch::HitTest(float x, float y) const {
   return std::fabs(lineY - y) < 0.6f;
 }
 
-bool BackStitch::nearLine(float x, float y, float tolerance) const {
+double BackStitch::distanceTo(float x, float y) const {
   const double dx = double(x2) - x1, dy = double(y2) - y1;
   const double squared = dx * dx + dy * dy;
   // The segment's point nearest (x, y), as a fraction t of the way from end 1.
   const double t =
       squared > 0 ? std::clamp(((double(x) - x1) * dx + (double(y) - y1) * dy) / squared, 0.0, 1.0)
                   : 0.0;
-  return std::hypot(x1 + t * dx - x, y1 + t * dy - y) <= tolerance;
+  return std::hypot(x1 + t * dx - x, y1 + t * dy - y);
 }
 
 BackStitch* BackStitches::Add(const QString& Key, float x1, float y1, float x2, float y2,

@@ -25,8 +25,10 @@ struct BackStitch {
   // line's bounding box (no tolerance) and within 0.6 cells of the line's
   // height there. A vertical line is hit anywhere in its box.
   bool HitTest(float x, float y) const;
+  // The distance in cells from (x, y) to the nearest point of the segment.
+  double distanceTo(float x, float y) const;
   // Whether (x, y) is within `tolerance` cells of the segment.
-  bool nearLine(float x, float y, float tolerance) const;
+  bool nearLine(float x, float y, float tolerance) const { return distanceTo(x, y) <= tolerance; }
 
   bool operator==(const BackStitch&) const = default;
 };

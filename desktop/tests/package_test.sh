@@ -30,8 +30,10 @@ fail() {
 }
 deb=$(find "$tmp/out" -maxdepth 1 -name 'weftanza-studio_*.deb' -print -quit)
 [ -n "$deb" ] || fail "no package was made"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
-dpkg-deb -c "$deb" | grep -q './usr/share/man/man1/wzstudio.1.gz' || fail "no manual page"
+# grep reads its whole input: with pipefail, a grep -q that stops early would
+# fail the pipeline through the writer's broken pipe.
+dpkg-deb -f "$deb" Depends | grep 'libqt6widgets6' >/dev/null || fail "the package does not depend on Qt"
+dpkg-deb -c "$deb" | grep './usr/share/man/man1/wzstudio.1.gz' >/dev/null || fail "no manual page"
 if command -v lintian >/dev/null; then
   lintian "$deb" >"$tmp/lintian.log" 2>&1 || true
   ! grep '^E:' "$tmp/lintian.log" >&2 || fail "lintian reports errors"
@@ -40,7 +42,7 @@ fi
 root=$tmp/root
 dpkg -x "$deb" "$root"
 program=$root/usr/bin/wzstudio
-"$program" --version | grep -q 'Weftanza Studio' || fail "--version"
+"$program" --version | grep 'Weftanza Studio' >/dev/null || fail "--version"
 for f in $(find "$root/usr/lib" -type f -perm -u+x); do
   ! readelf -d "$f" 2>/dev/null | grep -F "$build" || fail "$f looks into the build tree"
 done

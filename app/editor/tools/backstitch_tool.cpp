@@ -1,7 +1,8 @@
 // Backstitches: a left drag lays one line between half-cell points; a right
-// click deletes the first line under the pointer.
+// click deletes the first line under the pointer, or else the nearest line
+// within reach of it.
 #include <QString>
-#include <utility>
+#include <algorithm>
 
 #include "design_engine.h"
 #include "editor.h"
@@ -13,10 +14,9 @@ namespace wz::editor {
 
 namespace {
 
-// How far from an axis-parallel line a right click still deletes it, in
-// cells: less than half the half-cell spacing of the points, so a click
-// never reaches the next line over.
-constexpr float DeleteReach = 0.25f;
+// How near a line a right click must be, beyond an exact hit, to delete it:
+// this many pixels, or the pen's width when wider.
+constexpr int DeleteReachPixels = 3;
 
 QString pointText(double v) { return QString::number(v + 1, 'f', 1); }
 
@@ -24,12 +24,14 @@ class BackStitchDrawer : public Tool {
  public:
   using Tool::Tool;
 
+  // A right click that deletes nothing takes no snapshot, so Undo still
+  // brings back the line deleted before it.
   void press(const CellEvent& e) override {
-    m_editor.StoreUndo();
     if (e.button == RightButton) {
       deleteAt(e.x + m_editor.view.ScrollCol, e.y + m_editor.view.ScrollRow);
       return;
     }
+    m_editor.StoreUndo();
     if (e.button != LeftButton) return;
     m_dragging = true;
     m_x1 = m_x2 = nearestHalf(e.x);
@@ -63,16 +65,30 @@ class BackStitchDrawer : public Tool {
   }
 
   void deleteAt(double x, double y) {
-    BackStitches& lines = m_editor.doc.DesignBackStitches;
-    const float fx = float(x), fy = float(y);
+    const int position = lineAt(float(x), float(y));
+    if (position == 0) return;
+    m_editor.StoreUndo();
+    m_editor.doc.DesignBackStitches.Remove(position);
+    m_editor.host().redrawDesign();
+  }
+
+  // The first line HitTest picks at (x, y); else the nearest within reach
+  // (the first of equally near ones); 0 for none.
+  int lineAt(float x, float y) const {
+    const BackStitches& lines = m_editor.doc.DesignBackStitches;
+    for (int i = 1; i <= lines.count(); ++i)
+      if (lines.Item(i).HitTest(x, y)) return i;
+    const ViewState& v = m_editor.view;
+    double nearest = double(std::max(DeleteReachPixels, v.backStitchPenPixels())) / v.ZoomPixels;
+    int found = 0;
     for (int i = 1; i <= lines.count(); ++i) {
-      const BackStitch& line = std::as_const(lines).Item(i);
-      if (line.HitTest(fx, fy) || line.nearLine(fx, fy, DeleteReach)) {
-        lines.Remove(i);
-        m_editor.host().redrawDesign();
-        return;
+      const double d = lines.Item(i).distanceTo(x, y);
+      if (d < nearest || (found == 0 && d == nearest)) {
+        nearest = d;
+        found = i;
       }
     }
+    return found;
   }
 
   bool m_dragging = false;

@@ -222,7 +222,7 @@ TEST_F(AreaCommandsTest, CropAnsweredYesRecordsABookmarkAndCropsAndUndoGivesTheS
   w.dispatchTool("mnuCrop");
   ASSERT_EQ(prompter_->shown().size(), shown + 1);
   EXPECT_EQ(prompter_->shown().back().text,
-            "Cropping the design can not be reversed using UNDO.\n"
+            "Cropping the design can be undone only until the next change.\n"
             "Would you like to record a bookmark at this point?");
   EXPECT_FALSE(QDir(appDir_ + "BOOKMARKS").entryList(QDir::Files).isEmpty());
   EXPECT_EQ(eng::boundsX(), 3);

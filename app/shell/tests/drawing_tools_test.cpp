@@ -159,10 +159,10 @@ TEST_F(DrawingToolsTest, TheRightButtonEmptiesAndDeletes) {
   w.dispatchTool("btnBack");
   drag(20.1, 20.1, 24.2, 20.2);
   ASSERT_EQ(doc().DesignBackStitches.count(), 1);
-  click(22.3, 20.3, Qt::RightButton);
+  click(22.3, 20.4, Qt::RightButton);
   EXPECT_EQ(doc().DesignBackStitches.count(), 1) << "too far from a level line";
-  click(22.3, 20.2, Qt::RightButton);
-  EXPECT_EQ(doc().DesignBackStitches.count(), 0) << "a quarter cell from it reaches it";
+  click(22.3, 20.3, Qt::RightButton);
+  EXPECT_EQ(doc().DesignBackStitches.count(), 0) << "three pixels from it reach it";
 }
 
 TEST_F(DrawingToolsTest, BackStitchesStayOverTheGridLinesAfterADrag) {

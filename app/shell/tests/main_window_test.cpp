@@ -22,7 +22,7 @@ TEST_F(MainWindowTest, LoadsAnEmpty200By200DesignWithTheDefaultPalette) {
   EXPECT_EQ(eng::GetBoundsX(), 200);
   EXPECT_EQ(eng::GetBoundsY(), 200);
   EXPECT_EQ(eng::GetMaxPal(), 50);
-  EXPECT_EQ(w.editor().tools.CurrentColour, 50) << "the last thread loaded";
+  EXPECT_EQ(w.editor().tools.CurrentColour, 1) << "not the last thread loaded";
   EXPECT_EQ(w.windowTitle(), "Weftanza 'Studio' - Noname.CHART");
   EXPECT_TRUE(w.state().WindowReady);
   EXPECT_EQ(w.editor().doc.ChartDirty, 0);

@@ -1,0 +1,20 @@
+#include "design_reset.h"
+
+#include "design_engine.h"
+#include "engine.h"
+
+namespace wz::editor {
+
+void resetDesign(Document& doc, ToolState& tools) {
+  eng::InitArray();
+  eng::ClearInUse();
+  eng::setOrigin(0, 0);
+  doc.DesignBackStitches.eraseAll();
+  doc.DesignFrenchKnots.eraseAll();
+  doc.ChartComments.clear();
+  doc.setDefaultFooters();
+  doc.ChartDirty = 0;
+  tools.CurrentColour = 1;
+}
+
+}  // namespace wz::editor
