@@ -108,9 +108,8 @@ BatchLoad loadDesignFile(const QString& appDir, const QString& path, editor::Doc
     case DesignFileKind::Missing:
       return {false, QStringLiteral("%1 does not exist.").arg(path), {}};
     case DesignFileKind::Unknown:
-      return {false,
-              QStringLiteral("%1 is neither a chart nor an Open Cross-Stitch file.").arg(path),
-              {}};
+      return {
+          false, QStringLiteral("%1 is not a chart or an Open Cross-Stitch file.").arg(path), {}};
     case DesignFileKind::Chart:
       startEngine(appDir, doc);
       return loadChart(appDir, path, doc);

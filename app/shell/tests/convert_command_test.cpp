@@ -127,7 +127,7 @@ TEST_F(ConvertCommandTest, SaveAsSaysWhyAndGivesItsStatus) {
     const char* says;
   } const cases[] = {
       {{"--save-as", "o.oxs", "missing.chart"}, 1, "does not exist"},
-      {{"--save-as", "o.oxs", "junk.chart"}, 1, "neither a chart nor"},
+      {{"--save-as", "o.oxs", "junk.chart"}, 1, "not a chart or an Open Cross-Stitch file"},
       {{"--save-as", "o.pdf", "old.oxs"}, 2, "must end in .chart or .oxs"},
       {{"--save-as", "o.oxs"}, 2, "needs OUT and IN"},
       {{"--save-as", "o.oxs", "old.oxs", "--quick"}, 2, "unexpected argument"},
