@@ -36,16 +36,18 @@ void DragShapeTool::release(const CellEvent& e) {
   finish(e.button, box);
 }
 
-// The rubber ellipse falls a quarter cell short of the box on its longer
-// side and sits in the middle of the box the circle will fill.
+// The rubber ellipse lies a quarter cell inside every side of the box, over
+// the outer cells of the circle, which reaches all four sides.
 void DragShapeTool::showRubber() {
   RubberBand band{RubberBand::Shape::Box, double(m_box.DragX1), double(m_box.DragY1),
                   double(m_box.DragX2),   double(m_box.DragY2), 3};
   if (ellipse()) {
-    const double w = m_box.width(), h = m_box.height(), longer = std::max(w, h);
-    const double radius = (longer - 0.5) / 2, rx = radius * w / longer, ry = radius * h / longer;
-    const double cx = m_box.DragX1 + w / 2, cy = m_box.DragY1 + h / 2;
-    band = {RubberBand::Shape::Ellipse, cx - rx, cy - ry, cx + rx, cy + ry, 3};
+    constexpr double Inset = 0.25;  // cells
+    band.shape = RubberBand::Shape::Ellipse;
+    band.x1 += Inset;
+    band.y1 += Inset;
+    band.x2 -= Inset;
+    band.y2 -= Inset;
   }
   m_editor.host().setRubberBand(band);
 }

@@ -187,6 +187,40 @@ TEST_F(DrawingToolsTest, ShapesGrowOnlyRightAndDownward) {
   EXPECT_EQ(used(20, 20, 21, 23), 8) << "a circle two cells wide is a rectangle";
 }
 
+// A square box gives a round circle reaching all four sides; the rubber
+// ellipse lies a quarter cell inside the box, and a bead circle puts its beads
+// on the cells a filled circle stitches.
+TEST_F(DrawingToolsTest, CirclesFillTheirBoxAndBeadCirclesUseTheSameCells) {
+  Mainform& w = openWindow();
+  w.dispatchTool("btnCirc");
+  press(20.5, 5.5);
+  moveTo(28.5, 11.5);
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Ellipse, 20.25, 5.25, 28.75, 11.75, 3}));
+  release(28.5, 11.5);
+  EXPECT_EQ(used(20, 5, 20, 11), 3) << "the left column";
+  EXPECT_EQ(used(28, 5, 28, 11), 3) << "the right column";
+  EXPECT_EQ(used(20, 5, 28, 5), 5) << "the top row";
+  EXPECT_EQ(used(20, 11, 28, 11), 5) << "the bottom row";
+  EXPECT_EQ(used(19, 4, 29, 12), used(20, 5, 28, 11)) << "nothing outside the box";
+
+  drag(5.5, 5.5, 11.5, 11.5);
+  const int stitched = used(5, 5, 11, 11);
+  EXPECT_EQ(stitched, 37) << "a 7 x 7 circle";
+  w.dispatchTool("btnCirc");
+  w.editor().tools.ShapeMode = editor::Beads;
+  drag(5.5, 25.5, 11.5, 31.5);
+  const FrenchKnots& beads = doc().DesignFrenchKnots;
+  ASSERT_EQ(beads.count(), stitched);
+  for (const Knot& k : beads) {
+    EXPECT_EQ(k.IsBead, -1);
+    EXPECT_NE(eng::cell(int(k.X), int(k.Y) - 20), eng::Cell{}) << k.X << "," << k.Y;
+  }
+  EXPECT_EQ(used(5, 25, 11, 31), 0) << "beads, not stitches";
+  drag(5.5, 25.5, 11.5, 31.5, Qt::RightButton);
+  EXPECT_EQ(beads.count(), 0) << "the right button deletes them";
+}
+
 TEST_F(DrawingToolsTest, BackStitchCircleIsClosedAndEndsStayOnTheDesign) {
   Mainform& w = openWindow();
   w.dispatchTool("mnuBackCircles");
