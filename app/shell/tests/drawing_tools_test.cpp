@@ -265,13 +265,52 @@ TEST_F(DrawingToolsTest, FloodFillStaysInTheViewAndBehindBackStitchWalls) {
   w.dispatchTool("btnFill");
   click(20.5, 20.5, Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(w.editor().tools.CurrentTool, 8) << "shift keeps the tool";
-  // The walls take up the cells right of and below their grid lines.
-  EXPECT_EQ(used(0, 0, cols - 1, rows - 1), cols * rows - 5 * 5) << "the walled box stays empty";
+  // The walls lie on grid lines, between cells.
+  EXPECT_EQ(used(0, 0, cols - 1, rows - 1), cols * rows - 4 * 4) << "the walled box stays empty";
   EXPECT_EQ(used(cols, 0, cols, rows), 0) << "nothing beside the view";
   EXPECT_EQ(used(0, rows, cols, rows), 0) << "nothing below it";
   click(2.5, 2.5);
-  EXPECT_EQ(used(2, 2, 6, 6), 0) << "a cell under a wall fills nothing";
+  EXPECT_EQ(used(2, 2, 5, 5), 16) << "the box fills right up to its walls";
   EXPECT_EQ(w.editor().tools.CurrentTool, 0);
+}
+
+// A backstitch along a grid line parts the cells on its two sides and
+// covers neither; one through cell middles covers the cells it crosses; a
+// diagonal one stops the fill too.
+TEST_F(DrawingToolsTest, FloodFillsMeetAtABackStitchLine) {
+  Mainform& w = openWindow();
+  ASSERT_GE(eng::maxPal(), 7);
+  BackStitches& lines = doc().DesignBackStitches;
+  const auto fillWith = [&](int colour, double x, double y) {
+    w.editor().tools.CurrentColour = int16_t(colour);
+    w.dispatchTool("btnFill");
+    click(x, y);
+  };
+  eng::fillBlock(40, 49, 10, 13, 3, true);
+  lines.Add({}, 45, 10, 45, 14, 1);
+  fillWith(4, 42.5, 11.5);
+  fillWith(5, 47.5, 11.5);
+  for (int x = 40; x <= 49; ++x)
+    EXPECT_EQ(eng::cell(x, 12).Color1, x < 45 ? 4 : 5) << "column " << x;
+  EXPECT_EQ(used(40, 10, 49, 13), 40);
+
+  eng::fillBlock(20, 29, 30, 33, 3, true);
+  lines.Add({}, 24.5f, 30, 24.5f, 34, 1);
+  fillWith(6, 21.5, 31.5);
+  for (int x = 20; x <= 29; ++x)
+    EXPECT_EQ(eng::cell(x, 31).Color1, x < 24 ? 6 : 3) << "column " << x;
+
+  eng::fillBlock(0, 9, 20, 29, 3, true);
+  lines.Add({}, 0, 20, 10, 30, 1);
+  fillWith(7, 0.5, 29.5);
+  int below = 0;
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 10; ++j) {
+      const int expected = j > i ? 7 : 3;  // cells under the line stay, as those above it
+      below += expected == 7;
+      EXPECT_EQ(eng::cell(i, 20 + j).Color1, expected) << i << "," << j;
+    }
+  EXPECT_EQ(below, 45);
 }
 
 TEST_F(DrawingToolsTest, KnotsOncePerCellAndTheRightButtonDeletesItsOwnKind) {
