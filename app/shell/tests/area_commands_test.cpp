@@ -73,6 +73,17 @@ TEST_F(AreaCommandsTest, SelectCopyAndPasteAtACell) {
   EXPECT_EQ(w.editor().doc.DesignFrenchKnots.count(), 1);
 }
 
+TEST_F(AreaCommandsTest, ASelectionDraggedUpAndLeftTakesTheCellsItSpans) {
+  Mainform& w = open();
+  prompter_->chooseMenuEntry(QString("mnuCopyArea"));
+  w.dispatchTool("btnSelect");
+  mouse_->drag(4.5, 3.5, 2.5, 2.5);
+  EXPECT_EQ(prompter_->menus(), QStringList{"popArea"});
+  EXPECT_EQ(w.editor().area.width(), 3);
+  EXPECT_EQ(w.editor().area.height(), 2);
+  EXPECT_EQ(w.editor().area.content().at(1, 2).Color1, 2);
+}
+
 TEST_F(AreaCommandsTest, ShiftKeepsThePasteToolForAnotherCopy) {
   Mainform& w = open();
   selectPatch("mnuCopyPaste");

@@ -175,15 +175,26 @@ TEST_F(DrawingToolsTest, BackStitchesStayOverTheGridLinesAfterADrag) {
   EXPECT_EQ(w.designView()->image().pixel(2 * z, 3 * z + 3), thread);
 }
 
-TEST_F(DrawingToolsTest, ShapesGrowOnlyRightAndDownward) {
+// The box is the one the pressed cell and the current cell span, whichever
+// way the mouse goes; the rubber box and the size in the info field follow it.
+TEST_F(DrawingToolsTest, ShapesSpanThePressedAndTheCurrentCellInAnyDirection) {
   Mainform& w = openWindow();
   w.dispatchTool("mnuFilledRect");
-  drag(5.5, 5.5, 2.5, 2.5);
-  EXPECT_EQ(used(0, 0, 59, 39), 1) << "up and to the left stays 1 x 1";
+  press(5.5, 5.5);
+  moveTo(2.5, 3.5);
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Box, 2, 3, 6, 6, 3}));
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "  4 x  3");
+  release(2.5, 3.5);
+  EXPECT_EQ(used(2, 3, 5, 5), 12) << "up and to the left";
+  EXPECT_EQ(used(0, 0, 59, 39), 12);
   drag(8.5, 8.5, 8.5, 12.5);
-  EXPECT_EQ(used(8, 8, 8, 12), 1) << "straight down does not grow it";
+  EXPECT_EQ(used(8, 8, 8, 12), 5) << "straight down";
+  drag(30.5, 10.5, 27.5, 14.5);
+  EXPECT_EQ(used(27, 10, 30, 14), 20) << "down and to the left";
+  EXPECT_EQ(used(0, 0, 59, 39), 12 + 5 + 20);
   w.dispatchTool("btnCirc");
-  drag(20.5, 20.5, 21.5, 23.5);
+  drag(21.5, 23.5, 20.5, 20.5);
   EXPECT_EQ(used(20, 20, 21, 23), 8) << "a circle two cells wide is a rectangle";
 }
 
