@@ -121,15 +121,21 @@ void Editor::press(const CellEvent& e) {
   if (m_tool) m_tool->press(e);
 }
 
-CellEvent Editor::heldToView(const CellEvent& e) const {
+// Painting stops at the view's edge; a line or shape drag keeps its far
+// cell on the view whichever side the mouse leaves by.
+CellEvent Editor::heldToView(const CellEvent& e, bool dragging) const {
   CellEvent held = e;
   held.column = std::min<int>(e.column, view.ViewCols - 1);
   held.row = std::min<int>(e.row, view.ViewRows - 1);
+  if (dragging && m_tool && m_tool->dragsInsideView()) {
+    held.column = std::max(held.column, 0);
+    held.row = std::max(held.row, 0);
+  }
   return held;
 }
 
 void Editor::move(const CellEvent& event) {
-  const CellEvent e = heldToView(event);
+  const CellEvent e = heldToView(event, event.buttons != NoButton);
   if (e.column == m_lastColumn && e.row == m_lastRow) return;
   m_lastColumn = e.column;
   m_lastRow = e.row;
@@ -139,7 +145,7 @@ void Editor::move(const CellEvent& event) {
 }
 
 void Editor::release(const CellEvent& event) {
-  if (m_tool) m_tool->release(heldToView(event));
+  if (m_tool) m_tool->release(heldToView(event, true));
   view.CellPaintReady = true;
   m_lastColumn = m_lastRow = NoCell;
   const int now = tools.CurrentTool;

@@ -86,7 +86,7 @@ class Editor {
 
  private:
   void joinUndo();
-  CellEvent heldToView(const CellEvent& e) const;
+  CellEvent heldToView(const CellEvent& e, bool dragging) const;
   void showCellInfo(int column, int row);
 
   EditorHost& m_host;

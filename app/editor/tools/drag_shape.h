@@ -21,6 +21,7 @@ class DragShapeTool : public Tool {
   void press(const CellEvent& e) override;
   void move(const CellEvent& e) override;
   void release(const CellEvent& e) override;
+  bool dragsInsideView() const override { return true; }
 
  protected:
   // Whether the press takes an undo snapshot (a selection changes nothing).

@@ -19,7 +19,8 @@ struct CellEvent {
   int buttons = NoButton;  // the buttons held
   bool shift = false;
   // The view cell: the whole parts of (x, y); for moves and releases held
-  // to the view's last column and row (but not above 0).
+  // to the view's last column and row, and for the drags of tools that keep
+  // them inside the view also to its first.
   int column = 0, row = 0;
 
   static CellEvent at(double x, double y, int button, int buttons, bool shift = false) {
@@ -42,6 +43,9 @@ class Tool {
   virtual void move(const CellEvent&) {}
   virtual void release(const CellEvent&) {}
   virtual void focusLost() {}
+  // Whether a drag with a button held keeps its far cell inside the view on
+  // every side (lines and shapes), rather than stopping at the view's edge.
+  virtual bool dragsInsideView() const { return false; }
 
  protected:
   Editor& m_editor;

@@ -198,6 +198,41 @@ TEST_F(DrawingToolsTest, ShapesSpanThePressedAndTheCurrentCellInAnyDirection) {
   EXPECT_EQ(used(20, 20, 21, 23), 8) << "a circle two cells wide is a rectangle";
 }
 
+// Lines and shapes dragged off the view end on its edge cells, on every
+// side; painting stops at the view's edge.
+TEST_F(DrawingToolsTest, LineAndShapeDragsEndOnTheViewsEdgeOnEverySide) {
+  Mainform& w = openWindow(999, 999);
+  const int cols = w.editor().view.ViewCols, rows = w.editor().view.ViewRows;
+  w.dispatchTool("mnuFilledRect");
+  drag(3.5, 2.5, -4, -6);
+  EXPECT_EQ(used(0, 0, 3, 2), 12) << "off the top left";
+  EXPECT_EQ(used(0, 0, cols, rows), 12);
+  w.dispatchTool("mnuHollowRect");
+  drag(cols - 3.5, rows - 2.5, cols + 5, rows + 7);
+  EXPECT_EQ(used(cols - 4, rows - 3, cols - 1, rows - 1), 10) << "off the bottom right";
+  EXPECT_EQ(used(cols, 0, cols, rows), 0);
+
+  w.dispatchTool("btnLines");
+  press(10.5, 20.5);
+  moveTo(12.5, 20.5);
+  release(-3, 20.5);
+  EXPECT_EQ(used(0, 20, 10, 20), 11) << "released left of the view: ends on its first column";
+  press(20.5, 10.5);
+  release(20.5, -8);
+  EXPECT_EQ(used(20, 0, 20, 10), 11) << "above it: its first row";
+  press(30.5, 10.5);
+  release(cols + 4, 10.5);
+  EXPECT_EQ(used(30, 10, cols - 1, 10), cols - 30) << "right of it: its last column";
+  EXPECT_EQ(used(cols, 10, cols + 5, 10), 0);
+
+  w.dispatchTool("btnFull");
+  press(40.5, 0.5);
+  moveTo(42.5, -3);
+  moveTo(44.5, -3);
+  release(44.5, -3);
+  EXPECT_EQ(used(40, 0, 45, 0), 1) << "a stroke paints nothing off the view";
+}
+
 // A square box gives a round circle reaching all four sides; the rubber
 // ellipse lies a quarter cell inside the box, and a bead circle puts its beads
 // on the cells a filled circle stitches.
@@ -255,8 +290,8 @@ TEST_F(DrawingToolsTest, LinesEndInsideTheViewWhateverHappens) {
   press(5.5, 5.5);
   moveTo(8.5, 5.5);
   release(-3, 5.5);
-  EXPECT_EQ(used(5, 5, 8, 5), 4) << "released left of the view: ends where it last was";
-  EXPECT_EQ(used(0, 0, 4, 39), 0);
+  EXPECT_EQ(used(0, 5, 5, 5), 6) << "released left of the view: ends on its first column";
+  EXPECT_EQ(used(6, 0, 59, 39), 0);
 
   press(5.5, 10.5, Qt::RightButton);
   moveTo(7.5, 10.5, Qt::RightButton);
