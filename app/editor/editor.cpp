@@ -85,6 +85,7 @@ void Editor::PrepareGhost(PasteUndo undoMode) {
   m_host.setGhost(ghost.overlay());
   m_moveAwaitingPaste = undoMode == PasteUndo::KeepSnapshotOfCut;
   if (!m_moveAwaitingPaste) StoreUndo();
+  m_snapshotOfArming = true;
 }
 
 void Editor::MoveGhost(int column, int row) {
@@ -98,13 +99,34 @@ void Editor::hideGhost() {
   m_host.setGhost(ghost.overlay());
 }
 
-bool Editor::takeMoveSnapshot() { return std::exchange(m_moveAwaitingPaste, false); }
+bool Editor::takeMoveSnapshot() {
+  m_snapshotOfArming = false;
+  return std::exchange(m_moveAwaitingPaste, false);
+}
+
+bool Editor::cancelAreaWork() {
+  if (m_toolNumber == PasteTool) {
+    const bool restore = std::exchange(m_snapshotOfArming, false);
+    m_host.selectTool(m_toolBeforeArea);
+    if (restore) RestoreUndo();
+    return true;
+  }
+  if (m_toolNumber == SelectAreaTool && m_tool && m_tool->cancelDrag()) {
+    m_dragCancelled = true;
+    m_host.selectTool(m_toolBeforeArea);
+    return true;
+  }
+  return false;
+}
 
 void Editor::useTool(int number) {
   const ToolInfo* info = toolInfo(number);
   if (!info) return;
   tools.CurrentTool = static_cast<int16_t>(number);
   if (number == m_toolNumber && m_tool) return;
+  const auto isAreaTool = [](int n) { return n == SelectAreaTool || n == PasteTool; };
+  if (isAreaTool(number) && !isAreaTool(m_toolNumber))
+    m_toolBeforeArea = m_toolNumber >= 0 ? m_toolNumber : FullTool;
   m_toolNumber = number;
   // Leaving the paste tool drops its preview and any move waiting for it.
   hideGhost();
@@ -116,6 +138,7 @@ void Editor::useTool(int number) {
 }
 
 void Editor::press(const CellEvent& e) {
+  m_dragCancelled = false;
   m_lastColumn = e.column;
   m_lastRow = e.row;
   if (m_tool) m_tool->press(e);
@@ -135,6 +158,8 @@ CellEvent Editor::heldToView(const CellEvent& e, bool dragging) const {
 }
 
 void Editor::move(const CellEvent& event) {
+  if (m_dragCancelled && event.buttons != NoButton) return;
+  m_dragCancelled = false;
   const CellEvent e = heldToView(event, event.buttons != NoButton);
   if (e.column == m_lastColumn && e.row == m_lastRow) return;
   m_lastColumn = e.column;
@@ -145,7 +170,7 @@ void Editor::move(const CellEvent& event) {
 }
 
 void Editor::release(const CellEvent& event) {
-  if (m_tool) m_tool->release(heldToView(event, true));
+  if (m_tool && !std::exchange(m_dragCancelled, false)) m_tool->release(heldToView(event, true));
   view.CellPaintReady = true;
   m_lastColumn = m_lastRow = NoCell;
   const int now = tools.CurrentTool;

@@ -48,6 +48,14 @@ void DragShapeTool::release(const CellEvent& e) {
   finish(e.button, box);
 }
 
+bool DragShapeTool::cancelDrag() {
+  if (!m_dragging) return false;
+  m_dragging = false;
+  m_box = {};
+  m_editor.host().setRubberBand({});
+  return true;
+}
+
 // The rubber ellipse lies a quarter cell inside every side of the box, over
 // the outer cells of the circle, which reaches all four sides.
 void DragShapeTool::showRubber() {

@@ -22,6 +22,7 @@ class DragShapeTool : public Tool {
   void move(const CellEvent& e) override;
   void release(const CellEvent& e) override;
   bool dragsInsideView() const override { return true; }
+  bool cancelDrag() override;
 
  protected:
   // Whether the press takes an undo snapshot (a selection changes nothing).

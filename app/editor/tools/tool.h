@@ -46,6 +46,9 @@ class Tool {
   // Whether a drag with a button held keeps its far cell inside the view on
   // every side (lines and shapes), rather than stopping at the view's edge.
   virtual bool dragsInsideView() const { return false; }
+  // Escape during a drag: drops it, changing nothing; false when no drag was
+  // under way.
+  virtual bool cancelDrag() { return false; }
 
  protected:
   Editor& m_editor;
