@@ -161,7 +161,8 @@ void Editor::move(const CellEvent& event) {
   if (m_dragCancelled && event.buttons != NoButton) return;
   m_dragCancelled = false;
   const CellEvent e = heldToView(event, event.buttons != NoButton);
-  if (e.column == m_lastColumn && e.row == m_lastRow) return;
+  const bool sameCell = e.column == m_lastColumn && e.row == m_lastRow;
+  if (sameCell && !(m_tool && m_tool->followsEveryMove())) return;
   m_lastColumn = e.column;
   m_lastRow = e.row;
   if (e.column < 0 || e.row < 0) return;

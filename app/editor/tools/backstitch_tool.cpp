@@ -37,19 +37,27 @@ class BackStitchDrawer : public Tool {
     showRubber();
   }
 
+  // The end is the grid or half-cell point nearest the pointer, wherever in
+  // the cell it is, so it does not depend on the side the pointer came from.
   void move(const CellEvent& e) override {
     if (!m_dragging || e.buttons != LeftButton) return;
-    m_x2 = halfBelow(e.x);
-    m_y2 = halfBelow(e.y);
+    const double x = nearestHalf(e.x), y = nearestHalf(e.y);
+    if (x == m_x2 && y == m_y2) return;
+    m_x2 = x;
+    m_y2 = y;
     showRubber();
     m_editor.host().showInfoText(" (" + pointText(m_x1) + ") , (" + pointText(m_y1) + ") -> (" +
                                      pointText(m_x2) + ") , (" + pointText(m_y2) + ")",
                                  1);
   }
 
+  bool followsEveryMove() const override { return m_dragging; }
+
   void release(const CellEvent& e) override {
     if (!m_dragging || e.button != LeftButton) return;
     m_dragging = false;
+    m_x2 = nearestHalf(e.x);
+    m_y2 = nearestHalf(e.y);
     m_editor.host().setRubberBand({});
     const int sc = m_editor.view.ScrollCol, sr = m_editor.view.ScrollRow;
     m_editor.addBackStitch(m_x1 + sc, m_y1 + sr, m_x2 + sc, m_y2 + sr,

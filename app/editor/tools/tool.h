@@ -49,15 +49,15 @@ class Tool {
   // Escape during a drag: drops it, changing nothing; false when no drag was
   // under way.
   virtual bool cancelDrag() { return false; }
+  // Whether every move counts, not only one into another cell.
+  virtual bool followsEveryMove() const { return false; }
 
  protected:
   Editor& m_editor;
 };
 
-// Grid-line snapping of points: to the nearest half cell, and to the half
-// cell at or below.
+// Grid-line snapping of points: to the nearest half cell.
 inline double nearestHalf(double v) { return 0.5 * std::floor(2 * v + 0.5); }
-inline double halfBelow(double v) { return 0.5 * std::floor(2 * v); }
 
 // A number as the status band shows it: a leading blank when not negative.
 inline QString Str(int n) { return n < 0 ? QString::number(n) : ' ' + QString::number(n); }

@@ -303,6 +303,34 @@ TEST_F(DrawingToolsTest, LinesEndInsideTheViewWhateverHappens) {
   EXPECT_EQ(used(5, 10, 7, 10), 0) << "a release after that starts nothing";
 }
 
+// A backstitch end goes to the grid or half-cell point nearest the pointer
+// on every move and at the release, whichever side the pointer came from.
+TEST_F(DrawingToolsTest, BackStitchEndsSnapToTheNearestPointOnEveryMove) {
+  Mainform& w = openWindow();
+  w.dispatchTool("btnBack");
+  press(2.1, 2.1);
+  moveTo(4.2, 2.1);
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Line, 2, 2, 4, 2, 3}));
+  moveTo(4.9, 2.2);  // the same cell, nearer its right edge
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Line, 2, 2, 5, 2, 3}));
+  release(4.6, 2.4);
+  const BackStitches& lines = doc().DesignBackStitches;
+  ASSERT_EQ(lines.count(), 1);
+  EXPECT_EQ(
+      (std::vector<float>{lines.Item(1).x1, lines.Item(1).y1, lines.Item(1).x2, lines.Item(1).y2}),
+      (std::vector<float>{2, 2, 4.5f, 2.5f}))
+      << "the release's own point";
+
+  press(10.1, 10.1);
+  moveTo(11.9, 11.9);  // entered from the top left: nearest the far corner
+  release(11.9, 11.9);
+  ASSERT_EQ(lines.count(), 2);
+  EXPECT_FLOAT_EQ(lines.Item(2).x2, 12.0f);
+  EXPECT_FLOAT_EQ(lines.Item(2).y2, 12.0f);
+}
+
 TEST_F(DrawingToolsTest, FloodFillStaysInTheViewAndBehindBackStitchWalls) {
   Mainform& w = openWindow(999, 999);
   const int cols = w.editor().view.ViewCols, rows = w.editor().view.ViewRows;
