@@ -150,7 +150,8 @@ void DesignPipeline::PaintCell(int column, int row, bool erased) {
 void DesignPipeline::DrawOverlays() {
   const editor::ViewState& v = m_editor.view;
   const int32_t view = m_area.view->surface();
-  m_editor.doc.DesignBackStitches.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow, 3);
+  m_editor.doc.DesignBackStitches.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow,
+                                       float(editor::backStitchPenPixels(v.ZoomPixels)));
   m_editor.doc.DesignFrenchKnots.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow, v.KnotRadius);
 }
 
