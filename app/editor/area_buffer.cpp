@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace wz::editor {
@@ -122,26 +124,140 @@ int rotated45Side(int w, int h) {
   return std::min(n, AreaBuffer::MaxSide);
 }
 
-AreaBlock rotated45(const AreaBlock& block) {
-  const int n = rotated45Side(block.w, block.h);
-  AreaBlock turned = AreaBlock::empty(n, n);
-  // Cell indices measured from the middle: cell k's middle is k + 0.5, so
-  // its offset from the block's middle w ÷ 2 is k − (w − 1) ÷ 2.
-  const double c = (n - 1) / 2.0, midX = (block.w - 1) / 2.0, midY = (block.h - 1) / 2.0;
-  for (int b = 0; b < n; ++b)
-    for (int a = 0; a < n; ++a) {
-      const double A = a - c, B = b - c;
-      const double s = std::nearbyint((A + B) / Root2 + midX);
-      const double t = std::nearbyint((B - A) / Root2 + midY);
-      if (s >= 0 && s < block.w && t >= 0 && t < block.h)
-        turned.at(b, a) = block.at(int(t), int(s));
+namespace {
+
+// The eighth turn of a w × h block into an n × n one. A point turns about the
+// block's middle (w ÷ 2, h ÷ 2) onto the new block's middle (n ÷ 2, n ÷ 2).
+struct EighthTurn {
+  int w, h, n;
+
+  std::pair<double, double> point(double x, double y) const {
+    const double dx = x - w / 2.0, dy = y - h / 2.0;
+    return {n / 2.0 + (dx - dy) / Root2, n / 2.0 + (dx + dy) / Root2};
+  }
+  // The old cell nearest to the point the middle of new cell (a, b) turns
+  // back to, or nothing outside the block.
+  std::optional<std::pair<int, int>> source(int a, int b) const {
+    const double A = a - (n - 1) / 2.0, B = b - (n - 1) / 2.0;
+    const double s = std::nearbyint((A + B) / Root2 + (w - 1) / 2.0);
+    const double t = std::nearbyint((B - A) / Root2 + (h - 1) / 2.0);
+    if (s < 0 || s >= w || t < 0 || t >= h) return std::nullopt;
+    return std::pair{int(s), int(t)};
+  }
+  // The new cell that holds the turned middle of old cell (s, t); it may lie
+  // outside a block held to MaxSide.
+  std::pair<int, int> target(int s, int t) const {
+    const auto [x, y] = point(s + 0.5, t + 0.5);
+    return {int(std::floor(x)), int(std::floor(y))};
+  }
+};
+
+using CellAt = std::pair<int, int>;  // column, row
+
+// Sampling the old block from each new cell leaves gaps where the turned
+// cells fall between the new ones, and skips old cells. Every stitched old
+// cell therefore also lands where its middle turns to, when that cell is
+// still empty.
+void placeTurnedCells(const AreaBlock& from, const EighthTurn& turn, AreaBlock& to) {
+  for (int t = 0; t < from.h; ++t)
+    for (int s = 0; s < from.w; ++s) {
+      const auto [a, b] = turn.target(s, t);
+      if (!from.at(t, s).isEmpty() && to.contains(b, a) && to.at(b, a).isEmpty())
+        to.at(b, a) = from.at(t, s);
     }
+}
+
+// Diagonal neighbours lie 1.41 cells apart after the turn, so their new
+// cells may be two apart: the cell between them joins them again.
+void bridgeDiagonals(const AreaBlock& from, const EighthTurn& turn, AreaBlock& to) {
+  for (int t = 0; t + 1 < from.h; ++t)
+    for (int s = 0; s < from.w; ++s) {
+      if (from.at(t, s).isEmpty()) continue;
+      for (int ds : {-1, 1}) {
+        if (!from.contains(t + 1, s + ds) || from.at(t + 1, s + ds).isEmpty()) continue;
+        const auto [a1, b1] = turn.target(s, t);
+        const auto [a2, b2] = turn.target(s + ds, t + 1);
+        if (std::max(std::abs(a1 - a2), std::abs(b1 - b2)) < 2) continue;
+        const int a = (a1 + a2) / 2, b = (b1 + b2) / 2;
+        if (to.contains(b, a) && to.at(b, a).isEmpty()) to.at(b, a) = from.at(t, s);
+      }
+    }
+}
+
+using ThreadCounts = std::map<int, int>;
+
+// Adds `by` to the count of each thread the cell holds (once for a cell
+// whose halves share a thread).
+void count(ThreadCounts& counts, const AreaCell& c, int by) {
+  if (c.Color1) counts[c.Color1] += by;
+  if (c.Color2 && c.Color2 != c.Color1) counts[c.Color2] += by;
+}
+
+// The new cell for old cell (s, t) when its thread shows nowhere else: an
+// empty cell beside where its middle turned to, nearest that point first, or
+// else, there or beside it, a cell whose threads all show elsewhere too.
+std::optional<CellAt> placeForLostThread(const AreaBlock& to, const EighthTurn& turn, int s, int t,
+                                         ThreadCounts& shown) {
+  const auto [x, y] = turn.point(s + 0.5, t + 0.5);
+  const CellAt home = turn.target(s, t);
+  std::vector<CellAt> around;
+  for (int db = -1; db <= 1; ++db)
+    for (int da = -1; da <= 1; ++da)
+      if (to.contains(home.second + db, home.first + da))
+        around.push_back({home.first + da, home.second + db});
+  const auto distance = [x, y](const CellAt& p) {
+    return std::hypot(p.first + 0.5 - x, p.second + 0.5 - y);
+  };
+  std::stable_sort(around.begin(), around.end(),
+                   [&](const CellAt& p, const CellAt& q) { return distance(p) < distance(q); });
+  const auto cellAt = [&to](const CellAt& p) -> const AreaCell& {
+    return to.at(p.second, p.first);
+  };
+  for (const CellAt& p : around)
+    if (cellAt(p).isEmpty()) return p;
+  for (const CellAt& p : around) {
+    const AreaCell& c = cellAt(p);
+    if ((!c.Color1 || shown[c.Color1] > 1) && (!c.Color2 || shown[c.Color2] > 1)) return p;
+  }
+  return std::nullopt;
+}
+
+// Two old cells may turn into the same new cell, so a thread may lose every
+// cell it had: each such thread gets one of its cells back.
+void keepEveryThread(const AreaBlock& from, const EighthTurn& turn, AreaBlock& to) {
+  ThreadCounts shown;
+  for (const AreaCell& c : to.cells) count(shown, c, 1);
+  for (int t = 0; t < from.h; ++t)
+    for (int s = 0; s < from.w; ++s) {
+      const AreaCell& cell = from.at(t, s);
+      if ((!cell.Color1 || shown[cell.Color1] > 0) && (!cell.Color2 || shown[cell.Color2] > 0))
+        continue;
+      const auto place = placeForLostThread(to, turn, s, t, shown);
+      if (!place) continue;
+      AreaCell& target = to.at(place->second, place->first);
+      count(shown, target, -1);
+      target = cell;
+      count(shown, target, 1);
+    }
+}
+
+}  // namespace
+
+AreaBlock rotated45(const AreaBlock& block) {
+  const EighthTurn turn{block.w, block.h, rotated45Side(block.w, block.h)};
+  AreaBlock turned = AreaBlock::empty(turn.n, turn.n);
+  for (int b = 0; b < turn.n; ++b)
+    for (int a = 0; a < turn.n; ++a)
+      if (const auto from = turn.source(a, b))
+        turned.at(b, a) = block.at(from->second, from->first);
+  placeTurnedCells(block, turn, turned);
+  bridgeDiagonals(block, turn, turned);
+  keepEveryThread(block, turn, turned);
   turned.BufferKnots = block.BufferKnots;
   turned.BufferBackStitches = block.BufferBackStitches;
-  const double half = n / 2.0, w2 = block.w / 2.0, h2 = block.h / 2.0;
-  movePoints(turned, [=](float x, float y) {
-    const double dx = x - w2, dy = y - h2;
-    return Point{float(half + (dx - dy) / Root2), float(half + (dx + dy) / Root2)};
+  movePoints(turned, [&turn](float x, float y) {
+    const auto [nx, ny] = turn.point(x, y);
+    return Point{float(nx), float(ny)};
   });
   return turned;
 }

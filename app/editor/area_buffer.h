@@ -96,11 +96,15 @@ AreaBlock flippedTopBottom(AreaBlock block);
 // point (X, Y) to (h − Y, X).
 AreaBlock rotated90(const AreaBlock& block);
 // An eighth of a turn clockwise into an n × n block, n = round(2(W + H) ÷
-// √2) + 1 with W = w − 1, H = h − 1, held to MaxSide. Each new cell takes the
-// old cell nearest to the point it turns back to, when that cell lies inside
-// the block; cells keep their bytes. Points turn about the block's middle
-// (w ÷ 2, h ÷ 2) onto the new block's middle (n ÷ 2, n ÷ 2), the same turn
-// the cells make, so a knot in the middle of the middle cell stays on it.
+// √2) + 1 with W = w − 1, H = h − 1, held to MaxSide. Points turn about the
+// block's middle (w ÷ 2, h ÷ 2) onto the new block's middle (n ÷ 2, n ÷ 2).
+// Each new cell takes the old cell nearest to the point it turns back to,
+// when that cell lies inside the block; cells keep their bytes. Besides, so
+// that nothing is lost within the buffer: every stitched old cell's turned
+// middle lies on a stitched new cell, diagonal neighbours stay joined (an
+// 8-connected shape stays 8-connected), and every thread of the old cells
+// is still there. Knots and backstitches turn with the points, so a knot in
+// the middle of the middle cell stays on it.
 AreaBlock rotated45(const AreaBlock& block);
 // The side of the block rotated45 makes from a w × h block.
 int rotated45Side(int w, int h);

@@ -91,9 +91,12 @@ int mapExtent(int scroll, int viewCells) {
 }
 
 // One entry per view cell plus one column and row beyond the view, column by
-// column. Everything off the map counts as outside the patch. Cells in the
-// view's first column and row take part in every rule; their neighbours at -1
-// are simply off the map, so nothing before the view is ever read.
+// column, inside a frame one cell wide. Only the cells inside the frame make
+// up the patch. The frame's cells are read too, so that a patch that runs on
+// past the map's edge is not closed by edges along it: a frame cell that
+// would join the patch counts as the patch's. Cells off the grid stay unread
+// and outside, so nothing before the grid's first cell or after its last is
+// ever read.
 class PatchMap {
  public:
   enum State : uint8_t { Outside, Candidate, InPatch };
@@ -103,10 +106,10 @@ class PatchMap {
         m_scrollRow(w.ScrollRow),
         m_cols(mapExtent(w.ScrollCol, w.ViewCols)),
         m_rows(mapExtent(w.ScrollRow, w.ViewRows)),
-        m_cells(std::size_t(m_cols) * m_rows),
+        m_cells(std::size_t(m_cols + 2) * (m_rows + 2)),
         m_state(m_cells.size(), Outside) {
-    for (int j = 0; j < m_cols; ++j)
-      for (int i = 0; i < m_rows; ++i)
+    for (int j = -1; j <= m_cols; ++j)
+      for (int i = -1; i <= m_rows; ++i)
         if (onGrid(j, i)) m_cells[at(j, i)] = read(m_scrollCol + j, m_scrollRow + i);
   }
 
@@ -115,16 +118,25 @@ class PatchMap {
   int designX(int j) const { return m_scrollCol + j; }
   int designY(int i) const { return m_scrollRow + i; }
   bool contains(int j, int i) const { return j >= 0 && j < m_cols && i >= 0 && i < m_rows; }
-  // The view never scrolls before the grid's first cell; if it did, those cells
-  // would stay unread and outside.
-  bool onGrid(int j, int i) const { return designX(j) >= 0 && designY(i) >= 0; }
+  bool inFrame(int j, int i) const {
+    return j >= -1 && j <= m_cols && i >= -1 && i <= m_rows && !contains(j, i);
+  }
+  bool onGrid(int j, int i) const {
+    return designX(j) >= 0 && designY(i) >= 0 && designX(j) <= LastGridCell &&
+           designY(i) <= LastGridCell;
+  }
   const CellHalves& cell(int j, int i) const { return m_cells[at(j, i)]; }
   bool inPatch(int j, int i) const { return contains(j, i) && m_state[at(j, i)] == InPatch; }
+  // Whether the frame cell (j, i) next to a patch cell carries the patch on
+  // beyond the map.
+  bool continuesPatch(int j, int i) const {
+    return inFrame(j, i) && m_state[at(j, i)] == Candidate;
+  }
 
   template <typename Pred>
   void markCandidates(Pred isMember) {
-    for (int j = 0; j < m_cols; ++j)
-      for (int i = 0; i < m_rows; ++i)
+    for (int j = -1; j <= m_cols; ++j)
+      for (int i = -1; i <= m_rows; ++i)
         if (onGrid(j, i) && isMember(cell(j, i))) m_state[at(j, i)] = Candidate;
   }
 
@@ -147,7 +159,7 @@ class PatchMap {
   }
 
  private:
-  std::size_t at(int j, int i) const { return std::size_t(j) * m_rows + i; }
+  std::size_t at(int j, int i) const { return std::size_t(j + 1) * (m_rows + 2) + (i + 1); }
 
   int m_scrollCol, m_scrollRow, m_cols, m_rows;
   std::vector<CellHalves> m_cells;
@@ -181,9 +193,10 @@ class Outliner {
 
   // A side that reaches the patch's border: beyond it lies a cell outside the
   // patch, or a split patch cell whose half along that side is not the patch's.
+  // Past the map's edge the patch goes on where the cell there would join it.
   bool bordersOn(int j, int i, Side s) const {
     const auto [dj, di] = step(s);
-    if (!m_map.inPatch(j + dj, i + di)) return true;
+    if (!m_map.inPatch(j + dj, i + di) && !m_map.continuesPatch(j + dj, i + di)) return true;
     const CellHalves& next = m_map.cell(j + dj, i + di);
     if (next.Direction == 0) return false;
     const auto half = halfAlong(next, opposite(s));

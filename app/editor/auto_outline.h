@@ -29,9 +29,10 @@ struct OutlineEdge {
 // cell's thread (its Color1), drawing the border against other threads and the
 // diagonal where a split cell's halves differ; button 2 outlines the patch of
 // all stitched cells. Only the cells of the view and one column and row beyond
-// it take part, so a patch that runs on past the view is closed there.
-// Returns nothing when the clicked cell has no Color1, or lies outside that
-// area or the grid. Reads no cell outside 0..998 on either axis.
+// it take part; where the patch runs on past them, no edge is drawn along
+// their border (the cells next to it, one further on each side, are read to
+// tell). Returns nothing when the clicked cell has no Color1, or lies outside
+// that area or the grid. Reads no cell outside 0..998 on either axis.
 std::vector<OutlineEdge> AutoOutline(const CellReader& cells, const OutlineWindow& window, int x0,
                                      int y0, int button);
 

@@ -103,6 +103,7 @@ void Editor::PrepareGhost(PasteUndo undoMode) {
   m_host.setGhost(ghost.overlay());
   m_moveAwaitingPaste = undoMode == PasteUndo::KeepSnapshotOfCut;
   if (!m_moveAwaitingPaste) StoreUndo();
+  m_snapshotOfArming = true;
 }
 
 void Editor::MoveGhost(int column, int row) {
@@ -116,13 +117,34 @@ void Editor::hideGhost() {
   m_host.setGhost(ghost.overlay());
 }
 
-bool Editor::takeMoveSnapshot() { return std::exchange(m_moveAwaitingPaste, false); }
+bool Editor::takeMoveSnapshot() {
+  m_snapshotOfArming = false;
+  return std::exchange(m_moveAwaitingPaste, false);
+}
+
+bool Editor::cancelAreaWork() {
+  if (m_toolNumber == PasteTool) {
+    const bool restore = std::exchange(m_snapshotOfArming, false);
+    m_host.selectTool(m_toolBeforeArea);
+    if (restore) RestoreUndo();
+    return true;
+  }
+  if (m_toolNumber == SelectAreaTool && m_tool && m_tool->cancelDrag()) {
+    m_dragCancelled = true;
+    m_host.selectTool(m_toolBeforeArea);
+    return true;
+  }
+  return false;
+}
 
 void Editor::useTool(int number) {
   const ToolInfo* info = toolInfo(number);
   if (!info) return;
   tools.CurrentTool = static_cast<int16_t>(number);
   if (number == m_toolNumber && m_tool) return;
+  const auto isAreaTool = [](int n) { return n == SelectAreaTool || n == PasteTool; };
+  if (isAreaTool(number) && !isAreaTool(m_toolNumber))
+    m_toolBeforeArea = m_toolNumber >= 0 ? m_toolNumber : FullTool;
   m_toolNumber = number;
   // Leaving the paste tool drops its preview and any move waiting for it.
   hideGhost();
@@ -134,21 +156,31 @@ void Editor::useTool(int number) {
 }
 
 void Editor::press(const CellEvent& e) {
+  m_dragCancelled = false;
   m_lastColumn = e.column;
   m_lastRow = e.row;
   if (m_tool) m_tool->press(e);
 }
 
-CellEvent Editor::heldToView(const CellEvent& e) const {
+// Painting stops at the view's edge; a line or shape drag keeps its far
+// cell on the view whichever side the mouse leaves by.
+CellEvent Editor::heldToView(const CellEvent& e, bool dragging) const {
   CellEvent held = e;
   held.column = std::min<int>(e.column, view.ViewCols - 1);
   held.row = std::min<int>(e.row, view.ViewRows - 1);
+  if (dragging && m_tool && m_tool->dragsInsideView()) {
+    held.column = std::max(held.column, 0);
+    held.row = std::max(held.row, 0);
+  }
   return held;
 }
 
 void Editor::move(const CellEvent& event) {
-  const CellEvent e = heldToView(event);
-  if (e.column == m_lastColumn && e.row == m_lastRow) return;
+  if (m_dragCancelled && event.buttons != NoButton) return;
+  m_dragCancelled = false;
+  const CellEvent e = heldToView(event, event.buttons != NoButton);
+  const bool sameCell = e.column == m_lastColumn && e.row == m_lastRow;
+  if (sameCell && !(m_tool && m_tool->followsEveryMove())) return;
   m_lastColumn = e.column;
   m_lastRow = e.row;
   if (e.column < 0 || e.row < 0) return;
@@ -157,7 +189,7 @@ void Editor::move(const CellEvent& event) {
 }
 
 void Editor::release(const CellEvent& event) {
-  if (m_tool) m_tool->release(heldToView(event));
+  if (m_tool && !std::exchange(m_dragCancelled, false)) m_tool->release(heldToView(event, true));
   // A drag's size or ends describe the drag alone; the next move shows the
   // cell under the pointer again.
   m_host.showInfoText({}, 0);

@@ -72,8 +72,16 @@ class Editor {
   // Takes the preview off the view.
   void hideGhost();
   // For the paste tool's click: true once when the paste ends a move (no
-  // new snapshot may be taken), else false.
+  // new snapshot may be taken), else false. From then on the snapshot is no
+  // longer the one taken when the paste was armed.
   bool takeMoveSnapshot();
+  // Escape: ends an armed paste or a selection being dragged, and makes the
+  // tool in use before the selection or the paste current again (full
+  // stitches when there was none). A paste armed by a move puts the cut area
+  // back, and one armed otherwise brings back the snapshot taken when it was
+  // armed, while that is still the snapshot (nothing pasted since). False
+  // when there was nothing to end.
+  bool cancelAreaWork();
 
   // Makes `number` the current tool (no cursor or check mark: that is the
   // host's selectTool). An unknown number keeps the current tool.
@@ -86,7 +94,7 @@ class Editor {
 
  private:
   void joinUndo();
-  CellEvent heldToView(const CellEvent& e) const;
+  CellEvent heldToView(const CellEvent& e, bool dragging) const;
   void showCellInfo(int column, int row);
 
   EditorHost& m_host;
@@ -101,6 +109,11 @@ class Editor {
   } m_kept;
   std::unique_ptr<Tool> m_tool, m_retired;
   int m_toolNumber = -1;
+  // The tool Escape goes back to from a selection or a paste.
+  int m_toolBeforeArea = 0;
+  bool m_snapshotOfArming = false;
+  // A drag ended by Escape: the rest of its events until the release go nowhere.
+  bool m_dragCancelled = false;
   int m_lastColumn = 999, m_lastRow = 999;
   bool m_moveAwaitingPaste = false;
 };

@@ -59,7 +59,7 @@ void paintStitches(QImage& image, const AreaBlock& block, int s, float knotRadiu
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   for (const BackStitch& b : block.BufferBackStitches) {
-    p.setPen(QPen(threadColour(b.ColorIndex), std::min(3, s), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(threadColour(b.ColorIndex), backStitchPenPixels(s), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(b.x1 * s, b.y1 * s), QPointF(b.x2 * s, b.y2 * s));
   }
   p.setPen(QPen(Qt::black, 1));

@@ -2,6 +2,7 @@
 // design cells it holds.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "design_engine.h"
@@ -21,7 +22,16 @@ struct ViewState {
 
   eng::ViewStyle style() const { return static_cast<eng::ViewStyle>(ViewMode); }
   // The width in pixels of the pen backstitches are drawn with on the view.
-  int backStitchPenPixels() const { return 3; }
+  double backStitchPenPixels() const;
 };
+
+// The width in pixels of the view's backstitch pen for cells of `cellPixels`:
+// a third of a cell, from 1 to 3 pixels, so that lines at the smallest zooms
+// do not cover the cells they outline. Printing keeps its own widths.
+inline double backStitchPenPixels(int cellPixels) { return std::clamp(cellPixels / 3.0, 1.0, 3.0); }
+
+inline double ViewState::backStitchPenPixels() const {
+  return editor::backStitchPenPixels(ZoomPixels);
+}
 
 }  // namespace wz::editor

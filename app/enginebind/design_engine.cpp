@@ -87,11 +87,5 @@ void translate(int x1, int x2, int y1, int y2, int dx, int dy) {
 void addCircle(int x1, int y1, int x2, int y2, int colour, bool filled) {
   AddCircle(v16(x1), v16(y1), v16(x2), v16(y2), v16(colour), v16(filled ? 1 : 0));
 }
-void floodFillPrepare(int32_t work, int x, int y, int lastColumn, int lastRow) {
-  FludFillPrepare(&work, v16(x), v16(y), v16(lastColumn), v16(lastRow), v16(0));
-}
-void floodFillEnd(int32_t work, int x, int y, int lastColumn, int lastRow, int colour) {
-  FludFillEnd(&work, v16(x), v16(y), v16(lastColumn), v16(lastRow), v16(colour));
-}
 
 }  // namespace wz::eng

@@ -68,10 +68,5 @@ void fillBlock(int x1, int x2, int y1, int y2, int colour, bool filled);
 // bands and their new places must lie inside the grid.
 void translate(int x1, int x2, int y1, int y2, int dx, int dy);
 void addCircle(int x1, int y1, int x2, int y2, int colour, bool filled);
-// The flood fill in two steps on a one-pixel-per-cell work surface: mark
-// the candidate cells of the view (columns and rows 0..last), then fill the
-// region of (x, y) with full stitches. (x, y) is a design cell.
-void floodFillPrepare(int32_t work, int x, int y, int lastColumn, int lastRow);
-void floodFillEnd(int32_t work, int x, int y, int lastColumn, int lastRow, int colour);
 
 }  // namespace wz::eng

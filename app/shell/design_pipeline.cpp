@@ -151,7 +151,7 @@ void DesignPipeline::DrawOverlays() {
   const editor::ViewState& v = m_editor.view;
   const int32_t view = m_area.view->surface();
   m_editor.doc.DesignBackStitches.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow,
-                                       v.backStitchPenPixels());
+                                       float(v.backStitchPenPixels()));
   m_editor.doc.DesignFrenchKnots.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow, v.KnotRadius);
 }
 

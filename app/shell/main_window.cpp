@@ -492,6 +492,9 @@ bool Mainform::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     showHelp();
     return true;
   }
+  // Escape ends an armed paste or a selection being dragged.
+  if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && m_editor.cancelAreaWork())
+    return true;
   return m_bar->offerKey(key, modifiers);
 }
 

@@ -41,10 +41,12 @@ void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t 
       disc(*d, map.at(k.X, k.Y), map.length(radius), outline, fill);
       continue;
     }
-    disc(*d, map.at(k.X, k.Y), map.length(2.0 * radius), outline, fill);
-    // The highlight sits towards the lower right, where light catches a bead.
-    disc(*d, map.at(k.X + radius, k.Y + radius / 2.0), map.length(radius / 4.0), platform::White,
-         platform::White);
+    const int bead = map.length(2.0 * radius), glint = map.length(radius / 4.0);
+    disc(*d, map.at(k.X, k.Y), bead, outline, fill);
+    // The highlight sits towards the lower right, where light catches a bead;
+    // on a bead too small to hold it, it would only cover the bead.
+    if (glint < bead)
+      disc(*d, map.at(k.X + radius, k.Y + radius / 2.0), glint, platform::White, platform::White);
   }
 }
 

@@ -42,26 +42,12 @@ void fillChartBlock(int x1, int x2, int y1, int y2, int16_t colour, bool filled)
   }
 }
 
+// The shape comes from the platform's raster so that the tools that place
+// beads on a circle's cells get the same cells.
 void addCircle(int x1, int y1, int x2, int y2, int16_t colour, bool filled) {
-  const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-  const platform::SurfaceHandle handle = platform::createSurface(w, h);
-  platform::Surface* shape = platform::surfaceFor(handle);
-  if (!shape) return;
-  shape->ellipse(1, 0, w, h, platform::Black, filled ? platform::Black : platform::White);
-  // Only the top-left quarter is read and mirrored, so the result is
-  // symmetric about the centre cell.
-  const int hx = (x2 - x1) / 2, hy = (y2 - y1) / 2;
   const int X = memory().originX + x1, Y = memory().originY + y1;
-  for (int i = 0; i <= hx; ++i) {
-    for (int j = 0; j <= hy; ++j) {
-      if (shape->pixel(i, j) != platform::Black) continue;
-      setFull(X + i, Y + j, colour);
-      setFull(X + 2 * hx - i, Y + j, colour);
-      setFull(X + i, Y + 2 * hy - j, colour);
-      setFull(X + 2 * hx - i, Y + 2 * hy - j, colour);
-    }
-  }
-  platform::releaseSurface(handle);
+  platform::ellipseCells(x2 - x1 + 1, y2 - y1 + 1, !filled,
+                         [&](int i, int j) { setFull(X + i, Y + j, colour); });
 }
 
 void floodFillPrepare(platform::Surface& work, int x, int y, int columns, int rows) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "surface_fixture.h"
 
@@ -74,26 +75,48 @@ TEST_F(PrimitivesTest, RectanglesFilledAndHollow) {
   EXPECT_EQ(grid(0, 0, 6, 5), (Picture(5, "......")));
 }
 
-TEST_F(PrimitivesTest, EllipseOverAOneByOneBoxSetsNothing) {
+TEST_F(PrimitivesTest, EllipseOverAOneByOneBoxSetsItsCell) {
   eng::AddCircle(v16(3), v16(3), v16(3), v16(3), v16(1), v16(1));
-  EXPECT_EQ(grid(0, 0, 6, 6), (Picture(6, "......")));
+  EXPECT_EQ(grid(2, 2, 3, 3), (Picture{"...", ".1.", "..."}));
 }
 
-TEST_F(PrimitivesTest, EllipsesAreSymmetricAboutTheirCentreCell) {
+// A circle fills its box out to all four sides and is symmetric about the
+// box's centre, a cell or a grid line, filled or hollow.
+TEST_F(PrimitivesTest, EllipsesTouchAllFourSidesOfTheirBoxSymmetrically) {
   eng::SetOrigin(v16(10), v16(10));  // view coordinates
-  eng::AddCircle(v16(0), v16(0), v16(8), v16(6), v16(2), v16(1));
-  const Picture filled = grid(10, 10, 9, 7);
-  for (std::size_t y = 0; y < filled.size(); ++y) {
-    const std::string& r = filled[y];
-    EXPECT_EQ(r, std::string(r.rbegin(), r.rend())) << "row " << y;
-    EXPECT_EQ(r, filled[filled.size() - 1 - y]) << "row " << y;
-  }
-  EXPECT_EQ(filled[3], ".2222222.") << "the left column is never set";
+  const std::pair<int, int> boxes[] = {{3, 3}, {4, 4}, {7, 7}, {8, 8}, {9, 7}};
+  for (const auto& [w, h] : boxes)
+    for (int filled : {1, 0}) {
+      eng::InitArray();
+      eng::AddCircle(v16(1), v16(2), v16(w), v16(h + 1), v16(2), v16(filled));
+      const std::string where =
+          std::to_string(w) + "x" + std::to_string(h) + " filled " + std::to_string(filled);
+      EXPECT_EQ(grid(11, 11, w, 1), (Picture{std::string(std::size_t(w), '.')})) << where;
+      EXPECT_EQ(grid(10, 12, 1, h), (Picture(std::size_t(h), "."))) << where;
+      const Picture shape = grid(11, 12, w, h);
+      EXPECT_EQ(grid(11, 12 + h, w, 1)[0], std::string(std::size_t(w), '.')) << where;
+      EXPECT_NE(shape.front().find('2'), std::string::npos) << where << ": top";
+      EXPECT_NE(shape.back().find('2'), std::string::npos) << where << ": bottom";
+      bool left = false, right = false;
+      for (std::size_t y = 0; y < shape.size(); ++y) {
+        const std::string& r = shape[y];
+        left = left || r.front() == '2';
+        right = right || r.back() == '2';
+        EXPECT_EQ(r, std::string(r.rbegin(), r.rend())) << where << " row " << y;
+        EXPECT_EQ(r, shape[shape.size() - 1 - y]) << where << " row " << y;
+      }
+      EXPECT_TRUE(left && right) << where << ": left and right";
+    }
+}
+
+TEST_F(PrimitivesTest, ASquareBoxGivesACircleFilledOrHollow) {
+  eng::AddCircle(v16(0), v16(0), v16(6), v16(6), v16(2), v16(1));
+  EXPECT_EQ(grid(0, 0, 7, 7),
+            (Picture{"..222..", ".22222.", "2222222", "2222222", "2222222", ".22222.", "..222.."}));
   eng::InitArray();
-  eng::AddCircle(v16(0), v16(0), v16(8), v16(6), v16(3), v16(0));
-  const Picture hollow = grid(10, 10, 9, 7);
-  EXPECT_EQ(hollow[3][4], '.') << "a hollow ellipse leaves its middle bare";
-  EXPECT_EQ(hollow[3][1], '3');
+  eng::AddCircle(v16(0), v16(0), v16(6), v16(6), v16(3), v16(0));
+  EXPECT_EQ(grid(0, 0, 7, 7),
+            (Picture{"..333..", ".3...3.", "3.....3", "3.....3", "3.....3", ".3...3.", "..333.."}));
 }
 
 TEST_F(PrimitivesTest, FloodFillFromAnEmptyCellTakesOnlyConnectedEmptyCells) {

@@ -1,7 +1,9 @@
 #include "platform/raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,6 +45,35 @@ void ellipseSpans(int left, int top, int right, int bottom,
     const int x0 = int(std::ceil((double(cx) - half - 1) / 2.0));
     const int x1 = int(std::floor((double(cx) + half - 1) / 2.0)) + 1;
     if (x1 > x0) span(y, x0, x1);
+  }
+}
+
+void ellipseCells(int width, int height, bool outline, const std::function<void(int, int)>& cell) {
+  if (width <= 0 || height <= 0) return;
+  // Per row the covered cells [first, last); an empty row has first == last.
+  std::vector<std::pair<int, int>> rows(std::size_t(height), {0, 0});
+  ellipseSpans(0, 0, width, height, [&rows](int y, int x0, int x1) {
+    rows[std::size_t(y)] = {x0, x1};
+  });
+  const auto widen = [&rows](int y, int x0, int x1) {
+    auto& [first, last] = rows[std::size_t(y)];
+    if (first == last) first = x0, last = x1;
+    first = std::min(first, x0), last = std::max(last, x1);
+  };
+  widen((height - 1) / 2, 0, width);
+  widen(height / 2, 0, width);
+  widen(0, (width - 1) / 2, width / 2 + 1);
+  widen(height - 1, (width - 1) / 2, width / 2 + 1);
+  const auto covered = [&rows, height](int x, int y) {
+    return y >= 0 && y < height && x >= rows[std::size_t(y)].first &&
+           x < rows[std::size_t(y)].second;
+  };
+  for (int y = 0; y < height; ++y) {
+    const auto [first, last] = rows[std::size_t(y)];
+    for (int x = first; x < last; ++x) {
+      const bool edge = x == first || x == last - 1 || !covered(x, y - 1) || !covered(x, y + 1);
+      if (edge || !outline) cell(x, y);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -71,6 +72,48 @@ TEST(EllipseSpans, DrawARoundShape) {
       "###########", ".#########.", "...#####...",
   };
   EXPECT_EQ(ellipsePicture(11, 7), expected);
+}
+
+std::vector<std::string> cellPicture(int w, int h, bool outline) {
+  std::vector<std::string> rows(std::size_t(h), std::string(std::size_t(w), '.'));
+  ellipseCells(w, h, outline,
+               [&rows](int x, int y) { rows.at(std::size_t(y)).at(std::size_t(x)) = '#'; });
+  return rows;
+}
+
+// Square boxes give round shapes, and any box is filled out to its four
+// sides, however narrow, symmetric about its centre.
+TEST(EllipseCells, TouchAllFourSidesAndAreSymmetric) {
+  const std::pair<int, int> boxes[] = {{3, 3},  {4, 4},  {7, 7},  {8, 8}, {9, 7},
+                                       {4, 40}, {40, 4}, {3, 20}, {1, 1}, {2, 5}};
+  for (const auto& [w, h] : boxes)
+    for (bool outline : {false, true}) {
+      const auto rows = cellPicture(w, h, outline);
+      const std::string where =
+          std::to_string(w) + "x" + std::to_string(h) + (outline ? " outline" : " filled");
+      EXPECT_NE(rows.front().find('#'), std::string::npos) << where << ": top";
+      EXPECT_NE(rows.back().find('#'), std::string::npos) << where << ": bottom";
+      bool left = false, right = false;
+      for (std::size_t y = 0; y < rows.size(); ++y) {
+        const std::string& r = rows[y];
+        left = left || r.front() == '#';
+        right = right || r.back() == '#';
+        EXPECT_EQ(r, std::string(r.rbegin(), r.rend())) << where << " row " << y;
+        EXPECT_EQ(r, rows[rows.size() - 1 - y]) << where << " row " << y;
+      }
+      EXPECT_TRUE(left && right) << where << ": sides";
+    }
+}
+
+TEST(EllipseCells, ARoundShapeAndItsOutline) {
+  EXPECT_EQ(cellPicture(7, 7, false),
+            (std::vector<std::string>{"..###..", ".#####.", "#######", "#######", "#######",
+                                      ".#####.", "..###.."}));
+  EXPECT_EQ(cellPicture(7, 7, true),
+            (std::vector<std::string>{"..###..", ".#...#.", "#.....#", "#.....#", "#.....#",
+                                      ".#...#.", "..###.."}));
+  EXPECT_EQ(cellPicture(4, 40, false)[0], ".##.") << "the top row keeps its middle cells";
+  EXPECT_EQ(cellPicture(0, 3, false).size(), 3u);
 }
 
 QImage picture(const std::vector<std::string>& rows) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,11 +46,99 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"Rotate90Falling", rotated90, "5\\7", "5/7"},
         TransformCase{"Rotate90Rising", rotated90, "5/7", "7\\5"},
         TransformCase{"Rotate90HalfOnly", rotated90, ".\\7 .", "./7\n."},
-        // Only cells of the block itself are sampled: nothing comes from
-        // beyond its last row or column.
+        // Cells 2 and 3 turn into the same cell; 2 goes beside it so that
+        // its thread is not lost.
         TransformCase{"Rotate45Strip", rotated45, "1 2 3 4",
-                      ". . . . .\n. 1 . . .\n. . 3 . .\n. . . 4 .\n. . . . ."},
+                      ". . . . .\n. 1 2 . .\n. . 3 . .\n. . . 4 .\n. . . . ."},
         TransformCase{"Rotate45Single", rotated45, "5\\7", "5\\7"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The eighth turn keeps what the block holds: every thread, a stitch where
+// every stitched cell's middle turns to, and an 8-connected shape connected.
+struct EighthCase {
+  const char* name;
+  const char* before;
+  const char* after;
+};
+
+std::set<int> threadsOf(const AreaBlock& b) {
+  std::set<int> threads;
+  for (const AreaCell& c : b.cells)
+    for (int t : {c.Color1, c.Color2})
+      if (t) threads.insert(t);
+  return threads;
+}
+
+// Whether the stitched cells form one group, neighbours across corners counting.
+bool stitchesJoined(const AreaBlock& b) {
+  std::vector<char> seen(b.cells.size(), 0);
+  std::vector<std::pair<int, int>> pending;
+  int stitched = 0, reached = 0;
+  for (int i = 0; i < b.h; ++i)
+    for (int j = 0; j < b.w; ++j)
+      if (!b.at(i, j).isEmpty() && stitched++ == 0) pending.push_back({i, j});
+  if (!pending.empty()) seen[pending[0].first * b.w + pending[0].second] = 1;
+  while (!pending.empty()) {
+    const auto [i, j] = pending.back();
+    pending.pop_back();
+    ++reached;
+    for (int di = -1; di <= 1; ++di)
+      for (int dj = -1; dj <= 1; ++dj) {
+        const int r = i + di, c = j + dj;
+        if (!b.contains(r, c) || b.at(r, c).isEmpty() || seen[r * b.w + c]) continue;
+        seen[r * b.w + c] = 1;
+        pending.push_back({r, c});
+      }
+  }
+  return reached == stitched;
+}
+
+class EighthTurns : public ::testing::TestWithParam<EighthCase> {};
+
+TEST_P(EighthTurns, KeepEveryThreadEveryStitchedCellAndTheShapeJoined) {
+  const AreaBlock start = block(GetParam().before);
+  AreaBlock marked = start;
+  // A knot in the middle of every stitched cell shows where that cell turns to.
+  for (int i = 0; i < start.h; ++i)
+    for (int j = 0; j < start.w; ++j)
+      if (!start.at(i, j).isEmpty()) marked.BufferKnots.Add({}, j + 0.5f, i + 0.5f, 1, 0);
+  const AreaBlock turned = rotated45(marked);
+  EXPECT_EQ(picture(turned), picture(block(GetParam().after)));
+  EXPECT_EQ(threadsOf(turned), threadsOf(start));
+  for (const Knot& k : turned.BufferKnots) {
+    const int column = int(std::floor(k.X)), row = int(std::floor(k.Y));
+    ASSERT_TRUE(turned.contains(row, column)) << k.X << "," << k.Y;
+    EXPECT_FALSE(turned.at(row, column).isEmpty()) << "nothing at " << k.X << "," << k.Y;
+  }
+  EXPECT_EQ(stitchesJoined(turned), stitchesJoined(start));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EighthTurns,
+    ::testing::Values(
+        EighthCase{"Strip", "1 2 3 4", ". . . . .\n. 1 2 . .\n. . 3 . .\n. . . 4 .\n. . . . ."},
+        EighthCase{"BottomRowOfTwo", ". . . .\n1 2 3 4",
+                   ". . . . . . .\n. . . . . . .\n. . 1 . . . .\n. . 2 . . . .\n. . . 3 4 . .\n"
+                   ". . . . . . .\n. . . . . . ."},
+        EighthCase{"Column", "1\n2\n3\n4", ". . . . .\n. . 2 1 .\n. . 3 . .\n. 4 . . .\n. . . . ."},
+        EighthCase{"Diagonal", "1 . .\n. 2 .\n. . 3",
+                   ". . . . . . .\n. . . 1 . . .\n. . . 1 . . .\n. . . 2 . . .\n. . . 3 . . .\n"
+                   ". . . 3 . . .\n. . . . . . ."},
+        EighthCase{"Single", "5\\7", "5\\7"},
+        EighthCase{"MotifWithOneCellOfAThread",
+                   "1 1 1 1 1 1\n1 1 1 9 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1",
+                   ". . . . . . . . . . . .\n"
+                   ". . . . . . . . . . . .\n"
+                   ". . . . . . . . . . . .\n"
+                   ". . . . 1 1 1 . . . . .\n"
+                   ". . . 1 1 1 1 . . . . .\n"
+                   ". . . 1 1 1 9 1 . . . .\n"
+                   ". . . 1 1 1 1 1 1 . . .\n"
+                   ". . . . . 1 1 1 1 . . .\n"
+                   ". . . . . . 1 1 . . . .\n"
+                   ". . . . . . . . . . . .\n"
+                   ". . . . . . . . . . . .\n"
+                   ". . . . . . . . . . . ."}),
     [](const auto& p) { return std::string(p.param.name); });
 
 AreaBlock withStitches(AreaBlock b) {

@@ -63,10 +63,12 @@ OutlineWindow view(int scrollCol, int scrollRow, int cols, int rows) {
 }
 
 // Reads the design, failing the test for any cell off the grid or outside the
-// view and its one extra column and row.
+// view, its one extra column and row, and the cells just around those.
 CellReader readerFor(const Design& design, const OutlineWindow& w) {
-  const int x1 = std::max(0, w.ScrollCol), x2 = std::min(LastCell, w.ScrollCol + w.ViewCols);
-  const int y1 = std::max(0, w.ScrollRow), y2 = std::min(LastCell, w.ScrollRow + w.ViewRows);
+  const int x1 = std::max(0, w.ScrollCol - 1);
+  const int x2 = std::min(LastCell, w.ScrollCol + w.ViewCols + 1);
+  const int y1 = std::max(0, w.ScrollRow - 1);
+  const int y2 = std::min(LastCell, w.ScrollRow + w.ViewRows + 1);
   return [&design, x1, x2, y1, y2](int x, int y) {
     EXPECT_TRUE(x >= x1 && x <= x2 && y >= y1 && y <= y2) << "read of cell " << x << ", " << y;
     return design.at(x, y);
@@ -217,7 +219,7 @@ std::vector<OutlineCase> outlineCases() {
        .window = view(0, 0, 4, 3),
        .click = {1, 1, Right},
        .expected = {left(1, 1), top(1, 1), bottom(1, 1), right(2, 1), top(2, 1), bottom(2, 1)}},
-      {.name = "PatchRunningPastTheViewIsClosedOneColumnBeyond",
+      {.name = "PatchRunningPastTheViewGetsNoEdgeAcrossIt",
        .picture = R"(
          . . . . . .
          . 5 5 5 5 .
@@ -226,8 +228,28 @@ std::vector<OutlineCase> outlineCases() {
        .window = view(0, 0, 3, 4),
        .click = {1, 1, Left},
        .expected = {left(1, 1), top(1, 1), left(1, 2), bottom(1, 2), top(2, 1), bottom(2, 2),
+                    top(3, 1), bottom(3, 2)}},
+      {.name = "PatchEndingInTheViewsExtraColumnIsClosedThere",
+       .picture = R"(
+         . . . . . .
+         . 5 5 5 . .
+         . 5 5 5 7 .
+         . . . . . .)",
+       .window = view(0, 0, 3, 4),
+       .click = {1, 1, Left},
+       .expected = {left(1, 1), top(1, 1), left(1, 2), bottom(1, 2), top(2, 1), bottom(2, 2),
                     right(3, 1), top(3, 1), right(3, 2), bottom(3, 2)}},
-      {.name = "PatchRunningBelowTheViewIsClosedOneRowBeyond",
+      {.name = "SplitCellPastTheViewWithAnotherThreadFacingItIsABorder",
+       .picture = R"(
+         . . .  .   .
+         . 5 5  7/5 .
+         . 5 5  5\7 .
+         . . .  .   .)",
+       .window = view(0, 0, 2, 4),
+       .click = {1, 1, Left},
+       .expected = {left(1, 1), top(1, 1), left(1, 2), bottom(1, 2), right(2, 1), top(2, 1),
+                    bottom(2, 2)}},
+      {.name = "PatchRunningBelowTheViewGetsNoEdgeAcrossIt",
        .picture = R"(
          . . .
          . 5 .
@@ -236,8 +258,8 @@ std::vector<OutlineCase> outlineCases() {
          . 5 .)",
        .window = view(0, 0, 3, 2),
        .click = {1, 1, Left},
-       .expected = {left(1, 1), right(1, 1), top(1, 1), left(1, 2), right(1, 2), bottom(1, 2)}},
-      {.name = "CellsInTheViewsFirstColumnAndRowTakePart",
+       .expected = {left(1, 1), right(1, 1), top(1, 1), left(1, 2), right(1, 2)}},
+      {.name = "CellsInTheViewsFirstColumnAndRowTakePartWithNoEdgeBeforeThem",
        .picture = R"(
          . . . . .
          . . 5 . .
@@ -246,8 +268,7 @@ std::vector<OutlineCase> outlineCases() {
          . . . . .)",
        .window = view(2, 2, 3, 3),
        .click = {2, 2, Left},
-       .expected = {left(2, 2), top(2, 2), left(2, 3), right(2, 3), bottom(2, 3), right(3, 2),
-                    top(3, 2), bottom(3, 2)}},
+       .expected = {left(2, 3), right(2, 3), bottom(2, 3), right(3, 2), top(3, 2), bottom(3, 2)}},
       {.name = "PatchAtTheDesignsTopLeftCorner",
        .picture = R"(
          5 5 .

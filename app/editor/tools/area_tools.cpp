@@ -21,12 +21,6 @@ class AreaSelector : public DragShapeTool {
  protected:
   bool changesDesign() const override { return false; }
 
-  // A selection reaches no further than the design is wide and high.
-  void limit(const DragBox& box, int& column, int& row) const override {
-    column = std::min(column, box.DragX1 + eng::boundsX() - 1);
-    row = std::min(row, box.DragY1 + eng::boundsY() - 1);
-  }
-
   // The box stays on the view while the menu is open; a menu closed without
   // a command goes back to full stitches.
   void finish(int, const DragBox& box) override {

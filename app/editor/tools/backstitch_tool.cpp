@@ -16,7 +16,7 @@ namespace {
 
 // How near a line a right click must be, beyond an exact hit, to delete it:
 // this many pixels, or the pen's width when wider.
-constexpr int DeleteReachPixels = 3;
+constexpr double DeleteReachPixels = 3;
 
 QString pointText(double v) { return QString::number(v + 1, 'f', 1); }
 
@@ -39,19 +39,27 @@ class BackStitchDrawer : public Tool {
     showRubber();
   }
 
+  // The end is the grid or half-cell point nearest the pointer, wherever in
+  // the cell it is, so it does not depend on the side the pointer came from.
   void move(const CellEvent& e) override {
     if (!m_dragging || e.buttons != LeftButton) return;
-    m_x2 = halfBelow(e.x);
-    m_y2 = halfBelow(e.y);
+    const double x = nearestHalf(e.x), y = nearestHalf(e.y);
+    if (x == m_x2 && y == m_y2) return;
+    m_x2 = x;
+    m_y2 = y;
     showRubber();
     m_editor.host().showInfoText(" (" + pointText(m_x1) + ") , (" + pointText(m_y1) + ") -> (" +
                                      pointText(m_x2) + ") , (" + pointText(m_y2) + ")",
                                  1);
   }
 
+  bool followsEveryMove() const override { return m_dragging; }
+
   void release(const CellEvent& e) override {
     if (!m_dragging || e.button != LeftButton) return;
     m_dragging = false;
+    m_x2 = nearestHalf(e.x);
+    m_y2 = nearestHalf(e.y);
     m_editor.host().setRubberBand({});
     const int sc = m_editor.view.ScrollCol, sr = m_editor.view.ScrollRow;
     m_editor.addBackStitch(m_x1 + sc, m_y1 + sr, m_x2 + sc, m_y2 + sr,
@@ -79,7 +87,7 @@ class BackStitchDrawer : public Tool {
     for (int i = 1; i <= lines.count(); ++i)
       if (lines.Item(i).HitTest(x, y)) return i;
     const ViewState& v = m_editor.view;
-    double nearest = double(std::max(DeleteReachPixels, v.backStitchPenPixels())) / v.ZoomPixels;
+    double nearest = std::max(DeleteReachPixels, v.backStitchPenPixels()) / v.ZoomPixels;
     int found = 0;
     for (int i = 1; i <= lines.count(); ++i) {
       const double d = lines.Item(i).distanceTo(x, y);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 
@@ -11,18 +12,29 @@ namespace wz::editor {
 void DragShapeTool::press(const CellEvent& e) {
   if (changesDesign()) m_editor.StoreUndo();
   m_dragging = true;
-  m_box = {e.column, e.row, e.column + 1, e.row + 1};
+  m_startColumn = e.column;
+  m_startRow = e.row;
+  m_box = spannedTo(e.column, e.row);
   showRubber();
+}
+
+DragBox DragShapeTool::spannedTo(int column, int row) const {
+  const ViewState& v = m_editor.view;
+  const auto inDesign = [](int cell, int scroll, int bound) {
+    return std::clamp(cell, -scroll, std::max(-scroll, bound - 1 - scroll));
+  };
+  const int c1 = inDesign(m_startColumn, v.ScrollCol, eng::boundsX());
+  const int r1 = inDesign(m_startRow, v.ScrollRow, eng::boundsY());
+  const int c2 = inDesign(column, v.ScrollCol, eng::boundsX());
+  const int r2 = inDesign(row, v.ScrollRow, eng::boundsY());
+  return {std::min(c1, c2), std::min(r1, r2), std::max(c1, c2) + 1, std::max(r1, r2) + 1};
 }
 
 void DragShapeTool::move(const CellEvent& e) {
   if (!m_dragging || e.buttons == NoButton) return;
-  int c = e.column, r = e.row;
-  limit(m_box, c, r);
-  if (c <= m_box.DragX1 || r <= m_box.DragY1) return;
-  if (c + 1 == m_box.DragX2 && r + 1 == m_box.DragY2) return;
-  m_box.DragX2 = c + 1;
-  m_box.DragY2 = r + 1;
+  const DragBox box = spannedTo(e.column, e.row);
+  if (box == m_box) return;
+  m_box = box;
   showRubber();
   m_editor.host().showInfoText(" " + Str(m_box.width()) + " x " + Str(m_box.height()), 3);
 }
@@ -36,16 +48,26 @@ void DragShapeTool::release(const CellEvent& e) {
   finish(e.button, box);
 }
 
-// The rubber ellipse falls a quarter cell short of the box on its longer
-// side and sits in the middle of the box the circle will fill.
+bool DragShapeTool::cancelDrag() {
+  if (!m_dragging) return false;
+  m_dragging = false;
+  m_box = {};
+  m_editor.host().setRubberBand({});
+  return true;
+}
+
+// The rubber ellipse lies a quarter cell inside every side of the box, over
+// the outer cells of the circle, which reaches all four sides.
 void DragShapeTool::showRubber() {
   RubberBand band{RubberBand::Shape::Box, double(m_box.DragX1), double(m_box.DragY1),
                   double(m_box.DragX2),   double(m_box.DragY2), 3};
   if (ellipse()) {
-    const double w = m_box.width(), h = m_box.height(), longer = std::max(w, h);
-    const double radius = (longer - 0.5) / 2, rx = radius * w / longer, ry = radius * h / longer;
-    const double cx = m_box.DragX1 + w / 2, cy = m_box.DragY1 + h / 2;
-    band = {RubberBand::Shape::Ellipse, cx - rx, cy - ry, cx + rx, cy + ry, 3};
+    constexpr double Inset = 0.25;  // cells
+    band.shape = RubberBand::Shape::Ellipse;
+    band.x1 += Inset;
+    band.y1 += Inset;
+    band.x2 -= Inset;
+    band.y2 -= Inset;
   }
   m_editor.host().setRubberBand(band);
 }

@@ -37,14 +37,12 @@ class LineDrawer : public Tool {
                                  1);
   }
 
-  // A release left of or above the view ends the line where it last was.
+  // The editor holds the release's cell on the view, on every side.
   void release(const CellEvent& e) override {
-    if (!m_dragging) return;
-    if (e.column < 0 || e.row < 0)
-      finish(m_button, m_x2, m_y2);
-    else
-      finish(e.button, e.column, e.row);
+    if (m_dragging) finish(e.button, e.column, e.row);
   }
+
+  bool dragsInsideView() const override { return true; }
 
   // The line is kept as drawn so far, with the button that began it.
   void focusLost() override {

@@ -7,6 +7,7 @@
 #include "drag_shape.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "platform/raster.h"
 #include "tool_table.h"
 
 namespace wz::editor {
@@ -72,6 +73,8 @@ class CircleDrawer : public DragShapeTool {
       drawRectangle(m_editor, designBox(m_editor, box), colour);
     else if (mode == BackStitchOutline)
       backStitchCircle(box, colour);
+    else if (mode == Beads)
+      beadCircle(box, colour);
     else
       eng::addCircle(box.DragX1, box.DragY1, box.DragX2 - 1, box.DragY2 - 1, colour,
                      mode == Filled);
@@ -79,6 +82,20 @@ class CircleDrawer : public DragShapeTool {
   }
 
  private:
+  // A bead in the middle of every cell a filled circle stitches; the right
+  // button deletes the knots and beads on those cells instead.
+  void beadCircle(const DragBox& box, int colour) {
+    const DesignBox b = designBox(m_editor, box);
+    FrenchKnots& marks = m_editor.doc.DesignFrenchKnots;
+    platform::ellipseCells(box.width(), box.height(), false, [&](int i, int j) {
+      const int x = b.L + i, y = b.T + j;
+      if (colour != 0)
+        marks.Add({}, x + 0.5f, y + 0.5f, static_cast<int16_t>(colour), -1);
+      else
+        marks.DeleteFromArea(x, y, x + 1, y + 1);
+    });
+  }
+
   // Forty backstitches joining points 9 degrees apart.
   void backStitchCircle(const DragBox& box, int colour) {
     const double w = box.width(), h = box.height();

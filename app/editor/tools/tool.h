@@ -19,7 +19,8 @@ struct CellEvent {
   int buttons = NoButton;  // the buttons held
   bool shift = false;
   // The view cell: the whole parts of (x, y); for moves and releases held
-  // to the view's last column and row (but not above 0).
+  // to the view's last column and row, and for the drags of tools that keep
+  // them inside the view also to its first.
   int column = 0, row = 0;
 
   static CellEvent at(double x, double y, int button, int buttons, bool shift = false) {
@@ -42,15 +43,21 @@ class Tool {
   virtual void move(const CellEvent&) {}
   virtual void release(const CellEvent&) {}
   virtual void focusLost() {}
+  // Whether a drag with a button held keeps its far cell inside the view on
+  // every side (lines and shapes), rather than stopping at the view's edge.
+  virtual bool dragsInsideView() const { return false; }
+  // Escape during a drag: drops it, changing nothing; false when no drag was
+  // under way.
+  virtual bool cancelDrag() { return false; }
+  // Whether every move counts, not only one into another cell.
+  virtual bool followsEveryMove() const { return false; }
 
  protected:
   Editor& m_editor;
 };
 
-// Grid-line snapping of points: to the nearest half cell, and to the half
-// cell at or below.
+// Grid-line snapping of points: to the nearest half cell.
 inline double nearestHalf(double v) { return 0.5 * std::floor(2 * v + 0.5); }
-inline double halfBelow(double v) { return 0.5 * std::floor(2 * v); }
 
 // A number as the status band shows it: a leading blank when not negative.
 inline QString Str(int n) { return n < 0 ? QString::number(n) : ' ' + QString::number(n); }

@@ -2,6 +2,7 @@
 // seam, the paste preview and the paste, moves and Undo, and the design-wide
 // moves of the Edit menu.
 #include <QDir>
+#include <QTest>
 
 #include "design_engine.h"
 #include "design_mouse.h"
@@ -73,6 +74,17 @@ TEST_F(AreaCommandsTest, SelectCopyAndPasteAtACell) {
   EXPECT_EQ(w.editor().doc.DesignFrenchKnots.count(), 1);
 }
 
+TEST_F(AreaCommandsTest, ASelectionDraggedUpAndLeftTakesTheCellsItSpans) {
+  Mainform& w = open();
+  prompter_->chooseMenuEntry(QString("mnuCopyArea"));
+  w.dispatchTool("btnSelect");
+  mouse_->drag(4.5, 3.5, 2.5, 2.5);
+  EXPECT_EQ(prompter_->menus(), QStringList{"popArea"});
+  EXPECT_EQ(w.editor().area.width(), 3);
+  EXPECT_EQ(w.editor().area.height(), 2);
+  EXPECT_EQ(w.editor().area.content().at(1, 2).Color1, 2);
+}
+
 TEST_F(AreaCommandsTest, ShiftKeepsThePasteToolForAnotherCopy) {
   Mainform& w = open();
   selectPatch("mnuCopyPaste");
@@ -112,6 +124,53 @@ TEST_F(AreaCommandsTest, UndoAfterAMoveLeftUnplacedBringsTheAreaBack) {
   EXPECT_EQ(tool(), editor::FullTool) << "a command drops the armed paste";
   EXPECT_EQ(eng::cell(2, 2).Color1, 1);
   EXPECT_EQ(w.editor().doc.DesignFrenchKnots.count(), 1);
+}
+
+// Escape ends an armed paste: a move's puts the cut area back, and the tool
+// in use before the selection or the paste command comes back.
+TEST_F(AreaCommandsTest, EscapeEndsAnArmedPasteAndPutsAMovesCutBack) {
+  Mainform& w = open();
+  w.dispatchTool("mnuHollowRect");
+  selectPatch("mnuMoveArea");
+  mouse_->moveTo(20.5, 20.5, Qt::NoButton);
+  ASSERT_EQ(eng::cell(2, 2).Color1, 0);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_EQ(tool(), editor::RectangleTool);
+  EXPECT_FALSE(ghost().shown);
+  EXPECT_EQ(eng::cell(2, 2).Color1, 1) << "the cut area is back";
+  EXPECT_EQ(eng::cell(4, 3).Color1, 2);
+  EXPECT_EQ(w.editor().doc.DesignFrenchKnots.count(), 1);
+
+  w.dispatchTool("btnKnots");
+  w.dispatchTool("btnPaste");
+  ASSERT_EQ(tool(), editor::PasteTool);
+  mouse_->moveTo(20.5, 20.5, Qt::NoButton);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_EQ(tool(), editor::KnotTool);
+  EXPECT_EQ(eng::cell(18, 19).Color1, 0) << "nothing pasted";
+  EXPECT_EQ(eng::cell(2, 2).Color1, 1);
+  mouse_->click(30.5, 30.5);
+  EXPECT_EQ(w.editor().doc.DesignFrenchKnots.count(), 2) << "the knot tool is in use again";
+}
+
+// Escape during a selection drops it: no menu, and the rest of the drag
+// does nothing with the tool that comes back.
+TEST_F(AreaCommandsTest, EscapeDropsASelectionBeingDragged) {
+  Mainform& w = open();
+  w.dispatchTool("btnFull");
+  w.dispatchTool("btnSelect");
+  mouse_->press(10.5, 10.5);
+  mouse_->moveTo(14.5, 12.5);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_EQ(tool(), editor::FullTool);
+  EXPECT_EQ(w.designView()->rubberBand().shape, editor::RubberBand::Shape::None);
+  mouse_->moveTo(16.5, 12.5);
+  mouse_->release(16.5, 12.5);
+  EXPECT_TRUE(prompter_->menus().isEmpty());
+  EXPECT_EQ(eng::cell(16, 12).Color1, 0) << "the rest of the drag paints nothing";
+  EXPECT_EQ(eng::cell(14, 12).Color1, 0);
+  mouse_->click(16.5, 12.5);
+  EXPECT_NE(eng::cell(16, 12).Color1, 0) << "a new press paints";
 }
 
 TEST_F(AreaCommandsTest, AMenuClosedWithoutACommandGoesBackToFullStitches) {

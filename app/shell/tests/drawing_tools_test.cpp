@@ -175,16 +175,96 @@ TEST_F(DrawingToolsTest, BackStitchesStayOverTheGridLinesAfterADrag) {
   EXPECT_EQ(w.designView()->image().pixel(2 * z, 3 * z + 3), thread);
 }
 
-TEST_F(DrawingToolsTest, ShapesGrowOnlyRightAndDownward) {
+// The box is the one the pressed cell and the current cell span, whichever
+// way the mouse goes; the rubber box and the size in the info field follow it.
+TEST_F(DrawingToolsTest, ShapesSpanThePressedAndTheCurrentCellInAnyDirection) {
   Mainform& w = openWindow();
   w.dispatchTool("mnuFilledRect");
-  drag(5.5, 5.5, 2.5, 2.5);
-  EXPECT_EQ(used(0, 0, 59, 39), 1) << "up and to the left stays 1 x 1";
+  press(5.5, 5.5);
+  moveTo(2.5, 3.5);
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Box, 2, 3, 6, 6, 3}));
+  EXPECT_EQ(tool("bndStatus", "infoline")->caption(), "  4 x  3");
+  release(2.5, 3.5);
+  EXPECT_EQ(used(2, 3, 5, 5), 12) << "up and to the left";
+  EXPECT_EQ(used(0, 0, 59, 39), 12);
   drag(8.5, 8.5, 8.5, 12.5);
-  EXPECT_EQ(used(8, 8, 8, 12), 1) << "straight down does not grow it";
+  EXPECT_EQ(used(8, 8, 8, 12), 5) << "straight down";
+  drag(30.5, 10.5, 27.5, 14.5);
+  EXPECT_EQ(used(27, 10, 30, 14), 20) << "down and to the left";
+  EXPECT_EQ(used(0, 0, 59, 39), 12 + 5 + 20);
   w.dispatchTool("btnCirc");
-  drag(20.5, 20.5, 21.5, 23.5);
+  drag(21.5, 23.5, 20.5, 20.5);
   EXPECT_EQ(used(20, 20, 21, 23), 8) << "a circle two cells wide is a rectangle";
+}
+
+// Lines and shapes dragged off the view end on its edge cells, on every
+// side; painting stops at the view's edge.
+TEST_F(DrawingToolsTest, LineAndShapeDragsEndOnTheViewsEdgeOnEverySide) {
+  Mainform& w = openWindow(999, 999);
+  const int cols = w.editor().view.ViewCols, rows = w.editor().view.ViewRows;
+  w.dispatchTool("mnuFilledRect");
+  drag(3.5, 2.5, -4, -6);
+  EXPECT_EQ(used(0, 0, 3, 2), 12) << "off the top left";
+  EXPECT_EQ(used(0, 0, cols, rows), 12);
+  w.dispatchTool("mnuHollowRect");
+  drag(cols - 3.5, rows - 2.5, cols + 5, rows + 7);
+  EXPECT_EQ(used(cols - 4, rows - 3, cols - 1, rows - 1), 10) << "off the bottom right";
+  EXPECT_EQ(used(cols, 0, cols, rows), 0);
+
+  w.dispatchTool("btnLines");
+  press(10.5, 20.5);
+  moveTo(12.5, 20.5);
+  release(-3, 20.5);
+  EXPECT_EQ(used(0, 20, 10, 20), 11) << "released left of the view: ends on its first column";
+  press(20.5, 10.5);
+  release(20.5, -8);
+  EXPECT_EQ(used(20, 0, 20, 10), 11) << "above it: its first row";
+  press(30.5, 10.5);
+  release(cols + 4, 10.5);
+  EXPECT_EQ(used(30, 10, cols - 1, 10), cols - 30) << "right of it: its last column";
+  EXPECT_EQ(used(cols, 10, cols + 5, 10), 0);
+
+  w.dispatchTool("btnFull");
+  press(40.5, 0.5);
+  moveTo(42.5, -3);
+  moveTo(44.5, -3);
+  release(44.5, -3);
+  EXPECT_EQ(used(40, 0, 45, 0), 1) << "a stroke paints nothing off the view";
+}
+
+// A square box gives a round circle reaching all four sides; the rubber
+// ellipse lies a quarter cell inside the box, and a bead circle puts its beads
+// on the cells a filled circle stitches.
+TEST_F(DrawingToolsTest, CirclesFillTheirBoxAndBeadCirclesUseTheSameCells) {
+  Mainform& w = openWindow();
+  w.dispatchTool("btnCirc");
+  press(20.5, 5.5);
+  moveTo(28.5, 11.5);
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Ellipse, 20.25, 5.25, 28.75, 11.75, 3}));
+  release(28.5, 11.5);
+  EXPECT_EQ(used(20, 5, 20, 11), 3) << "the left column";
+  EXPECT_EQ(used(28, 5, 28, 11), 3) << "the right column";
+  EXPECT_EQ(used(20, 5, 28, 5), 5) << "the top row";
+  EXPECT_EQ(used(20, 11, 28, 11), 5) << "the bottom row";
+  EXPECT_EQ(used(19, 4, 29, 12), used(20, 5, 28, 11)) << "nothing outside the box";
+
+  drag(5.5, 5.5, 11.5, 11.5);
+  const int stitched = used(5, 5, 11, 11);
+  EXPECT_EQ(stitched, 37) << "a 7 x 7 circle";
+  w.dispatchTool("btnCirc");
+  w.editor().tools.ShapeMode = editor::Beads;
+  drag(5.5, 25.5, 11.5, 31.5);
+  const FrenchKnots& beads = doc().DesignFrenchKnots;
+  ASSERT_EQ(beads.count(), stitched);
+  for (const Knot& k : beads) {
+    EXPECT_EQ(k.IsBead, -1);
+    EXPECT_NE(eng::cell(int(k.X), int(k.Y) - 20), eng::Cell{}) << k.X << "," << k.Y;
+  }
+  EXPECT_EQ(used(5, 25, 11, 31), 0) << "beads, not stitches";
+  drag(5.5, 25.5, 11.5, 31.5, Qt::RightButton);
+  EXPECT_EQ(beads.count(), 0) << "the right button deletes them";
 }
 
 TEST_F(DrawingToolsTest, BackStitchCircleIsClosedAndEndsStayOnTheDesign) {
@@ -210,8 +290,8 @@ TEST_F(DrawingToolsTest, LinesEndInsideTheViewWhateverHappens) {
   press(5.5, 5.5);
   moveTo(8.5, 5.5);
   release(-3, 5.5);
-  EXPECT_EQ(used(5, 5, 8, 5), 4) << "released left of the view: ends where it last was";
-  EXPECT_EQ(used(0, 0, 4, 39), 0);
+  EXPECT_EQ(used(0, 5, 5, 5), 6) << "released left of the view: ends on its first column";
+  EXPECT_EQ(used(6, 0, 59, 39), 0);
 
   press(5.5, 10.5, Qt::RightButton);
   moveTo(7.5, 10.5, Qt::RightButton);
@@ -223,6 +303,34 @@ TEST_F(DrawingToolsTest, LinesEndInsideTheViewWhateverHappens) {
   EXPECT_EQ(used(5, 10, 7, 10), 0) << "a release after that starts nothing";
 }
 
+// A backstitch end goes to the grid or half-cell point nearest the pointer
+// on every move and at the release, whichever side the pointer came from.
+TEST_F(DrawingToolsTest, BackStitchEndsSnapToTheNearestPointOnEveryMove) {
+  Mainform& w = openWindow();
+  w.dispatchTool("btnBack");
+  press(2.1, 2.1);
+  moveTo(4.2, 2.1);
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Line, 2, 2, 4, 2, 3}));
+  moveTo(4.9, 2.2);  // the same cell, nearer its right edge
+  EXPECT_EQ(w.designView()->rubberBand(),
+            (editor::RubberBand{editor::RubberBand::Shape::Line, 2, 2, 5, 2, 3}));
+  release(4.6, 2.4);
+  const BackStitches& lines = doc().DesignBackStitches;
+  ASSERT_EQ(lines.count(), 1);
+  EXPECT_EQ(
+      (std::vector<float>{lines.Item(1).x1, lines.Item(1).y1, lines.Item(1).x2, lines.Item(1).y2}),
+      (std::vector<float>{2, 2, 4.5f, 2.5f}))
+      << "the release's own point";
+
+  press(10.1, 10.1);
+  moveTo(11.9, 11.9);  // entered from the top left: nearest the far corner
+  release(11.9, 11.9);
+  ASSERT_EQ(lines.count(), 2);
+  EXPECT_FLOAT_EQ(lines.Item(2).x2, 12.0f);
+  EXPECT_FLOAT_EQ(lines.Item(2).y2, 12.0f);
+}
+
 TEST_F(DrawingToolsTest, FloodFillStaysInTheViewAndBehindBackStitchWalls) {
   Mainform& w = openWindow(999, 999);
   const int cols = w.editor().view.ViewCols, rows = w.editor().view.ViewRows;
@@ -231,13 +339,52 @@ TEST_F(DrawingToolsTest, FloodFillStaysInTheViewAndBehindBackStitchWalls) {
   w.dispatchTool("btnFill");
   click(20.5, 20.5, Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(w.editor().tools.CurrentTool, 8) << "shift keeps the tool";
-  // The walls take up the cells right of and below their grid lines.
-  EXPECT_EQ(used(0, 0, cols - 1, rows - 1), cols * rows - 5 * 5) << "the walled box stays empty";
+  // The walls lie on grid lines, between cells.
+  EXPECT_EQ(used(0, 0, cols - 1, rows - 1), cols * rows - 4 * 4) << "the walled box stays empty";
   EXPECT_EQ(used(cols, 0, cols, rows), 0) << "nothing beside the view";
   EXPECT_EQ(used(0, rows, cols, rows), 0) << "nothing below it";
   click(2.5, 2.5);
-  EXPECT_EQ(used(2, 2, 6, 6), 0) << "a cell under a wall fills nothing";
+  EXPECT_EQ(used(2, 2, 5, 5), 16) << "the box fills right up to its walls";
   EXPECT_EQ(w.editor().tools.CurrentTool, 0);
+}
+
+// A backstitch along a grid line parts the cells on its two sides and
+// covers neither; one through cell middles covers the cells it crosses; a
+// diagonal one stops the fill too.
+TEST_F(DrawingToolsTest, FloodFillsMeetAtABackStitchLine) {
+  Mainform& w = openWindow();
+  ASSERT_GE(eng::maxPal(), 7);
+  BackStitches& lines = doc().DesignBackStitches;
+  const auto fillWith = [&](int colour, double x, double y) {
+    w.editor().tools.CurrentColour = int16_t(colour);
+    w.dispatchTool("btnFill");
+    click(x, y);
+  };
+  eng::fillBlock(40, 49, 10, 13, 3, true);
+  lines.Add({}, 45, 10, 45, 14, 1);
+  fillWith(4, 42.5, 11.5);
+  fillWith(5, 47.5, 11.5);
+  for (int x = 40; x <= 49; ++x)
+    EXPECT_EQ(eng::cell(x, 12).Color1, x < 45 ? 4 : 5) << "column " << x;
+  EXPECT_EQ(used(40, 10, 49, 13), 40);
+
+  eng::fillBlock(20, 29, 30, 33, 3, true);
+  lines.Add({}, 24.5f, 30, 24.5f, 34, 1);
+  fillWith(6, 21.5, 31.5);
+  for (int x = 20; x <= 29; ++x)
+    EXPECT_EQ(eng::cell(x, 31).Color1, x < 24 ? 6 : 3) << "column " << x;
+
+  eng::fillBlock(0, 9, 20, 29, 3, true);
+  lines.Add({}, 0, 20, 10, 30, 1);
+  fillWith(7, 0.5, 29.5);
+  int below = 0;
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 10; ++j) {
+      const int expected = j > i ? 7 : 3;  // cells under the line stay, as those above it
+      below += expected == 7;
+      EXPECT_EQ(eng::cell(i, 20 + j).Color1, expected) << i << "," << j;
+    }
+  EXPECT_EQ(below, 45);
 }
 
 TEST_F(DrawingToolsTest, KnotsOncePerCellAndTheRightButtonDeletesItsOwnKind) {

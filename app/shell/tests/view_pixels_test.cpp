@@ -59,37 +59,37 @@ struct Expected {
 
 // clang-format off
 const Expected Pictures[] = {
-    {0, 3, "0851dbda361cc423", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {0, 4, "3e87efdebfc9a7fa", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {0, 7, "f1056a02cd5acc24", "796d2a606919a397", "18c154aff8020e3e"},
+    {0, 3, "07ccc0661e97ce56", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {0, 4, "58c99c926456d727", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {0, 7, "3f2ee451cab45e27", "796d2a606919a397", "18c154aff8020e3e"},
     {0, 8, "7aa20d90c6874d70", "468046eb4cb41e47", "44e245726b203ad6"},
     {0, 13, "f8842ec9d420dc6e", "5600690aeab192ad", "b52da249cb5908e9"},
     {0, 20, "f7591bc08903a3a6", "2698f42eb2e57abf", "300367dd5cc54f5b"},
     {0, 52, "0a46c0ed80795be9", "ae987a41d608afc8", "9443eaa14b0b501d"},
-    {1, 3, "6b26676bd3544de5", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {1, 4, "ed11cab253a96e79", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {1, 7, "775970d80a8ff615", "796d2a606919a397", "18c154aff8020e3e"},
+    {1, 3, "4b5bc278ca2b2fd7", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {1, 4, "0cb67d03a4010ef4", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {1, 7, "b85974f17514ea28", "796d2a606919a397", "18c154aff8020e3e"},
     {1, 8, "47217a41fc362974", "468046eb4cb41e47", "44e245726b203ad6"},
     {1, 13, "50ec1f7439e67071", "5600690aeab192ad", "b52da249cb5908e9"},
     {1, 20, "d52af3222a13153a", "2698f42eb2e57abf", "300367dd5cc54f5b"},
     {1, 52, "cb69d3fcf237b4aa", "ae987a41d608afc8", "9443eaa14b0b501d"},
-    {2, 3, "06372729fb95ac59", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {2, 4, "bd65cff657a09ead", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {2, 7, "ba12ed02a08083f4", "796d2a606919a397", "18c154aff8020e3e"},
+    {2, 3, "f2208465f0633c20", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {2, 4, "5e6a68e3c73b5edb", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {2, 7, "f14ac8c89d34df06", "796d2a606919a397", "18c154aff8020e3e"},
     {2, 8, "56efd80bac9c28b1", "468046eb4cb41e47", "44e245726b203ad6"},
     {2, 13, "19af31126df47284", "5600690aeab192ad", "b52da249cb5908e9"},
     {2, 20, "a752b62a84709100", "2698f42eb2e57abf", "300367dd5cc54f5b"},
     {2, 52, "6ac9293ca4a69e65", "ae987a41d608afc8", "9443eaa14b0b501d"},
-    {3, 3, "2913b70b20716c96", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {3, 4, "51f7e67c33516971", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {3, 7, "d8b4c6f7f2d8afad", "796d2a606919a397", "18c154aff8020e3e"},
+    {3, 3, "510f99a693280c4b", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {3, 4, "02459f76dd9f2858", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {3, 7, "275d44c030a02fbd", "796d2a606919a397", "18c154aff8020e3e"},
     {3, 8, "57aca74875459b78", "468046eb4cb41e47", "44e245726b203ad6"},
     {3, 13, "5aa31081f2b34ab6", "5600690aeab192ad", "b52da249cb5908e9"},
     {3, 20, "94e5ce76dfa5d539", "2698f42eb2e57abf", "300367dd5cc54f5b"},
     {3, 52, "25b911f390923198", "ae987a41d608afc8", "9443eaa14b0b501d"},
-    {4, 3, "a3a74734b1770afe", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
-    {4, 4, "8a12dea17c72620a", "516300c6b4606175", "bdf0f3adb959ce02"},
-    {4, 7, "c6dab991e7b5fd7e", "796d2a606919a397", "18c154aff8020e3e"},
+    {4, 3, "6f71986d1bc3b0b7", "7e11f84475f4ff9b", "4b1b0eb18681aaee"},
+    {4, 4, "6fe660c3f7d9c1e4", "516300c6b4606175", "bdf0f3adb959ce02"},
+    {4, 7, "012a44c445d4527d", "796d2a606919a397", "18c154aff8020e3e"},
     {4, 8, "e4a4f518ee231d6a", "468046eb4cb41e47", "44e245726b203ad6"},
     {4, 13, "cfa1b7579505d76d", "5600690aeab192ad", "b52da249cb5908e9"},
     {4, 20, "1893a3b9fd964055", "2698f42eb2e57abf", "300367dd5cc54f5b"},
@@ -136,6 +136,26 @@ TEST_F(ViewPixelsTest, EveryViewStyleAtEveryZoomDrawsTheSamePixels) {
       EXPECT_EQ(down, e->down) << got.constData();
     }
   }
+}
+
+// At the smallest zoom a backstitch is one pixel wide, so the cells on both
+// sides of its grid line still show, and a bead shows its thread's colour
+// rather than a white highlight as large as itself.
+TEST_F(ViewPixelsTest, AtTheSmallestZoomBackstitchesAndBeadsLeaveTheCellsShowing) {
+  Mainform& w = showWindow(60, 40);
+  eng::SetMaxPal(v16(9));
+  eng::fillBlock(0, 20, 0, 20, 1, true);
+  w.editor().doc.DesignBackStitches.Add({}, 10, 2, 10, 12, 3);
+  w.editor().doc.DesignFrenchKnots.Add({}, 15.5f, 5.5f, 4, -1);
+  w.editor().view.ZoomPixels = 3;
+  w.LayoutDesignView();
+  w.RedrawDesign();
+  const QImage& image = w.designView()->image();
+  const QRgb cell = platform::toQRgb(eng::palColor(1));
+  EXPECT_EQ(image.pixel(30, 16), platform::toQRgb(eng::palColor(3))) << "the line on grid line 10";
+  EXPECT_EQ(image.pixel(29, 16), cell) << "cell 9 beside it";
+  EXPECT_EQ(image.pixel(31, 16), cell) << "cell 10 beside it";
+  EXPECT_EQ(image.pixel(47, 17), platform::toQRgb(eng::palColor(4))) << "the bead's middle";
 }
 
 }  // namespace

@@ -19,6 +19,16 @@ void lineDDA(int x1, int y1, int x2, int y2, const std::function<void(int, int)>
 void ellipseSpans(int left, int top, int right, int bottom,
                   const std::function<void(int y, int x0, int x1)>& span);
 
+// The cells of the ellipse that fills a box of width x height cells, as a
+// circle is stitched: the pixels of ellipseSpans(0, 0, width, height), with
+// the middle row (two rows for an even height) widened to the whole width and
+// the first and last rows holding at least their middle cell (two for an even
+// width), so that the shape touches all four sides of the box whatever its
+// proportions. Symmetric about the box's centre; an empty box gives no cell.
+// With `outline`, only the cells that have a side on the outside of the shape.
+void ellipseCells(int width, int height, bool outline,
+                  const std::function<void(int x, int y)>& cell);
+
 // Fills the 4-connected region of pixels of colour `region` that contains
 // (x, y) with `fill`. Returns false when (x, y) is outside the image or not
 // of that colour.
