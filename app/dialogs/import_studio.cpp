@@ -18,7 +18,6 @@
 #include <algorithm>
 
 #include "dialog_buttons.h"
-#include "engine_text.h"
 #include "file_chooser.h"
 #include "image_view.h"
 #include "import_settings.h"
@@ -33,7 +32,6 @@ namespace {
 
 constexpr int PictureStyle = 2;  // the file chooser's picture files
 constexpr int MarginCells[] = {0, 1, 2, 3, 5, 10};
-const QString MatchKey = QStringLiteral("ThreadMatch");
 
 bool clipboardHoldsPicture() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -141,14 +139,12 @@ void ImportStudio::readSettings() {
   setStitchesY(s.stitchesY);
   setColors(s.threads);
   setThreadType(s.threadIndex);
-  chkPerceptual->setChecked(eng::setting(MatchKey).trimmed() == QStringLiteral("1"));
 }
 
 void ImportStudio::writeSettings() {
   writeImportSettings({txtHPI->text(), QString::number(cmbMargin->currentIndex()),
                        txtStitchX->text(), txtStitchY->text(), txtThreadCount->text(),
                        QString::number(lstThreadType->currentRow())});
-  eng::setSetting(MatchKey, chkPerceptual->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // --- properties ---
@@ -352,7 +348,6 @@ ConversionOptions ImportStudio::options() const {
   o.keepProportions = optStretch[0]->isChecked();
   o.colours = m_colours;
   o.dither = optDither->isChecked();
-  o.match = chkPerceptual->isChecked() ? ThreadMatch::Perceptual : ThreadMatch::ChannelSums;
   o.currentPalette = m_threadType == 0;
   return o;
 }

@@ -151,7 +151,6 @@ class ImportStudio : public QDialog {
   QLineEdit* txtThreadCount;
   QListWidget* lstThreadType;
   QCheckBox* optDither;
-  QCheckBox* chkPerceptual;
   QTimer* Timer1;
 };
 

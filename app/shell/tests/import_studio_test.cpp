@@ -238,14 +238,17 @@ TEST_F(WizardTest, AFileDroppedOnTheWizardIsLoaded) {
   EXPECT_TRUE(wizard.btnFinish->isEnabled());
 }
 
-TEST_F(WizardTest, ThePerceptualMatchIsRememberedWithTheOtherSettings) {
+// A match choice stored by an earlier version is left alone and changes
+// nothing: the wizard offers no such choice.
+TEST_F(WizardTest, AStoredThreadMatchIsIgnored) {
   eng::setSetting("ThreadMatch", "1");
   ImportStudio wizard(design_, window_->commands().chooser);
-  EXPECT_TRUE(wizard.chkPerceptual->isChecked());
-  wizard.chkPerceptual->setChecked(false);
+  EXPECT_EQ(wizard.findChild<QCheckBox*>("chkPerceptual"), nullptr);
+  for (QCheckBox* box : wizard.findChildren<QCheckBox*>())
+    EXPECT_FALSE(box->text().contains("Match threads")) << box->text().toStdString();
   prompter_->answer(MsgAnswer::Yes);
   wizard.reject();
-  EXPECT_EQ(eng::setting("ThreadMatch"), "0");
+  EXPECT_EQ(eng::setting("ThreadMatch"), "1");
 }
 
 TEST_F(WizardTest, TheClothCountFieldShowsTheCountUsed) {
