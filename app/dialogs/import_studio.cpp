@@ -123,7 +123,7 @@ void ImportStudio::Form_Load() {
   btnFinish->setEnabled(false);
   readSettings();
   btnClip->setEnabled(clipboardHoldsPicture());
-  btnScan->setEnabled(scannerAvailable());
+  btnScan->setEnabled(scannerListed());
   // The user may always browse to a program of their own.
   btnole->setEnabled(true);
   disableTabs();
@@ -295,8 +295,8 @@ void ImportStudio::pasteFromClipboard() {
 
 // A failed scan ends the wizard through the close request, so the exit
 // question may still keep it open; the user's own Cancel keeps it as it is.
+// With no scanner listed the source tells so and fails like a scan.
 void ImportStudio::scanPicture() {
-  if (!scannerAvailable()) return;
   ImageBuffer scanned;
   switch (acquireScan(this, scanned)) {
     case ScanOutcome::Taken:
