@@ -76,7 +76,6 @@ ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSTab1);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
 
@@ -107,7 +106,21 @@ ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent
     if (row >= 0 && row != m_threadType) setThreadType(row);
   });
   Form_Load();
-  showViewOn(0);
+  fixSize();
+}
+
+// One size for the wizard's life, its largest: every tab measured with the
+// view beside it, so neither a picture arriving nor a change of tab moves
+// the window's edges.
+void ImportStudio::fixSize() {
+  QSize largest;
+  for (int tab = 1; tab <= 3; ++tab) {
+    showViewOn(tab);
+    layout()->activate();
+    largest = largest.expandedTo(sizeHint());
+  }
+  showViewOn(SSTab1->currentIndex());
+  setFixedSize(largest);
 }
 
 ImportStudio::~ImportStudio() {

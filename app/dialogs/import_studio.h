@@ -111,6 +111,7 @@ class ImportStudio : public QDialog {
   void buildAdjustTab();
   void buildSizeTab();
   void buildThreadTab();
+  void fixSize();
   QWidget* viewHolder(QWidget* content);
   void showViewOn(int tab);
   void connectAdjustments();

@@ -153,6 +153,30 @@ class WizardTest : public ShellTest {
   RecordedDesign design_;
 };
 
+// The wizard keeps one size: a picture arriving (the view shown beside the
+// tabs) or a change of tab moves no edge, and the user cannot resize it.
+TEST_F(WizardTest, TheWizardKeepsOneSize) {
+  ImportStudio wizard(design_, window_->commands().chooser);
+  wizard.show();
+  QApplication::processEvents();
+  const QSize first = wizard.size();
+  EXPECT_EQ(wizard.minimumSize(), wizard.maximumSize());
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(wizard.takePicture(picture));
+  for (int tab : {1, 2, 3, 0}) {
+    wizard.SSTab1->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(wizard.size(), first) << "tab " << tab;
+    const QRect view(wizard.picView->mapTo(&wizard, QPoint()), wizard.picView->size());
+    if (tab > 0) {
+      EXPECT_TRUE(wizard.rect().contains(view)) << "tab " << tab;
+    }
+  }
+  prompter_->answer(MsgAnswer::Yes);
+  wizard.reject();
+}
+
 TEST_F(WizardTest, CancelAsksTheExitQuestionAndNoKeepsTheWizardOpen) {
   ImportStudio wizard(design_, window_->commands().chooser);
   QSignalSpy finished(&wizard, &QDialog::finished);
