@@ -96,7 +96,7 @@ QImage threadPicture(const ConvertedChart& chart) {
 }
 
 // Each colour of a quantised picture as its nearest thread.
-QImage asThreads(const QImage& picture, ThreadMatch match) {
+QImage asThreads(const QImage& picture) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
   std::map<QRgb, QRgb> thread;
   QImage out(rgb.size(), QImage::Format_RGB32);
@@ -105,7 +105,7 @@ QImage asThreads(const QImage& picture, ThreadMatch match) {
       const QRgb c = rgb.pixel(x, y) & 0xFFFFFF;
       auto it = thread.find(c);
       if (it == thread.end()) {
-        const int j = matchThreads({colourOf(c)}, dmc(), match).front();
+        const int j = matchThreads({colourOf(c)}, dmc()).front();
         it = thread.emplace(c, qRgbOf(dmc()[j].colour)).first;
       }
       out.setPixel(x, y, it->second);
@@ -157,9 +157,9 @@ double meanDifference(const QImage& photo, const QImage& chart) {
   return total / double(a.size() / 3);
 }
 
-ConversionOptions optionsFor(int threads, ThreadMatch match) {
+ConversionOptions optionsFor(int threads) {
   ConversionOptions o;
-  o.stitchesX = 140, o.stitchesY = 999, o.colours = threads, o.match = match;
+  o.stitchesX = 140, o.stitchesY = 999, o.colours = threads;
   return o;
 }
 
@@ -178,7 +178,7 @@ QImage imageMagickChart(const QString& path, QSize size, int threads, int run) {
 }
 
 struct Row {
-  double ours = 0, oursPerceptual = 0, imageMagick = 0, imageMagickPerceptual = 0;
+  double ours = 0, imageMagick = 0;
 };
 std::map<std::pair<std::string, int>, Row> table;
 
@@ -187,29 +187,26 @@ QSize chartSizeOf(const QString& path) {
   return chartPictureSize(photo.image.size(), 140, 999, 0, true);
 }
 
-void BM_Ours(benchmark::State& state, const Photo& photo, ThreadMatch match) {
+void BM_Ours(benchmark::State& state, const Photo& photo) {
   const int threads = int(state.range(0));
   const QString path = photoPath(photo);
   std::optional<ConvertedChart> chart;
-  for (auto _ : state) chart = ourChart(path, optionsFor(threads, match));
+  for (auto _ : state) chart = ourChart(path, optionsFor(threads));
   if (!chart) return state.SkipWithError("conversion failed");
   const double d = meanDifference(readPicture(path).image, threadPicture(*chart));
-  Row& row = table[{photo.name, threads}];
-  (match == ThreadMatch::ChannelSums ? row.ours : row.oursPerceptual) = d;
+  table[{photo.name, threads}].ours = d;
   state.counters["dE"] = d;
   state.counters["threads_used"] = double(chart->added.size());
 }
 
-void BM_ImageMagick(benchmark::State& state, const Photo& photo, ThreadMatch match) {
+void BM_ImageMagick(benchmark::State& state, const Photo& photo) {
   const int threads = int(state.range(0));
   const QString path = photoPath(photo);
   QImage chart;
-  for (auto _ : state)
-    chart = asThreads(imageMagickChart(path, chartSizeOf(path), threads, 0), match);
+  for (auto _ : state) chart = asThreads(imageMagickChart(path, chartSizeOf(path), threads, 0));
   if (chart.isNull()) return state.SkipWithError("convert failed");
   const double d = meanDifference(readPicture(path).image, chart);
-  Row& row = table[{photo.name, threads}];
-  (match == ThreadMatch::ChannelSums ? row.imageMagick : row.imageMagickPerceptual) = d;
+  table[{photo.name, threads}].imageMagick = d;
   state.counters["dE"] = d;
 }
 
@@ -223,28 +220,22 @@ void BM_BigPhotoOurs(benchmark::State& state, const char* suffix) {
 void BM_BigPhotoImageMagick(benchmark::State& state, const char* suffix) {
   const QString path = bigPhoto(suffix);
   const QSize size = chartPictureSize(QSize(4000, 3000), 999, 999, 0, true);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        asThreads(imageMagickChart(path, size, 90, 1), ThreadMatch::ChannelSums));
+  for (auto _ : state) benchmark::DoNotOptimize(asThreads(imageMagickChart(path, size, 90, 1)));
 }
 
 void registerAll() {
   for (const Photo& photo : photos()) {
     const std::string name = photo.name;
-    for (auto [label, match] : {std::pair{"sums", ThreadMatch::ChannelSums},
-                                std::pair{"perceptual", ThreadMatch::Perceptual}}) {
-      benchmark::RegisterBenchmark(("Ours/" + name + "/" + label).c_str(), BM_Ours, photo, match)
-          ->Arg(30)
-          ->Arg(60)
-          ->Iterations(1)
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(("ImageMagick/" + name + "/" + label).c_str(), BM_ImageMagick,
-                                   photo, match)
-          ->Arg(30)
-          ->Arg(60)
-          ->Iterations(1)
-          ->Unit(benchmark::kMillisecond);
-    }
+    benchmark::RegisterBenchmark(("Ours/" + name).c_str(), BM_Ours, photo)
+        ->Arg(30)
+        ->Arg(60)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ImageMagick/" + name).c_str(), BM_ImageMagick, photo)
+        ->Arg(30)
+        ->Arg(60)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
   }
   // Wall time: ImageMagick works in a process of its own.
   for (const char* suffix : {"png", "jpg"}) {
@@ -264,12 +255,10 @@ void printTable() {
   std::printf(
       "\nMean CIEDE2000 after a one-cell blur, 140 cells wide, DMC (goal: ours <= 0.8 x "
       "ImageMagick)\n");
-  std::printf("%-12s %7s %10s %10s %7s %12s %12s %7s\n", "photo", "threads", "ours", "IM", "ratio",
-              "ours-percep", "IM-percep", "ratio");
+  std::printf("%-12s %7s %10s %10s %7s\n", "photo", "threads", "ours", "IM", "ratio");
   for (const auto& [key, r] : table)
-    std::printf("%-12s %7d %10.3f %10.3f %7.3f %12.3f %12.3f %7.3f\n", key.first.c_str(),
-                key.second, r.ours, r.imageMagick, r.ours / r.imageMagick, r.oursPerceptual,
-                r.imageMagickPerceptual, r.oursPerceptual / r.imageMagickPerceptual);
+    std::printf("%-12s %7d %10.3f %10.3f %7.3f\n", key.first.c_str(), key.second, r.ours,
+                r.imageMagick, r.ours / r.imageMagick);
 }
 
 }  // namespace

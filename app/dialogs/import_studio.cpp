@@ -18,7 +18,6 @@
 #include <algorithm>
 
 #include "dialog_buttons.h"
-#include "engine_text.h"
 #include "file_chooser.h"
 #include "image_view.h"
 #include "import_settings.h"
@@ -33,7 +32,6 @@ namespace {
 
 constexpr int PictureStyle = 2;  // the file chooser's picture files
 constexpr int MarginCells[] = {0, 1, 2, 3, 5, 10};
-const QString MatchKey = QStringLiteral("ThreadMatch");
 
 bool clipboardHoldsPicture() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -78,7 +76,6 @@ ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSTab1);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
 
@@ -109,7 +106,21 @@ ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent
     if (row >= 0 && row != m_threadType) setThreadType(row);
   });
   Form_Load();
-  showViewOn(0);
+  fixSize();
+}
+
+// One size for the wizard's life, its largest: every tab measured with the
+// view beside it, so neither a picture arriving nor a change of tab moves
+// the window's edges.
+void ImportStudio::fixSize() {
+  QSize largest;
+  for (int tab = 1; tab <= 3; ++tab) {
+    showViewOn(tab);
+    layout()->activate();
+    largest = largest.expandedTo(sizeHint());
+  }
+  showViewOn(SSTab1->currentIndex());
+  setFixedSize(largest);
 }
 
 ImportStudio::~ImportStudio() {
@@ -126,7 +137,7 @@ void ImportStudio::Form_Load() {
   btnFinish->setEnabled(false);
   readSettings();
   btnClip->setEnabled(clipboardHoldsPicture());
-  btnScan->setEnabled(scannerAvailable());
+  btnScan->setEnabled(scannerListed());
   // The user may always browse to a program of their own.
   btnole->setEnabled(true);
   disableTabs();
@@ -142,14 +153,12 @@ void ImportStudio::readSettings() {
   setStitchesY(s.stitchesY);
   setColors(s.threads);
   setThreadType(s.threadIndex);
-  chkPerceptual->setChecked(eng::setting(MatchKey).trimmed() == QStringLiteral("1"));
 }
 
 void ImportStudio::writeSettings() {
   writeImportSettings({txtHPI->text(), QString::number(cmbMargin->currentIndex()),
                        txtStitchX->text(), txtStitchY->text(), txtThreadCount->text(),
                        QString::number(lstThreadType->currentRow())});
-  eng::setSetting(MatchKey, chkPerceptual->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // --- properties ---
@@ -316,8 +325,8 @@ void ImportStudio::pasteFromClipboard() {
 
 // A failed scan ends the wizard through the close request, so the exit
 // question may still keep it open; the user's own Cancel keeps it as it is.
+// With no scanner listed the source tells so and fails like a scan.
 void ImportStudio::scanPicture() {
-  if (!scannerAvailable()) return;
   ImageBuffer scanned;
   switch (acquireScan(this, scanned)) {
     case ScanOutcome::Taken:
@@ -369,7 +378,6 @@ ConversionOptions ImportStudio::options() const {
   o.keepProportions = optStretch[0]->isChecked();
   o.colours = m_colours;
   o.dither = optDither->isChecked();
-  o.match = chkPerceptual->isChecked() ? ThreadMatch::Perceptual : ThreadMatch::ChannelSums;
   o.currentPalette = m_threadType == 0;
   return o;
 }

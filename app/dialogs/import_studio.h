@@ -111,6 +111,7 @@ class ImportStudio : public QDialog {
   void buildAdjustTab();
   void buildSizeTab();
   void buildThreadTab();
+  void fixSize();
   QWidget* viewHolder(QWidget* content);
   void showViewOn(int tab);
   void connectAdjustments();
@@ -153,7 +154,6 @@ class ImportStudio : public QDialog {
   QLineEdit* txtThreadCount;
   QListWidget* lstThreadType;
   QCheckBox* optDither;
-  QCheckBox* chkPerceptual;
   QTimer* Timer1;
 };
 

@@ -189,13 +189,7 @@ void ImportStudio::buildThreadTab() {
   optDither = new QCheckBox(QStringLiteral("Dither when resizing"));
   optDither->setObjectName(QStringLiteral("optDither"));
   optDither->setChecked(true);
-  chkPerceptual = new QCheckBox(QStringLiteral("Match threads as the eye sees colours"));
-  chkPerceptual->setObjectName(QStringLiteral("chkPerceptual"));
-  chkPerceptual->setToolTip(
-      QStringLiteral("Picks each colour's thread by how different the two look (CIEDE2000) "
-                     "instead of by the sum of the red, green and blue differences"));
   resizeLayout->addWidget(optDither);
-  resizeLayout->addWidget(chkPerceptual);
 
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);

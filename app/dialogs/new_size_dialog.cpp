@@ -46,7 +46,11 @@ int16_t clampStitches(double value) {
 NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmNewSize");
   setWindowTitle(QStringLiteral("Weftanza Studio  - New design size:"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // No close box. X11 window managers read a window's list of functions
+  // only when it names one, and without it offer them all, close
+  // included: maximise is named, and the fixed size below takes it away.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMaximizeButtonHint);
   txtStitchX = numberField(3, false);
   txtStitchY = numberField(3, false);
   txtInchX = numberField(4, true);
@@ -81,6 +85,7 @@ NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
   connect(txtInchY, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveInchY);
   connect(txtHPI, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveHpi);
   loadDefaults();
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void NewSizeDialog::loadDefaults() {

@@ -5,7 +5,6 @@
 #include <cfenv>
 #include <cmath>
 
-#include "colour_spaces.h"
 #include "image_buffer.h"
 
 namespace wz {
@@ -44,22 +43,6 @@ int bySums(int32_t colour, const std::vector<ThreadCandidate>& candidates) {
   return best;
 }
 
-Lab labOf(int32_t colour) {
-  return cielabFromRgb(double(colour & 255), double((colour >> 8) & 255),
-                       double((colour >> 16) & 255));
-}
-
-int byCiede2000(int32_t colour, const std::vector<Lab>& candidates) {
-  const Lab lab = labOf(colour);
-  int best = 0;
-  double bestDistance = 1e300;
-  for (int j = 0; j < int(candidates.size()); ++j) {
-    const double d = ciede2000(lab, candidates[j]);
-    if (d < bestDistance) best = j, bestDistance = d;
-  }
-  return best;
-}
-
 // The working picture as the conversion wants it: 24-bit, then at most 236
 // colours, diffused.
 void prepareWorkingPicture(ImageBuffer& pb1) {
@@ -80,7 +63,14 @@ void makeChartPicture(ImageBuffer& pb0, ImageBuffer& pb1, QSize size,
   pb0.ConvertDepth(24);
   if (pb0.BitsPerPixel() == 16) pb0.ConvertFrom16();
   // The reduction picks its colours among the threads themselves, so the
-  // diffusion balances the colours the chart will really show.
+  // diffusion balances the colours the chart will really show. This departs
+  // on purpose from the plain order (reduce to N free colours, then take each
+  // one's nearest thread): there a free colour that falls between threads
+  // moves after the diffusion has spread its error, and the chart's error is
+  // never balanced. Reducing straight to threads brings the chart to about
+  // 0.66 of ImageMagick's colour error on held-out photos (import_bench);
+  // the nearest-thread match after it then finds the threads' own colours,
+  // which is why no finer match rule changes the chart.
   std::vector<int32_t> threads;
   for (const ThreadCandidate& c : candidates) threads.push_back(c.colour);
   pb0.setReductionChoices(threads);
@@ -119,16 +109,10 @@ QSize chartPictureSize(QSize picture, int stitchesX, int stitchesY, int margin,
 }
 
 std::vector<int> matchThreads(const std::vector<int32_t>& palette,
-                              const std::vector<ThreadCandidate>& candidates, ThreadMatch match) {
+                              const std::vector<ThreadCandidate>& candidates) {
   if (candidates.empty()) return {};
   std::vector<int> best;
-  if (match == ThreadMatch::ChannelSums) {
-    for (int32_t colour : palette) best.push_back(bySums(colour, candidates));
-    return best;
-  }
-  std::vector<Lab> labs;
-  for (const ThreadCandidate& c : candidates) labs.push_back(labOf(c.colour));
-  for (int32_t colour : palette) best.push_back(byCiede2000(colour, labs));
+  for (int32_t colour : palette) best.push_back(bySums(colour, candidates));
   return best;
 }
 
@@ -154,8 +138,8 @@ std::optional<ConvertedChart> convertPicture(ImageBuffer& pb0, ImageBuffer& pb1,
 
   std::array<int32_t, 257> palette{};
   if (!pb0.ReadPalette(palette) || pb0.Picture().size() != size) return std::nullopt;
-  const std::vector<int> best = matchThreads(
-      std::vector<int32_t>(palette.begin(), palette.begin() + o.colours), candidates, o.match);
+  const std::vector<int> best =
+      matchThreads(std::vector<int32_t>(palette.begin(), palette.begin() + o.colours), candidates);
   ConvertedChart chart{size.width(), size.height(), std::max(0, o.margin), {}, {}};
   std::vector<int> entryOf;
   if (!o.currentPalette) chart.added = addedThreads(best, int(candidates.size()), entryOf);

@@ -25,18 +25,12 @@ struct ThreadCandidate {
   QString name;
 };
 
-enum class ThreadMatch {
-  ChannelSums,  // least sum of red, green and blue differences; ties to the brighter
-  Perceptual,   // least CIEDE2000 difference; ties to the first
-};
-
 struct ConversionOptions {
   int stitchesX = 140, stitchesY = 140;
   int margin = 0;               // empty cells around the picture on every side
   bool keepProportions = true;  // "Changes only in size..."; else stretched
   int colours = 50;             // threads wanted
   bool dither = true;
-  ThreadMatch match = ThreadMatch::ChannelSums;
   // Candidates are the design's palette (entry j + 1 for candidate j),
   // which stays as it is; otherwise they are a catalogue's threads, added
   // to an empty palette.
@@ -60,10 +54,11 @@ struct ConvertedChart {
 QSize chartPictureSize(QSize picture, int stitchesX, int stitchesY, int margin,
                        bool keepProportions);
 
-// The thread each of `palette`'s colours becomes (its candidate position);
-// nothing when there are no candidates.
+// The thread each of `palette`'s colours becomes (its candidate position):
+// the least sum of red, green and blue differences, ties to the brighter,
+// then to the first; nothing when there are no candidates.
 std::vector<int> matchThreads(const std::vector<int32_t>& palette,
-                              const std::vector<ThreadCandidate>& candidates, ThreadMatch match);
+                              const std::vector<ThreadCandidate>& candidates);
 
 // Taking a picture from its source: pb0 (already holding it) made 24-bit
 // and reduced to 255 colours without diffusion, and copied into pb1.

@@ -1,7 +1,7 @@
 // Colour spaces the picture import measures in: OKLab, where the colour
 // reduction clusters (distances there follow what the eye sees far better
 // than distances of red, green and blue), and CIELAB with CIEDE2000, the
-// yardstick of the perceptual thread match and of the fidelity benchmark.
+// yardstick of the fidelity benchmark.
 #pragma once
 
 #include <cstdint>

@@ -23,8 +23,11 @@ class EditorSession : public QObject {
   QString path() const { return m_path; }
 
   // Starts `command` (program, then arguments) detached; false when it
-  // could not be started.
+  // could not be started. programEnded follows once it is no longer running.
   bool launch(const QStringList& command);
+  // Whether the file now holds a readable picture other than the one the
+  // last launched program was started on; picture() is then that picture.
+  bool changedSinceLaunch();
 
   // Reads the file now; the picture it holds, or null when it holds none
   // that can be read.
@@ -38,16 +41,22 @@ class EditorSession : public QObject {
  signals:
   // The file was changed and now holds this readable picture.
   void pictureChanged(const QImage& picture);
+  // The program last launched has ended (noticed within a poll's time).
+  void programEnded();
 
  private:
   void changed();
   void settled();
+  void checkProgram();
 
   QTemporaryDir m_dir;
   QString m_path;
   QFileSystemWatcher m_watcher;
   QTimer m_settle;
-  QImage m_picture;
+  // A detached program is no child of ours: its end is polled for.
+  QTimer m_poll;
+  qint64 m_program = 0;
+  QImage m_picture, m_launched;
   bool m_ok = false;
 };
 

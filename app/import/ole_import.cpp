@@ -94,6 +94,7 @@ void OleImportDialog::insertObject() {
     // A new object: the last one's copy goes, its program keeps running.
     m_session = std::make_unique<EditorSession>(start);
     connect(m_session.get(), &EditorSession::pictureChanged, this, &OleImportDialog::showPicture);
+    connect(m_session.get(), &EditorSession::programEnded, this, &OleImportDialog::programEnded);
     showPicture(m_session->picture());
     launch();
   }
@@ -138,6 +139,16 @@ bool OleImportDialog::takeReadablePicture() {
 void OleImportDialog::returnPicture() {
   if (m_session && !takeReadablePicture()) return;
   hide();
+  done(QDialog::Accepted);
+}
+
+// The program closed with a new picture saved: that is the user's return.
+// Without one (closed unsaved, or handed to a copy already running) the
+// viewer stays for Return or another try.
+void OleImportDialog::programEnded() {
+  if (m_busy || !m_session->changedSinceLaunch()) return;
+  showPicture(m_session->picture());
+  Result = 1;
   done(QDialog::Accepted);
 }
 

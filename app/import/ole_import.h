@@ -56,6 +56,7 @@ class OleImportDialog : public QDialog {
   void insertObject();
   void editObject();
   void returnPicture();
+  void programEnded();
   bool takeReadablePicture();
   bool launch();
   void showPicture(const QImage& picture);

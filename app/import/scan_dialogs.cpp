@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 namespace wz {
 
@@ -31,6 +33,20 @@ QString describe(const platform::ScanDevice& d) {
 }
 
 }  // namespace
+
+int firstResolution(const std::vector<int>& offered, int stored, int own) {
+  if (offered.empty()) return 0;
+  const auto isOffered = [&](int dpi) {
+    return dpi > 0 && std::find(offered.begin(), offered.end(), dpi) != offered.end();
+  };
+  if (isOffered(stored)) return stored;
+  if (isOffered(own)) return own;
+  // A picture to chart from: enough detail without a long scan, where the
+  // lowest a device takes (1 dpi) would give a few pixels.
+  constexpr int Plain = 150;
+  return *std::min_element(offered.begin(), offered.end(),
+                           [](int a, int b) { return std::abs(a - Plain) < std::abs(b - Plain); });
+}
 
 ScanSourceDialog::ScanSourceDialog(const std::vector<platform::ScanDevice>& devices,
                                    const QString& current, QWidget* parent)
@@ -63,13 +79,17 @@ ScanOptionsDialog::ScanOptionsDialog(const platform::ScanHandle& device, const Q
   m_mode->setObjectName("cmbMode");
   m_resolution->setObjectName("cmbResolution");
   for (const std::string& m : device.choices("mode")) m_mode->addItem(QString::fromStdString(m));
-  for (int r : device.numberChoices("resolution")) m_resolution->addItem(QString::number(r), r);
+  std::vector<int> offered = device.numberChoices("resolution");
+  const int own = device.number("resolution");
+  if (!offered.empty() && own > 0 &&
+      std::find(offered.begin(), offered.end(), own) == offered.end())
+    offered.insert(std::upper_bound(offered.begin(), offered.end(), own), own);
+  for (int r : offered) m_resolution->addItem(QString::number(r), r);
   const QString shownMode =
       m_mode->findText(mode) >= 0 ? mode : QString::fromStdString(device.text("mode"));
   m_mode->setCurrentIndex(std::max(0, m_mode->findText(shownMode)));
-  int shown = m_resolution->findData(resolution);
-  if (shown < 0) shown = m_resolution->findData(device.number("resolution"));
-  m_resolution->setCurrentIndex(std::max(0, shown));
+  m_resolution->setCurrentIndex(
+      std::max(0, m_resolution->findData(firstResolution(offered, resolution, own))));
   auto* form = new QFormLayout(this);
   form->addRow(tr("Mode:"), m_mode);
   form->addRow(tr("Resolution (dpi):"), m_resolution);

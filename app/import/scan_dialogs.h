@@ -29,11 +29,18 @@ class ScanSourceDialog : public QDialog {
   QStringList m_names;
 };
 
+// The resolution the options show first, among `offered`: `stored` (the
+// last scan's) when offered, else the device's own value `own` (its default
+// as opened; 0 when it gives none), else 150 dpi or the offered value
+// nearest it; 0 when nothing is offered.
+int firstResolution(const std::vector<int>& offered, int stored, int own);
+
 class ScanOptionsDialog : public QDialog {
   Q_OBJECT
  public:
   // Offers the device's modes and resolutions, showing `mode` and
-  // `resolution` when the device offers them, else its own values.
+  // `resolution` when the device offers them, else its own values (its
+  // own resolution offered even where its range's steps miss it).
   ScanOptionsDialog(const platform::ScanHandle& device, const QString& mode, int resolution,
                     QWidget* parent = nullptr);
   QString mode() const;

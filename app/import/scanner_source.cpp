@@ -16,6 +16,11 @@ using platform::ScanStatus;
 
 bool scannerAvailable() { return platform::scannerLibrary().available(); }
 
+bool scannerListed() {
+  std::vector<platform::ScanDevice> devices;
+  return platform::scannerLibrary().devices(devices) == ScanStatus::Good && !devices.empty();
+}
+
 ScanOutcome outcomeOf(ScanStatus status, bool opening) {
   if (status == ScanStatus::Good) return ScanOutcome::Taken;
   if (status == ScanStatus::Cancelled) return ScanOutcome::Cancelled;
@@ -88,7 +93,11 @@ ScanOutcome acquireScan(QWidget* parent, ImageBuffer& target, const PrepareDevic
   std::vector<platform::ScanDevice> devices;
   const ScanStatus listed = sane.devices(devices);
   const QString name = scanDevice(devices);
-  if (listed != ScanStatus::Good || name.isEmpty()) return report(ScanOutcome::SourceError);
+  if ((listed == ScanStatus::Good || listed == ScanStatus::Unavailable) && name.isEmpty()) {
+    showMessage(NoScannerText, MsgIcon::Information);
+    return report(ScanOutcome::Failed);
+  }
+  if (listed != ScanStatus::Good) return report(ScanOutcome::SourceError);
   ScanStatus status;
   std::unique_ptr<platform::ScanHandle> device = sane.open(name.toStdString(), status);
   if (!device) return report(outcomeOf(status, true));

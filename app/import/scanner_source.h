@@ -29,13 +29,16 @@ inline const QString ScanResolutionSetting = QStringLiteral("ScanResolution");
 
 inline const QString ScanFailedText = QStringLiteral("Scan failed");
 inline const QString ScanSourceErrorText = QStringLiteral("Error opening twain source");
+inline const QString NoScannerText = QStringLiteral("No scanner was found");
 
 // Taken: the buffer holds the scan. Cancelled: the user stopped it, and
 // nothing was shown. Failed and SourceError: the message was shown.
 enum class ScanOutcome { Taken, Cancelled, Failed, SourceError };
 
-// Whether scanning is possible: SANE loaded and initialised.
+// Whether SANE loaded and initialised: the scanner commands can be offered.
 bool scannerAvailable();
+// Whether a scan can be made: SANE lists at least one device (asked anew).
+bool scannerListed();
 
 // How a SANE status ends a scan; `opening` for statuses of opening the
 // device or setting its options, which count as the source's failures.
@@ -53,7 +56,8 @@ bool selectScanSource(QWidget* parent);
 // (`frmScanOptions`, remembered), scans on a worker thread behind a
 // progress window with Cancel (`frmScanProgress`), and puts the picture
 // in `target` (scaled down to MaxPictureSide a side when larger). Shows "Scan failed" (information)
-// or "Error opening twain source" (error) for the failures; the buffer is then unchanged.
+// or "Error opening twain source" (error) for the failures, "No scanner was found" before "Scan
+// failed" when SANE lists no device (or is missing); the buffer is then unchanged.
 // `prepare`, when given, sets further options of the opened device first.
 using PrepareDevice = std::function<void(platform::ScanHandle&)>;
 ScanOutcome acquireScan(QWidget* parent, ImageBuffer& target, const PrepareDevice& prepare = {});

@@ -4,6 +4,7 @@
 // main window itself.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 
@@ -58,6 +59,9 @@ class ShellOperations {
   virtual void RefreshPalette() {}
   // Every stitch of thread `colour` in the view blinks.
   virtual void flashColour(int /*colour*/) {}
+  // The whole design drawn as the view draws it, at `cellPixels` a cell;
+  // null where there is no view or the picture cannot be held.
+  virtual QImage wholeDesignPicture(int /*cellPixels*/) { return {}; }
 };
 
 struct CommandContext {

@@ -35,8 +35,6 @@ const char* const Help =
     "  --stretch          fill the width and height, ignoring proportions\n"
     "  --margin N         empty cells around the design: 0, 1, 2, 3, 5 or 10\n"
     "  --hpi N            the cloth's squares per inch, 4 to 80 (default 14)\n"
-    "  --match perceptual match threads as the eye sees colours\n"
-    "  --match sums       match threads by the sum of channel differences\n"
     "  --output OUT.chart the chart to write (required)\n"
     "Options left out take the import wizard's defaults.\n"
     "\n"

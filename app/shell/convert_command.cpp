@@ -29,7 +29,7 @@ const QStringList MakerNames = {
 const QString Usage = QStringLiteral(
     "usage: wzstudio --convert PHOTO --width N [--height N] [--threads N] [--maker NAME]\n"
     "                [--dither | --no-dither] [--stretch] [--margin N] [--hpi N]\n"
-    "                [--match perceptual] --output OUT.chart\n"
+    "                --output OUT.chart\n"
     "  NAME: DMC, Anchor, Madeira, Coates, Appleton, Paterna, \"DMC Wools\", \"Mill Hill\",\n"
     "        \"Anchor Tapisserie\"; margin 0, 1, 2, 3, 5 or 10");
 
@@ -117,13 +117,6 @@ bool Parser::option(const QString& a) {
     r.catalogue = makerPosition(text);
     if (r.catalogue == 0) problem = QStringLiteral("unknown maker \"%1\"").arg(text);
     return r.catalogue != 0;
-  }
-  if (a == "--match") {
-    if (!value(a, text)) return false;
-    if (text == "perceptual") return r.options.match = ThreadMatch::Perceptual, true;
-    if (text == "sums") return r.options.match = ThreadMatch::ChannelSums, true;
-    problem = QStringLiteral("--match takes perceptual or sums, not \"%1\"").arg(text);
-    return false;
   }
   problem = QStringLiteral("unknown option \"%1\"").arg(a);
   return false;

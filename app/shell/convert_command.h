@@ -1,7 +1,7 @@
 // Batch conversion from the command line, without a window:
 //   wzstudio --convert PHOTO --width N [--height N] [--threads N]
 //            [--maker NAME] [--dither | --no-dither] [--stretch] [--margin N]
-//            [--hpi N] [--match perceptual] --output OUT.chart
+//            [--hpi N] --output OUT.chart
 // The picture goes through the import wizard's own steps; an option left out
 // takes the wizard's default (not the stored settings, which are neither
 // read nor written).

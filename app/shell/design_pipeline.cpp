@@ -173,6 +173,28 @@ void DesignPipeline::changeCloth(int32_t colour, int style) {
   }
 }
 
+QImage DesignPipeline::wholeDesign(int cellPixels) {
+  const int cols = eng::boundsX(), rows = eng::boundsY();
+  QImage picture(cols * cellPixels, rows * cellPixels, QImage::Format_RGB32);
+  if (picture.isNull()) return picture;
+  picture.fill(Qt::white);
+  const int32_t surface = platform::attachSurface(&picture);
+  // The renderers draw from the engine's origin: the design's corner here.
+  eng::setOrigin(0, 0);
+  eng::render({surface, cols, rows, cellPixels, m_cloth, cellPixels * 0.6}, m_editor.view.style());
+  eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
+  if (gridShown())
+    if (platform::Drawing d(surface); d) {
+      GridGeometry g = gridGeometry();
+      g.zoom = cellPixels, g.cols = cols, g.rows = rows, g.scrollCol = g.scrollRow = 0;
+      drawGridLines(*d, g);
+    }
+  m_editor.doc.DesignBackStitches.Draw(surface, cellPixels, 0, 0, 3);
+  m_editor.doc.DesignFrenchKnots.Draw(surface, cellPixels, 0, 0, m_editor.view.KnotRadius);
+  platform::releaseSurface(surface);
+  return picture;
+}
+
 void DesignPipeline::scrollTo(int column, int row) {
   m_editor.view.ScrollCol = static_cast<int16_t>(column);
   m_editor.view.ScrollRow = static_cast<int16_t>(row);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <cstdint>
 
 #include "design_engine.h"
@@ -44,6 +45,10 @@ class DesignPipeline {
   void drawMarkPreview(double x, double y, bool bead);
   // change_cloth1: the stitched view's cloth texture for a colour and style.
   void changeCloth(int32_t colour, int style);
+  // The whole design as the view would show it at `cellPixels` a cell: its
+  // style, grid lines, backstitches, knots and beads. The view and the
+  // engine's origin stay as they were.
+  QImage wholeDesign(int cellPixels);
   // Scrolls to a design cell, keeping the scroll bars and the engine in step.
   void scrollTo(int column, int row);
 

@@ -220,6 +220,8 @@ void Mainform::DrawRulers() { m_pipeline.DrawRulers(); }
 void Mainform::showHelp() { showHelpWindow(this, messages().helpFile()); }
 void Mainform::changeCloth(int32_t colour, int style) { m_pipeline.changeCloth(colour, style); }
 
+QImage Mainform::wholeDesignPicture(int cellPixels) { return m_pipeline.wholeDesign(cellPixels); }
+
 void Mainform::selectTool(int tool) {
   const editor::ToolInfo* info = editor::toolInfo(tool);
   if (!info) return;

@@ -80,6 +80,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   void flashColour(int colour) override;
   void showRestoredDesign() override;
   void scrollTo(int column, int row) override;
+  QImage wholeDesignPicture(int cellPixels) override;
 
   // A scroll bar's change: the view moves and is redrawn (an armed paste
   // tool is dropped first).

@@ -2,6 +2,7 @@
 // exported to a file.
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "busy_window.h"
 #include "command_registry.h"
@@ -56,6 +57,59 @@ void exportView(CommandContext& c, int style) {
     showMessage(QStringLiteral("An error occured while saving!"));
 }
 
+constexpr int MaxCellPixels = 40;
+// A picture Qt's PNG writer and the user's viewers take in comfort.
+constexpr qint64 MaxPicturePixels = 256LL * 1024 * 1024;
+constexpr int MaxPictureSide = 32767;
+
+// The cell size asked for, or nothing when cancelled or not a size (then
+// said so).
+std::optional<int> askCellPixels(const CommandContext& c) {
+  const std::optional<QString> typed =
+      prompter().input(QStringLiteral("Pixels per stitch cell, 1 to %1 (the view shows %2):")
+                           .arg(MaxCellPixels)
+                           .arg(c.editor.view.ZoomPixels),
+                       QStringLiteral("Export the Whole Design"));
+  if (!typed) return std::nullopt;
+  bool ok = false;
+  const int cell = typed->trimmed().toInt(&ok);
+  if (ok && cell >= 1 && cell <= MaxCellPixels) return cell;
+  showMessage(QStringLiteral("The cell size must be a whole number from 1 to %1 pixels.")
+                  .arg(MaxCellPixels),
+              MsgIcon::Exclamation);
+  return std::nullopt;
+}
+
+bool fits(int cell) {
+  const qint64 w = qint64(eng::boundsX()) * cell, h = qint64(eng::boundsY()) * cell;
+  return w <= MaxPictureSide && h <= MaxPictureSide && w * h <= MaxPicturePixels;
+}
+
+// The whole design in the current view style, where the other exports
+// take only the part the view shows.
+void exportWholeDesign(CommandContext& c) {
+  const std::optional<int> cell = askCellPixels(c);
+  if (!cell) return;
+  if (!fits(*cell)) {
+    showMessage(QStringLiteral("At %1 pixels a cell the picture of %2 x %3 cells would be too "
+                               "large: choose a smaller cell size.")
+                    .arg(*cell)
+                    .arg(eng::boundsX())
+                    .arg(eng::boundsY()),
+                MsgIcon::Exclamation);
+    return;
+  }
+  const QString name = c.chooser.GetFile(c.window, PngPictureStyle);
+  if (name.isEmpty()) return;
+  QImage picture;
+  {
+    BusyWindow busy(c.window);
+    picture = c.shell.wholeDesignPicture(*cell);
+  }
+  if (picture.isNull() || !writePicture(picture, name, false))
+    showMessage(QStringLiteral("An error occured while saving!"));
+}
+
 }  // namespace
 
 void registerPictureCommands(CommandRegistry& r) {
@@ -63,6 +117,7 @@ void registerPictureCommands(CommandRegistry& r) {
   r.add("mnuGallery", [](CommandContext& c, const QString&) { frameGallery(c); });
   r.add("mnuExport", [](CommandContext& c, const QString&) { exportView(c, 3); });
   r.add("mnuExportGraphic", [](CommandContext& c, const QString&) { exportView(c, 999); });
+  r.add("mnuExportWhole", [](CommandContext& c, const QString&) { exportWholeDesign(c); });
 }
 
 }  // namespace wz

@@ -109,6 +109,21 @@ TEST_F(NewSizeDialogTest, ClosingFromTheWindowMenuOnlyHides) {
   EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
+// No close box: none asked for, and a function named so that X11 window
+// managers read the list instead of offering every function; a fixed size
+// takes that function (maximise) away again.
+TEST_F(NewSizeDialogTest, HasNoCloseBoxAndOneSize) {
+  NewSizeDialog d;
+  d.show();
+  const Qt::WindowFlags flags = d.windowFlags();
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
+  EXPECT_EQ(d.size(), d.minimumSize());
+}
+
 TEST_F(NewSizeDialogTest, OpensCentredOnTheScreenBeforeTheMainWindowShows) {
   QWidget mainWindow;  // created, not yet shown, as at start-up
   mainWindow.setGeometry(0, 0, 300, 200);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "image_buffer.h"
 
 namespace wz {
@@ -42,10 +45,10 @@ TEST(ChartConversion, NearestByChannelSumsThenBrightestThenFirst) {
   // From grey 100: 0x656565 is 3 away, 0x64646A 6, 0x5F6464 and 0x646469 5
   // (the second brighter), 0x696464 5 as bright as 0x646469 but later.
   const auto list = threads({0x64646A, 0x5F6464, 0x646469, 0x656565});
-  EXPECT_EQ(matchThreads({0x646464}, list, ThreadMatch::ChannelSums), std::vector<int>{3});
+  EXPECT_EQ(matchThreads({0x646464}, list), std::vector<int>{3});
   const auto tied = threads({0x5F6464, 0x646469, 0x696464});
-  EXPECT_EQ(matchThreads({0x646464}, tied, ThreadMatch::ChannelSums), std::vector<int>{1});
-  EXPECT_TRUE(matchThreads({0x646464}, {}, ThreadMatch::ChannelSums).empty());
+  EXPECT_EQ(matchThreads({0x646464}, tied), std::vector<int>{1});
+  EXPECT_TRUE(matchThreads({0x646464}, {}).empty());
 }
 
 // A picture of exact thread colours converted at one pixel a stitch gives
@@ -58,21 +61,42 @@ TEST(ChartConversion, ExactThreadColoursAtOneToOne) {
   QImage picture(20, 10, QImage::Format_RGB32);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 20; ++x) picture.setPixel(x, y, qRgbOf(colours[(x * 3 + y) % 7]));
-  for (ThreadMatch match : {ThreadMatch::ChannelSums, ThreadMatch::Perceptual}) {
-    ImageBuffer pb0, pb1;
-    pb0.setPicture(picture);
-    ASSERT_TRUE(takeSourcePicture(pb0, pb1));
-    ConversionOptions o;
-    o.stitchesX = 20, o.stitchesY = 10, o.colours = 30, o.match = match;
-    const auto chart = convertPicture(pb0, pb1, o, candidates);
-    ASSERT_TRUE(chart);
-    ASSERT_EQ(chart->width, 20);
-    ASSERT_EQ(chart->height, 10);
-    EXPECT_EQ(chart->added.size(), 7u);
-    for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 20; ++x)
-        EXPECT_EQ(candidates[chart->added[chart->cell(x, y) - 1]].colour, colours[(x * 3 + y) % 7]);
-  }
+  ImageBuffer pb0, pb1;
+  pb0.setPicture(picture);
+  ASSERT_TRUE(takeSourcePicture(pb0, pb1));
+  ConversionOptions o;
+  o.stitchesX = 20, o.stitchesY = 10, o.colours = 30;
+  const auto chart = convertPicture(pb0, pb1, o, candidates);
+  ASSERT_TRUE(chart);
+  ASSERT_EQ(chart->width, 20);
+  ASSERT_EQ(chart->height, 10);
+  EXPECT_EQ(chart->added.size(), 7u);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x)
+      EXPECT_EQ(candidates[chart->added[chart->cell(x, y) - 1]].colour, colours[(x * 3 + y) % 7]);
+}
+
+// A picture of many colours is reduced straight to thread colours, so the
+// diffusion balances the colours the chart shows and the match after it
+// finds each reduced colour exactly.
+TEST(ChartConversion, ReductionChoosesAmongTheThreads) {
+  QImage picture(60, 40, QImage::Format_RGB32);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) picture.setPixel(x, y, qRgb(40 + x * 3, 30 + y * 4, 200 - x * 2));
+  const auto candidates = threads(
+      {0x203040, 0x4080C0, 0x90A0B0, 0x30C060, 0xC06030, 0x7070E0, 0xB0D0A0, 0x605040, 0xE0C090});
+  ImageBuffer pb0, pb1;
+  pb0.setPicture(picture);
+  ASSERT_TRUE(takeSourcePicture(pb0, pb1));
+  ConversionOptions o;
+  o.stitchesX = 60, o.stitchesY = 40, o.colours = 6;
+  ASSERT_TRUE(convertPicture(pb0, pb1, o, candidates));
+  std::array<int32_t, 257> palette{};
+  ASSERT_TRUE(pb0.ReadPalette(palette));
+  for (int p = 0; p < o.colours; ++p)
+    EXPECT_TRUE(std::any_of(candidates.begin(), candidates.end(),
+                            [&](const ThreadCandidate& t) { return t.colour == palette[p]; }))
+        << std::hex << palette[p];
 }
 
 TEST(ChartConversion, ColoursNearTheSameThreadShareOneEntry) {

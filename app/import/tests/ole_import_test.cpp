@@ -152,6 +152,33 @@ TEST_F(OleImportTest, TheCloseBoxAsksWhetherToUseThePicture) {
   }
 }
 
+// The user closes their program once it has saved: the viewer returns
+// with the picture by itself. A program that ends without a new picture
+// leaves the viewer open.
+TEST_F(OleImportTest, AProgramClosedWithItsPictureEndsTheViewer) {
+  for (const bool saves : {true, false}) {
+    QFile::remove(appDir_ + "done");
+    eng::setPathSetting(ImageEditorSetting,
+                        editorScript(saves ? "sleep 0.3\ncat \"$WZ_SECOND\" > \"$1\"" : ""));
+    OleImportDialog viewer(QImage(), nullptr, QList<DesktopEntry>{});
+    viewer.show();
+    prompter_->act({WindowAction::Press, "btnOK", {}});
+    press(viewer, "btnInsert");
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(appDir_ + "done"); }));
+    if (saves) {
+      EXPECT_TRUE(waitFor([&] { return !viewer.isVisible(); }));
+    } else {
+      QTest::qWait(1000);  // several polls for the program's end
+    }
+    EXPECT_EQ(viewer.isVisible(), !saves);
+    EXPECT_EQ(viewer.Result, saves ? 1 : 2);
+    if (saves) {
+      EXPECT_EQ(viewer.picStore.Picture(), filled(Qt::blue));
+    }
+    EXPECT_TRUE(prompter_->shown().empty()) << shownTexts().join('|').toStdString();
+  }
+}
+
 TEST(EditorCommandTest, AnEntryIdOrARunnableProgram) {
   const QList<DesktopEntry> editors{{"paint.desktop", "Paint", "paint --edit %f", "", ""}};
   EXPECT_EQ(editorCommand("paint.desktop", "/p.png", editors),

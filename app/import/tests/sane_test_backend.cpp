@@ -22,4 +22,10 @@ bool useSaneTestBackend(const QByteArray& testConf) {
   return qputenv("SANE_CONFIG_DIR", dir.path().toUtf8());
 }
 
+bool useSaneWithoutDevices() {
+  static QTemporaryDir dir;
+  writeText(dir.path() + "/dll.conf", "");
+  return qputenv("SANE_CONFIG_DIR", dir.path().toUtf8());
+}
+
 }  // namespace wz::test

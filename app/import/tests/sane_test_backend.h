@@ -11,4 +11,7 @@ namespace wz::test {
 // as the first main window: call it from an initialiser, before main runs.
 bool useSaneTestBackend(const QByteArray& testConf);
 
+// SANE with no backend at all: it initialises and lists no device.
+bool useSaneWithoutDevices();
+
 }  // namespace wz::test

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSet>
@@ -15,6 +17,7 @@
 #include "image_buffer.h"
 #include "platform/scanner.h"
 #include "sane_test_backend.h"
+#include "scan_dialogs.h"
 #include "scan_job.h"
 
 namespace wz {
@@ -271,6 +274,54 @@ TEST_F(ScannerSourceTest, TheChooserKeepsTheDevice) {
   EXPECT_EQ(scanDevice(devices), "test:1");
   eng::setPathSetting(ScanDeviceSetting, "gone:0");
   EXPECT_EQ(scanDevice(devices), "test:0");
+}
+
+// The options open on the device's own resolution (test.conf's 25 dpi, a
+// value between the range's steps), never on the range's lowest; a
+// resolution the last scan stored comes first.
+TEST_F(ScannerSourceTest, ScanOptionsOpenOnTheDevicesOwnResolution) {
+  auto handle = openTest();
+  ASSERT_TRUE(handle);
+  const auto shown = [&](int stored) {
+    ScanOptionsDialog dialog(*handle, QString(), stored);
+    return dialog.findChild<QComboBox*>("cmbResolution")->currentText();
+  };
+  EXPECT_EQ(shown(0), "25");
+  EXPECT_EQ(shown(75), "75");
+  EXPECT_EQ(shown(33), "25") << "a stored value the device does not offer";
+}
+
+TEST(ScanOptionsTest, FirstResolutionWithoutTheDevicesOwn) {
+  const struct {
+    std::vector<int> offered;
+    int stored, own, expected;
+  } cases[] = {
+      {{1, 75, 150, 300, 1200}, 0, 0, 150},  // none of the device's: 150, not the lowest
+      {{1, 75, 150, 300, 1200}, 0, 300, 300},
+      {{1, 75, 150, 300, 1200}, 75, 300, 75},
+      {{100, 200, 400}, 0, 0, 100},  // nearest 150, the first of two as near
+      {{300, 600}, 0, 0, 300},
+      {{}, 75, 75, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(firstResolution(c.offered, c.stored, c.own), c.expected) << c.stored << ' ' << c.own;
+}
+
+// Every device SANE lists, by vendor, model and name, with the one stored
+// chosen.
+TEST_F(ScannerSourceTest, TheChooserListsEveryDevice) {
+  std::vector<platform::ScanDevice> devices;
+  ASSERT_EQ(sane().devices(devices), ScanStatus::Good);
+  ScanSourceDialog dialog(devices, "test:1");
+  auto* list = dialog.findChild<QListWidget*>("lstSources");
+  ASSERT_EQ(list->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const QString row = list->item(i)->text();
+    for (const std::string& part : {devices[i].vendor, devices[i].model, devices[i].name})
+      EXPECT_TRUE(row.contains(QString::fromStdString(part))) << row.toStdString();
+  }
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(dialog.chosen(), "test:1");
 }
 
 }  // namespace

@@ -33,12 +33,13 @@ TEST(CommandLine, HelpListsEveryOptionOnStandardOutput) {
   const ProgramRun r = runProgram({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-  for (const char* option :
-       {"-NOUNDO",   "-ALTDLG1",  "-ALTDLG2", "-NOLINE",     "-TRACE",      "--convert", "--width",
-        "--height",  "--threads", "--maker",  "--dither",    "--no-dither", "--stretch", "--margin",
-        "--hpi",     "--match",   "--output", "--print-pdf", "--style",     "--cells",   "--paper",
-        "--margins", "--save-as", "--force",  "--help",      "--version"})
+  for (const char* option : {"-NOUNDO",   "-ALTDLG1",    "-ALTDLG2",  "-NOLINE",   "-TRACE",
+                             "--convert", "--width",     "--height",  "--threads", "--maker",
+                             "--dither",  "--no-dither", "--stretch", "--margin",  "--hpi",
+                             "--output",  "--print-pdf", "--style",   "--cells",   "--paper",
+                             "--margins", "--save-as",   "--force",   "--help",    "--version"})
     EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
+  EXPECT_FALSE(r.out.contains(QLatin1String("--match"))) << "the thread match has one rule";
 }
 
 TEST(CommandLine, AnswersWithoutOpeningAWindow) {

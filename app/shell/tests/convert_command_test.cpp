@@ -153,16 +153,25 @@ TEST(ConvertArgumentsTest, LeftOutOptionsTakeTheWizardsDefaults) {
   EXPECT_TRUE(r.options.dither);
   EXPECT_TRUE(r.options.keepProportions);
   EXPECT_EQ(r.options.margin, 0);
-  EXPECT_EQ(r.options.match, ThreadMatch::ChannelSums);
   EXPECT_EQ(r.catalogue, 1);
   EXPECT_EQ(r.hpi, 14.0f);
   const ParsedRequest q =
       parseConvertArguments({"wzstudio", "--convert", "a.png", "--width", "90", "--stretch",
-                             "--match", "perceptual", "--maker", "anchor", "--output", "b"});
+                             "--maker", "anchor", "--output", "b"});
   ASSERT_TRUE(q.request);
   EXPECT_FALSE(q.request->options.keepProportions);
-  EXPECT_EQ(q.request->options.match, ThreadMatch::Perceptual);
   EXPECT_EQ(q.request->catalogue, 2);
+}
+
+// The thread match has one rule; an option that changed nothing is refused
+// rather than silently taken.
+TEST(ConvertArgumentsTest, ThereIsNoMatchOption) {
+  for (const char* rule : {"perceptual", "sums"}) {
+    const ParsedRequest p = parseConvertArguments(
+        {"wzstudio", "--convert", "a.png", "--width", "90", "--match", rule, "--output", "b"});
+    EXPECT_FALSE(p.request) << rule;
+    EXPECT_TRUE(p.problem.contains("unknown option \"--match\"")) << p.problem.toStdString();
+  }
 }
 
 }  // namespace

@@ -165,6 +165,30 @@ class WizardTest : public ShellTest {
   RecordedDesign design_;
 };
 
+// The wizard keeps one size: a picture arriving (the view shown beside the
+// tabs) or a change of tab moves no edge, and the user cannot resize it.
+TEST_F(WizardTest, TheWizardKeepsOneSize) {
+  ImportStudio wizard(design_, window_->commands().chooser);
+  wizard.show();
+  QApplication::processEvents();
+  const QSize first = wizard.size();
+  EXPECT_EQ(wizard.minimumSize(), wizard.maximumSize());
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(wizard.takePicture(picture));
+  for (int tab : {1, 2, 3, 0}) {
+    wizard.SSTab1->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(wizard.size(), first) << "tab " << tab;
+    const QRect view(wizard.picView->mapTo(&wizard, QPoint()), wizard.picView->size());
+    if (tab > 0) {
+      EXPECT_TRUE(wizard.rect().contains(view)) << "tab " << tab;
+    }
+  }
+  prompter_->answer(MsgAnswer::Yes);
+  wizard.reject();
+}
+
 TEST_F(WizardTest, CancelAsksTheExitQuestionAndNoKeepsTheWizardOpen) {
   ImportStudio wizard(design_, window_->commands().chooser);
   QSignalSpy finished(&wizard, &QDialog::finished);
@@ -274,14 +298,17 @@ TEST_F(WizardTest, AFileDroppedOnTheWizardIsLoaded) {
   EXPECT_TRUE(wizard.btnFinish->isEnabled());
 }
 
-TEST_F(WizardTest, ThePerceptualMatchIsRememberedWithTheOtherSettings) {
+// A match choice stored by an earlier version is left alone and changes
+// nothing: the wizard offers no such choice.
+TEST_F(WizardTest, AStoredThreadMatchIsIgnored) {
   eng::setSetting("ThreadMatch", "1");
   ImportStudio wizard(design_, window_->commands().chooser);
-  EXPECT_TRUE(wizard.chkPerceptual->isChecked());
-  wizard.chkPerceptual->setChecked(false);
+  EXPECT_EQ(wizard.findChild<QCheckBox*>("chkPerceptual"), nullptr);
+  for (QCheckBox* box : wizard.findChildren<QCheckBox*>())
+    EXPECT_FALSE(box->text().contains("Match threads")) << box->text().toStdString();
   prompter_->answer(MsgAnswer::Yes);
   wizard.reject();
-  EXPECT_EQ(eng::setting("ThreadMatch"), "0");
+  EXPECT_EQ(eng::setting("ThreadMatch"), "1");
 }
 
 TEST_F(WizardTest, TheClothCountFieldShowsTheCountUsed) {

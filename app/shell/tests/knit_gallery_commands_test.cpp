@@ -1,7 +1,9 @@
 // The knitting stretch and the frame gallery as the main window runs them.
+#include <QDir>
 #include <QImageReader>
 
 #include "design_engine.h"
+#include "design_view.h"
 #include "editor.h"
 #include "platform/rgb.h"
 #include "shell_fixture.h"
@@ -110,6 +112,43 @@ TEST_F(KnitGalleryCommandsTest, TheGalleryShowsTheDesignAndSavesItFramed) {
   QList<QRgb> threads;
   for (int i = 1; i <= 3; ++i) threads << platform::toQRgb(eng::palColor(i));
   EXPECT_TRUE(threads.contains(framed.pixel(32, 200))) << "the design in the aperture";
+}
+
+// A design larger than the view comes out whole, each cell the size asked
+// for, in the view's style, with its backstitches.
+TEST_F(KnitGalleryCommandsTest, TheWholeDesignIsExportedAtTheChosenCellSize) {
+  Mainform& w = showWindow(300, 200);
+  ASSERT_LT(w.editor().view.ViewCols, 300);
+  eng::setFull(1, 1, 1);
+  eng::setFull(298, 198, 2);
+  w.editor().addBackStitch(0, 10, 300, 10, 3);
+  w.RedrawDesign();
+  const QImage viewBefore = w.commands().view->image();
+  prompter_->type("5");
+  prompter_->chooseNext(appDir_ + "whole");
+  EXPECT_TRUE(w.dispatchTool("mnuExportWhole"));
+  EXPECT_TRUE(prompter_->shown().empty()) << shownTexts().join('|').toStdString();
+  QImageReader reader(appDir_ + "whole.png");
+  EXPECT_EQ(reader.format(), "png");
+  const QImage whole = reader.read();
+  ASSERT_EQ(whole.size(), QSize(1500, 1000));
+  const auto centre = [&](int x, int y) { return whole.pixel(x * 5 + 2, y * 5 + 2); };
+  EXPECT_EQ(centre(1, 1), platform::toQRgb(eng::palColor(1)));
+  EXPECT_EQ(centre(298, 198), platform::toQRgb(eng::palColor(2)));
+  EXPECT_EQ(centre(150, 100), platform::toQRgb(eng::palColor(0))) << "the cloth";
+  EXPECT_EQ(whole.pixel(1400, 50), platform::toQRgb(eng::palColor(3))) << "the backstitch";
+  EXPECT_EQ(w.commands().view->image(), viewBefore) << "the view is left alone";
+}
+
+TEST_F(KnitGalleryCommandsTest, AWholeDesignExportRefusesBadSizes) {
+  Mainform& w = showWindow(999, 999);
+  for (const char* typed : {"0", "x", "41", "40"}) {
+    prompter_->type(typed);
+    EXPECT_TRUE(w.dispatchTool("mnuExportWhole"));
+  }
+  EXPECT_EQ(prompter_->shown().size(), 4u);
+  EXPECT_TRUE(prompter_->choosers().isEmpty());
+  EXPECT_TRUE(QDir(appDir_).entryList({"*.png"}).isEmpty());
 }
 
 }  // namespace

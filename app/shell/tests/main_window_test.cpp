@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -83,6 +84,33 @@ TEST_F(MainWindowTest, TheToolbarLayoutSurvivesARestart) {
   ASSERT_TRUE(QFile::exists(appDir_ + "STUDIO.LYT"));
   Mainform& again = loadWindow();
   EXPECT_FALSE(again.bar().band("bndView")->visible());
+}
+
+// A layout saved before the whole-design export existed: it holds the
+// bands' places, the tools come from the program, so the new entry shows.
+TEST_F(MainWindowTest, AnEarlierLayoutFileShowsTheWholeDesignExport) {
+  QByteArray saved;
+  {
+    QDataStream s(&saved, QIODevice::WriteOnly);
+    const QStringList bands = {"bndToolbar", "bndView", "MnuBand1", "popFile", "popEdit"};
+    s << QByteArray("WZLYT") << qint32(2) << qint32(bands.size());
+    for (const QString& band : bands)
+      s << band << (band != "bndView") << qint32(band.startsWith("bnd") ? Qt::TopToolBarArea : 0)
+        << false;
+  }
+  writeFile("STUDIO.LYT", saved);
+  Mainform& w = loadWindow();
+  EXPECT_FALSE(w.bar().band("bndView")->visible()) << "the file was loaded";
+  platform::Band* edit = w.bar().band("popEdit");
+  ASSERT_NE(edit->tool("mnuExportWhole"), nullptr);
+  EXPECT_EQ(edit->tool("mnuExportWhole")->caption(), "Export the Whole Design as a Picture...");
+  EXPECT_TRUE(edit->tool("mnuExportWhole")->enabled());
+  int graphic = -1, whole = -1;
+  for (int i = 0; i < edit->count(); ++i) {
+    if (edit->tool(i)->name() == "mnuExportGraphic") graphic = i;
+    if (edit->tool(i)->name() == "mnuExportWhole") whole = i;
+  }
+  EXPECT_EQ(whole, graphic + 1) << "beside the other export";
 }
 
 TEST_F(MainWindowTest, ADamagedLayoutFileIsIgnored) {
