@@ -18,6 +18,7 @@
 #include "design_engine.h"
 #include "engine.h"
 #include "platform/surface.h"
+#include "platform/whole_file.h"
 #include "prompter.h"
 
 namespace wz {
@@ -61,7 +62,7 @@ QImage designPicture(const BackStitches& stitches) {
 }
 
 bool saveDesignPicture(const QImage& picture, const QString& path) {
-  return !picture.isNull() && !path.isEmpty() && picture.save(path, "BMP");
+  return !picture.isNull() && !path.isEmpty() && platform::writeWholePicture(picture, path, "BMP");
 }
 
 QPoint fullViewOrigin(QPointF click, int viewCols, int viewRows, int boundsX, int boundsY) {

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSaveFile>
 
 #include "pcx_reader.h"
 #include "tga_reader.h"
@@ -157,8 +158,16 @@ bool writePicture(const QImage& image, const QString& path, bool asBitmap) {
   QByteArray format = "bmp";
   const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
   if (!asBitmap && QImageWriter::supportedImageFormats().contains(suffix)) format = suffix;
-  QImageWriter writer(path, format);
-  return writer.write(image);
+  // Through a save file whose last buffered bytes are checked before the
+  // rename: a full disk must not leave a short picture over the old one.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, format);
+  if (!writer.write(image) || !file.flush()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 }  // namespace wz

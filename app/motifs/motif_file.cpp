@@ -1,12 +1,12 @@
 // The motif file: one value a line, in the order Width, Height, stitches,
 // knots, backstitches, palette, each list after its count.
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
 #include "motif.h"
 #include "motif_fields.h"
+#include "platform/whole_file.h"
 #include "prompter.h"
 
 namespace wz::motifs {
@@ -151,10 +151,7 @@ MotifRead parseMotif(const QByteArray& bytes, Motif& out) {
 }
 
 bool Motif::Write_To_file(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray text = motifText(*this);
-  return file.write(text) == text.size() && file.commit();
+  return platform::writeWholeFile(path, motifText(*this));
 }
 
 bool Motif::Read_From_File(const QString& path) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "file_size_limit.h"
 #include "picture_bytes.h"
 
 namespace wz {
@@ -66,6 +67,20 @@ INSTANTIATE_TEST_SUITE_P(Codecs, CodecRoundTrip,
                                            RoundTrip{"jpg", 24}, RoundTrip{"webp", 24},
                                            RoundTrip{"ppm", 0}),
                          [](const auto& p) { return std::string(p.param.suffix); });
+
+// A full disk fails the last buffered write; the picture on disk stays.
+TEST_F(PictureFiles, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  writeBytes("old.png", "old picture");
+  {
+    test::FileSizeLimit full(16);
+    EXPECT_FALSE(writePicture(sample(), path("old.png"), false));
+    EXPECT_FALSE(writePicture(sample(), path("old.png"), true));
+  }
+  QFile old(path("old.png"));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old picture");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"old.png"});
+}
 
 // Qt reads GIF but writes none: a one-pixel GIF made by hand, red first in
 // its colour table.

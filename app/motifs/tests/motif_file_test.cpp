@@ -2,10 +2,13 @@
 #include <QTemporaryDir>
 
 #include "app_fixture.h"
+#include "file_size_limit.h"
 #include "motif.h"
 
 namespace wz::motifs {
 namespace {
+
+using test::FileSizeLimit;
 
 // A 3 x 2 motif in its file form: a name with a comma, fractional positions
 // written with and without a leading zero, a bead and a knot.
@@ -88,6 +91,20 @@ TEST_F(MotifFileTest, AFailedWriteReturnsFalseAndLeavesNoFile) {
   EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "plain/a.MOTIF"));
   EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "folder.MOTIF"));
   EXPECT_TRUE(QFileInfo(appDir_ + "folder.MOTIF").isDir());
+}
+
+// A full disk fails the last buffered write; the motif on disk stays.
+TEST_F(MotifFileTest, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  writeFile("old.MOTIF", "old motif");
+  {
+    FileSizeLimit full(16);
+    EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "old.MOTIF"));
+    EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "new.MOTIF"));
+  }
+  QFile old(appDir_ + "old.MOTIF");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old motif");
+  EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{"old.MOTIF"});
 }
 
 TEST_F(MotifFileTest, AWrongHeaderGetsItsMessageAndLeavesTheMotif) {
