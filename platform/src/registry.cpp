@@ -97,17 +97,7 @@ bool Registry::write(const std::string& key, const std::string& name, const std:
   if (m_file.empty()) return false;
   const auto text = readWholeFile(m_file);
   if (!text && !missing(m_file)) return false;
-  auto keys = text ? detail::parseRegistry(*text) : std::vector<RegistryKey>{};
-  RegistryKey* k = findKey(keys, key);
-  if (!k) k = &keys.emplace_back(RegistryKey{key, {}});
-  for (auto& v : k->values) {
-    if (sameName(v.name, name)) {
-      v.value = value;  // the name keeps the letter case it was created with
-      return replaceFile(m_file, detail::formatRegistry(keys));
-    }
-  }
-  k->values.push_back({name, value});
-  return replaceFile(m_file, detail::formatRegistry(keys));
+  return replaceFile(m_file, detail::withValue(text.value_or(std::string()), key, name, value));
 }
 
 }  // namespace platform

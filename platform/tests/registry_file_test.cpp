@@ -70,5 +70,61 @@ TEST(Registry, WritesReplaceTheFileWholeAndKeepOtherKeys) {
   std::filesystem::remove_all(dir);
 }
 
+// A store edited by hand: blanks around headers and every line end an
+// editor may leave are read, and a write changes only the line it sets.
+struct HandEdited {
+  const char* what;
+  std::string before;       // the file as found
+  std::string name, value;  // written into key "K"
+  std::string after;        // the file as written
+};
+
+class HandEditedStore : public ::testing::TestWithParam<HandEdited> {
+ protected:
+  void SetUp() override {
+    dir_ =
+        std::filesystem::temp_directory_path() / ("wz-registry-hand-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_P(HandEditedStore, KeepsEveryLineAndSetsOnlyItsValue) {
+  const HandEdited& c = GetParam();
+  const auto file = dir_ / "registry";
+  std::ofstream(file, std::ios::binary) << c.before;
+  Registry store(file);
+  if (c.before.find("a=1") != std::string::npos) {
+    EXPECT_EQ(store.read("K", "a"), "1");
+  }
+  ASSERT_TRUE(store.write("K", c.name, c.value));
+  EXPECT_EQ(contents(file), c.after);
+  EXPECT_EQ(store.read("K", c.name), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, HandEditedStore,
+    ::testing::Values(
+        HandEdited{"BlanksAroundTheHeader", "  [K] \t\na=1\n", "a", "2", "  [K] \t\na=2\n"},
+        HandEdited{"DoubledCarriageReturns", "[K]\r\r\na=1\r\r\n", "b", "2",
+                   "[K]\r\r\na=1\r\r\nb=2\r\r\n"},
+        HandEdited{"CarriageReturnsAlone", "[K]\ra=1\r", "a", "9", "[K]\ra=9\r"},
+        HandEdited{"NoLineEndAtTheEnd", "[K]\r\na=1", "b", "2", "[K]\r\na=1\r\nb=2\r\n"},
+        HandEdited{"UnknownLinesStayWhereTheyAre",
+                   "orphan\n[K]\n# note\na=1\nno equals\n\n[L]\nx=1\n", "b", "2",
+                   "orphan\n[K]\n# note\na=1\nno equals\nb=2\n\n[L]\nx=1\n"},
+        HandEdited{"TheNameKeepsItsCase", "[k]\nA=1\n", "a", "3", "[k]\nA=3\n"},
+        HandEdited{"ANewKeyGoesAtTheEnd", "[L]\r\nx=1", "b", "2", "[L]\r\nx=1\r\n[K]\r\nb=2\r\n"},
+        HandEdited{"AnEmptyStore", "", "b", "2", "[K]\nb=2\n"},
+        HandEdited{"OnlyTheFirstKeyOfTheName", "[K]\na=1\n[K]\nb=5\n", "b", "2",
+                   "[K]\na=1\nb=2\n[K]\nb=5\n"}),
+    [](const auto& p) { return std::string(p.param.what); });
+
 }  // namespace
 }  // namespace platform
