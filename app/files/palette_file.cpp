@@ -8,6 +8,7 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
+#include "platform/plain_file.h"
 #include "platform/whole_file.h"
 #include "prompter.h"
 
@@ -119,7 +120,7 @@ QStringList readRecordFields(const QString& line) {
 PaletteContents readPaletteFile(const QString& path) {
   PaletteContents contents;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return contents;
+  if (!platform::openPlainFile(file)) return contents;
   while (!file.atEnd()) {
     QByteArray raw = file.readLine();
     while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);

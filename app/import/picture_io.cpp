@@ -15,6 +15,10 @@ namespace wz {
 
 namespace {
 
+// A picture file is read whole: a pipe or a device, which has no size to
+// check, is never read, nor a file beyond what a picture may take in memory.
+constexpr qint64 MaxPictureFileBytes = qint64(PictureAllocationLimitMB) << 20;
+
 // Qt's readers refuse what would take more memory than this.
 void setQtAllocationLimit() {
   static const bool once = [] {
@@ -131,13 +135,19 @@ DecodedPicture readPictureBytes(const QByteArray& bytes, const QString& suffix) 
 
 DecodedPicture readPicture(const QString& path) {
   QFile file(path);
+  if (!QFileInfo(path).isFile())
+    return DecodedPicture::failure(QStringLiteral("it is not a plain file"));
   if (!file.open(QIODevice::ReadOnly)) return DecodedPicture::failure(file.errorString());
-  return readPictureBytes(file.readAll(), QFileInfo(path).suffix());
+  if (file.size() > MaxPictureFileBytes)
+    return DecodedPicture::failure(QStringLiteral("the file is too large"));
+  return readPictureBytes(file.read(file.size() + 1), QFileInfo(path).suffix());
 }
 
 QSize pictureFileSize(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+      file.size() > MaxPictureFileBytes)
+    return {};
   // Our own formats are read whole; their headers are small and the files
   // are rarely large.
   const QByteArray head = file.peek(64);

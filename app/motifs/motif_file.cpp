@@ -6,6 +6,7 @@
 
 #include "motif.h"
 #include "motif_fields.h"
+#include "platform/plain_file.h"
 #include "platform/whole_file.h"
 #include "prompter.h"
 
@@ -14,6 +15,10 @@ namespace wz::motifs {
 namespace {
 
 const QByteArray Header = "Studio Motif V1";
+
+// Far beyond the largest motif (a million stitches of five short lines
+// each), as a chart's own cap is.
+constexpr qint64 MaxMotifFileBytes = qint64(256) << 20;
 
 QByteArray stitchLines(const Mot_Stitch& s) {
   return numberLine(s.X) + numberLine(s.Y) + numberLine(s.c1) + numberLine(s.c2) +
@@ -155,9 +160,9 @@ bool Motif::Write_To_file(const QString& path) const {
 }
 
 bool Motif::Read_From_File(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const MotifRead r = parseMotif(file.readAll(), *this);
+  const std::optional<QByteArray> bytes = platform::readPlainFile(path, MaxMotifFileBytes);
+  if (!bytes) return false;
+  const MotifRead r = parseMotif(*bytes, *this);
   if (r == MotifRead::WrongHeader)
     showMessage(
         DefaultTitle + QStringLiteral(" does not recognise\nthe file as a valid motif file."),

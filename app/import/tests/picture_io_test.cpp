@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "file_size_limit.h"
+#include "odd_files.h"
 #include "picture_bytes.h"
 
 namespace wz {
@@ -67,6 +68,19 @@ INSTANTIATE_TEST_SUITE_P(Codecs, CodecRoundTrip,
                                            RoundTrip{"jpg", 24}, RoundTrip{"webp", 24},
                                            RoundTrip{"ppm", 0}),
                          [](const auto& p) { return std::string(p.param.suffix); });
+
+// Neither a named pipe (an ordinary open would wait for a writer) nor a file
+// beyond what a picture may take in memory is read.
+TEST_F(PictureFiles, ANamedPipeOrAHugeFileIsRefusedWithAReason) {
+  ASSERT_TRUE(test::makeFifo(path("pipe.pcx")));
+  ASSERT_TRUE(test::makeSparseFile(path("huge.pcx"), (qint64(PictureAllocationLimitMB) << 20) + 1));
+  for (const char* name : {"pipe.pcx", "huge.pcx"}) {
+    const DecodedPicture read = readPicture(path(name));
+    EXPECT_FALSE(read.ok()) << name;
+    EXPECT_FALSE(read.error.isEmpty()) << name;
+    EXPECT_FALSE(pictureFileSize(path(name)).isValid()) << name;
+  }
+}
 
 // A full disk fails the last buffered write; the picture on disk stays.
 TEST_F(PictureFiles, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {

@@ -3,12 +3,15 @@
 
 #include "app_fixture.h"
 #include "file_size_limit.h"
+#include "odd_files.h"
 #include "motif.h"
 
 namespace wz::motifs {
 namespace {
 
 using test::FileSizeLimit;
+using test::makeFifo;
+using test::makeSparseFile;
 
 // A 3 x 2 motif in its file form: a name with a comma, fractional positions
 // written with and without a leading zero, a bead and a knot.
@@ -91,6 +94,18 @@ TEST_F(MotifFileTest, AFailedWriteReturnsFalseAndLeavesNoFile) {
   EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "plain/a.MOTIF"));
   EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "folder.MOTIF"));
   EXPECT_TRUE(QFileInfo(appDir_ + "folder.MOTIF").isDir());
+}
+
+// Neither a named pipe (an ordinary open would wait for a writer) nor a file
+// far beyond any motif is read.
+TEST_F(MotifFileTest, ANamedPipeOrAHugeFileIsRefusedWithTheMotifUntouched) {
+  ASSERT_TRUE(makeFifo(appDir_ + "pipe.MOTIF"));
+  ASSERT_TRUE(makeSparseFile(appDir_ + "huge.MOTIF", (qint64(256) << 20) + 1));
+  for (const char* name : {"pipe.MOTIF", "huge.MOTIF"}) {
+    Motif m = smallMotif();
+    EXPECT_FALSE(m.Read_From_File(appDir_ + name)) << name;
+    EXPECT_EQ(motifText(m), motifText(smallMotif())) << name;
+  }
 }
 
 // A full disk fails the last buffered write; the motif on disk stays.
