@@ -45,5 +45,6 @@ int main(int argc, char** argv) {
                  "; my settings\r\r\n  [SOFTWARE\\PELLINOR\\SETTINGS] \r\r\nZoomIndex=7\r\r\n"
                  "# keep this\r\r\n\t[SOFTWARE\\PELLINOR\\RECENT]\rFile1=/a.chart\rFile2=") &&
        ok;
+  std::filesystem::remove(folder / "program.registry.lock", ec);  // the store's own, no seed
   return ok ? 0 : 1;
 }

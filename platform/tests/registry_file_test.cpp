@@ -1,6 +1,7 @@
 #include "registry_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,6 +68,49 @@ TEST(Registry, WritesReplaceTheFileWholeAndKeepOtherKeys) {
   EXPECT_EQ(store.read("OTHER", "Name"), "2");
   EXPECT_FALSE(store.read("K", "Missing").has_value());
   EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "registry.new"));
+  std::filesystem::remove_all(dir);
+}
+
+// Two running copies writing at once: each rewrite re-reads the store under
+// a lock, so no value either wrote is lost.
+TEST(Registry, TwoProcessesWritingAtOnceLoseNothing) {
+  const std::filesystem::path shm = "/dev/shm";
+  const auto dir =
+      (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+      ("wz-registry-two-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto file = dir / "registry";
+  constexpr int Values = 1000;
+  pid_t children[2];
+  for (int copy = 0; copy < 2; ++copy) {
+    children[copy] = ::fork();
+    ASSERT_GE(children[copy], 0);
+    if (children[copy] == 0) {
+      Registry store(file);
+      bool ok = true;
+      for (int i = 0; i < Values; ++i)
+        ok = store.write("K", "c" + std::to_string(copy) + "v" + std::to_string(i),
+                         std::to_string(i)) &&
+             ok;
+      ::_exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto keys = detail::parseRegistry(std::string(
+      std::istreambuf_iterator<char>(std::ifstream(file, std::ios::binary).rdbuf()), {}));
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].values.size(), 2u * Values);
+  Registry store(file);
+  for (int copy = 0; copy < 2; ++copy)
+    for (int i = 0; i < Values; i += 111)
+      EXPECT_EQ(store.read("K", "c" + std::to_string(copy) + "v" + std::to_string(i)),
+                std::to_string(i));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2)
+      << "the store and its lock, no temporary file left";
   std::filesystem::remove_all(dir);
 }
 
