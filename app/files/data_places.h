@@ -34,8 +34,12 @@ class DataPlaces {
   QString defaultPaletteToWrite() const;
 
   // This process's redo file. A second running copy of the program gets a
-  // name of its own, so the two never load each other's design.
+  // name of its own, so the two never load each other's design; that file
+  // is removed when the places are dropped (at quit).
   const QString& redoFile() const { return m_redoFile; }
+  // Removes the private redo files of copies no longer running (their lock
+  // can be taken), as a crash leaves them.
+  void removeAbandonedRedoFiles() const;
 
   // Bookmarks and the redo file are the program's own charts: they never
   // become the current file nor enter the recent list.

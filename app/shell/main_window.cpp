@@ -74,6 +74,7 @@ void deleteOldBookmarks(const DataPlaces& places) {
   const QStringList old = folder.entryList({QStringLiteral("*.CHART")}, QDir::Files);
   for (const QString& name : old) folder.remove(name);
   QFile::remove(places.redoFile());
+  places.removeAbandonedRedoFiles();
 }
 
 Mainform::Mainform(AppState state)

@@ -123,6 +123,30 @@ TEST_F(FileChooserTest, OneRunningProgramOwnsTheRedoFile) {
   EXPECT_EQ(DataPlaces(appDir_).redoFile(), own);
 }
 
+// A second copy's redo file goes when the copy quits; one a crashed copy
+// left is removed by the next start, while a running copy keeps its own.
+TEST_F(FileChooserTest, PrivateRedoFilesGoWithTheirCopy) {
+  writeFile("REDO.CHART", "first copy's");
+  auto second = std::make_unique<DataPlaces>(appDir_);
+  writeFile(QFileInfo(second->redoFile()).fileName(), "second copy's");
+  EXPECT_TRUE(QFile::exists(second->redoFile() + ".lock")) << "held while it runs";
+  writeFile("REDO99999.CHART", "crashed");
+  writeFile("REDO88888.CHART.lock", "");
+  writeFile("REDO77777.CHART.txt", "not a redo file");
+  places_->removeAbandonedRedoFiles();
+  const QString secondRedo = second->redoFile();
+  EXPECT_TRUE(QFile::exists(secondRedo));
+  EXPECT_FALSE(QFile::exists(appDir_ + "REDO99999.CHART"));
+  EXPECT_FALSE(QFile::exists(appDir_ + "REDO99999.CHART.lock"));
+  EXPECT_FALSE(QFile::exists(appDir_ + "REDO88888.CHART.lock"));
+  EXPECT_TRUE(QFile::exists(appDir_ + "REDO77777.CHART.txt"));
+  EXPECT_TRUE(QFile::exists(appDir_ + "REDO.CHART"));
+  second.reset();  // the second copy quits
+  EXPECT_FALSE(QFile::exists(secondRedo));
+  EXPECT_FALSE(QFile::exists(secondRedo + ".lock"));
+  EXPECT_TRUE(QFile::exists(appDir_ + "REDO.CHART"));
+}
+
 TEST(Script, LinesOfEveryKindAreReadInOrder) {
   const Script s = parseScript(
       "Yes\nfile /tmp/a.chart\nfile cancel\ninput 120\nset txtName Rose Red\n"
