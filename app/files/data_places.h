@@ -10,7 +10,7 @@
 
 namespace wz {
 
-class RedoLock;
+class CopyLock;
 
 class DataPlaces {
  public:
@@ -24,7 +24,13 @@ class DataPlaces {
   // created when missing.
   const QString& writable() const { return m_writable; }
 
-  QString bookmarksFolder() const;  // created when missing; trailing separator
+  // This copy's bookmarks: BOOKMARKS/<process id>-<start time>/, created
+  // when missing, with a trailing separator. Other running copies keep
+  // theirs, each under a lock held for as long as its places live.
+  QString bookmarksFolder() const;
+  // Removes the bookmark folders of copies no longer running (their lock
+  // can be taken), keeping those of running copies.
+  void removeAbandonedBookmarkFolders() const;
   QString layoutFile() const;
   QString chartsFolder() const;
   QString motifsFolder() const;
@@ -50,7 +56,8 @@ class DataPlaces {
   QString m_appDir;
   QString m_writable;
   QString m_redoFile;
-  std::shared_ptr<RedoLock> m_redoLock;
+  std::shared_ptr<CopyLock> m_redoLock;
+  std::shared_ptr<CopyLock> m_bookmarkLock;
 };
 
 // The user's data folder for this program, with a trailing separator.
