@@ -3,8 +3,11 @@
 // every byte string without touching memory outside it.
 //
 // Beyond not crashing: the parsed store, written out and parsed again, is
-// the same; and writing one setting into the file keeps every other value
-// a reader finds there, and finds the new one.
+// the same; writing one setting into the file keeps every other value a
+// reader finds there, and finds the new one; and that write keeps every line
+// of the file, understood or not, changing only the one line that held the
+// setting (or adding it, with its key's header when the key was missing).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -45,6 +48,40 @@ std::optional<std::string> lookUp(const std::vector<RegistryKey>& keys, const st
   return std::nullopt;
 }
 
+// Lines as the store splits them: a line ends in LF, or in one or more CRs
+// with or without an LF after them.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      line += text[i++];
+      continue;
+    }
+    while (i < text.size() && text[i] == '\r') ++i;
+    if (i < text.size() && text[i] == '\n') ++i;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+bool sameLines(const std::vector<std::string>& a, std::size_t i, const std::vector<std::string>& b,
+               std::size_t j) {
+  return i <= a.size() && j <= b.size() && a.size() - i == b.size() - j &&
+         std::equal(a.begin() + i, a.end(), b.begin() + j);
+}
+
+// The written file's lines are the input's with one line changed (perhaps to
+// itself), one line added, or a header and a line added at the end.
+bool keepsEveryLine(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  std::size_t i = 0;
+  while (i < before.size() && i < after.size() && before[i] == after[i]) ++i;
+  if (i == before.size()) return after.size() - i <= 2;
+  return sameLines(before, i + 1, after, i + 1) || sameLines(before, i, after, i + 1);
+}
+
 const std::string WrittenKey = "SOFTWARE\\PELLINOR\\SETTINGS", WrittenName = "FuzzValue",
                   WrittenValue = "a\\b=c\r\n[d]";
 
@@ -67,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char buffer[4096];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) written.append(buffer, n);
   std::fclose(f);
+  if (!keepsEveryLine(linesOf(text), linesOf(written))) std::abort();
   const std::vector<RegistryKey> now = platform::detail::parseRegistry(written);
   for (const RegistryKey& k : keys) {
     for (const RegistryValue& v : k.values) {

@@ -1,6 +1,8 @@
 // Writes the seed stores of registry_reader_fuzz into the folder named by
 // its argument: one written by the store itself with the program's settings
-// key, one with CR LF line ends, and one of escapes and odd lines.
+// key, one with CR LF line ends, one of escapes and odd lines, and one as
+// hand edits leave it (blanks around headers, CR CR LF and CR-only line
+// ends, comments).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -39,5 +41,10 @@ int main(int argc, char** argv) {
                  "stray=before any key\n[A]\nna\\=me=va=lue\n\\[x]=y\nmulti=one\\ntwo\\rthree\n"
                  "[a]\nNAME=shadowed\n[]\n=\nno equals sign\n[B\\]]\nend=\\\\") &&
        ok;
+  ok = writeText(folder / "hand-edited.registry",
+                 "; my settings\r\r\n  [SOFTWARE\\PELLINOR\\SETTINGS] \r\r\nZoomIndex=7\r\r\n"
+                 "# keep this\r\r\n\t[SOFTWARE\\PELLINOR\\RECENT]\rFile1=/a.chart\rFile2=") &&
+       ok;
+  std::filesystem::remove(folder / "program.registry.lock", ec);  // the store's own, no seed
   return ok ? 0 : 1;
 }

@@ -40,9 +40,13 @@ fuzz() {
   [ -z "$dict" ] || options=(-dict="$dict")
   mkdir -p "$corpus"
   # The corpus grows from run to run; the seeds stay as the build wrote them.
+  # Inputs kept in the repository (fuzz/corpus/NAME/, NAME the harness's
+  # name without "_fuzz") are read as further seeds: findings stay found.
+  local kept=("$root/fuzz/corpus/${fuzzer%_fuzz}")
+  [ -d "${kept[0]}" ] || kept=()
   echo "Fuzzing the $what for $time seconds (log: $log)"
   if ! "$build/bin/$fuzzer" -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 \
-    "${options[@]}" -artifact_prefix="$crashes/$fuzzer-" -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1; then
+    "${options[@]}" -artifact_prefix="$crashes/$fuzzer-" -print_final_stats=1 "$corpus" "$seeds" "${kept[@]}" >"$log" 2>&1; then
     # The report from its first line, without libFuzzer's progress lines.
     grep -v -e '^#[0-9]' -e 'Uses: ' "$log" |
       sed -n '/ERROR\|runtime error\|deadly signal/,$p' | head -n 200 >&2 || true

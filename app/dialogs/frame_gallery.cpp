@@ -14,6 +14,7 @@
 #include "dialog_buttons.h"
 #include "engine_text.h"
 #include "platform/rgb.h"
+#include "platform/whole_file.h"
 #include "prompter.h"
 #include "settings_names.h"
 
@@ -200,7 +201,7 @@ bool FrameGallery::savePicture() {
   if (!m_askFileName) return false;
   const QString name = m_askFileName();
   if (name.isEmpty()) return false;
-  if (m_framed.save(name, "PNG")) return true;
+  if (platform::writeWholePicture(m_framed, name, "PNG")) return true;
   showMessage(QStringLiteral("The picture could not be written to\n%1").arg(name),
               MsgIcon::Exclamation);
   return false;

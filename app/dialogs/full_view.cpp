@@ -20,6 +20,7 @@
 #include "design_engine.h"
 #include "engine.h"
 #include "platform/surface.h"
+#include "platform/whole_file.h"
 #include "prompter.h"
 
 namespace wz {
@@ -72,8 +73,13 @@ bool saveDesignPicture(const QImage& picture, const QString& path, QString* reas
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
   QImageWriter writer(&file, "BMP");
-  if (!writer.write(picture)) return fail(writer.errorString());
-  if (!file.commit()) return fail(file.errorString());
+  if (!writer.write(picture)) {
+    file.cancelWriting();
+    return fail(writer.errorString());
+  }
+  // The last buffered bytes are checked before the rename: a full disc
+  // keeps the old file.
+  if (!platform::commitWhole(file)) return fail(file.errorString());
   return true;
 }
 

@@ -10,7 +10,7 @@
 
 namespace wz {
 
-class RedoLock;
+class CopyLock;
 
 class DataPlaces {
  public:
@@ -24,7 +24,13 @@ class DataPlaces {
   // created when missing.
   const QString& writable() const { return m_writable; }
 
-  QString bookmarksFolder() const;  // created when missing; trailing separator
+  // This copy's bookmarks: BOOKMARKS/<process id>-<start time>/, created
+  // when missing, with a trailing separator. Other running copies keep
+  // theirs, each under a lock held for as long as its places live.
+  QString bookmarksFolder() const;
+  // Removes the bookmark folders of copies no longer running (their lock
+  // can be taken), keeping those of running copies.
+  void removeAbandonedBookmarkFolders() const;
   QString layoutFile() const;
   QString chartsFolder() const;
   QString motifsFolder() const;
@@ -34,8 +40,12 @@ class DataPlaces {
   QString defaultPaletteToWrite() const;
 
   // This process's redo file. A second running copy of the program gets a
-  // name of its own, so the two never load each other's design.
+  // name of its own, so the two never load each other's design; that file
+  // is removed when the places are dropped (at quit).
   const QString& redoFile() const { return m_redoFile; }
+  // Removes the private redo files of copies no longer running (their lock
+  // can be taken), as a crash leaves them.
+  void removeAbandonedRedoFiles() const;
 
   // Bookmarks and the redo file are the program's own charts: they never
   // become the current file nor enter the recent list.
@@ -46,7 +56,8 @@ class DataPlaces {
   QString m_appDir;
   QString m_writable;
   QString m_redoFile;
-  std::shared_ptr<RedoLock> m_redoLock;
+  std::shared_ptr<CopyLock> m_redoLock;
+  std::shared_ptr<CopyLock> m_bookmarkLock;
 };
 
 // The user's data folder for this program, with a trailing separator.

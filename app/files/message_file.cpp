@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/plain_file.h"
+
 namespace wz {
 
 namespace {
@@ -13,8 +15,7 @@ constexpr int CaptionLine = 54, FirstMessageLine = 65;
 MessageTable::LoadResult MessageTable::load(const QString& appDir) {
   m_helpFile = appDir + HelpFileName;
   QFile file(appDir + MessageFileName);
-  if (!file.open(QIODevice::ReadOnly) || file.size() < MinimumFileBytes)
-    return LoadResult::TooShort;
+  if (!platform::openPlainFile(file) || file.size() < MinimumFileBytes) return LoadResult::TooShort;
   for (int line = 1; line < FirstMessageLine + Count && !file.atEnd(); ++line) {
     QByteArray raw = file.readLine();
     while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);

@@ -1,7 +1,6 @@
 #include "palette_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <cmath>
 #include <optional>
@@ -9,6 +8,8 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
+#include "platform/plain_file.h"
+#include "platform/whole_file.h"
 #include "prompter.h"
 
 namespace wz {
@@ -133,7 +134,7 @@ QStringList readRecordFields(const QString& line) {
 PaletteContents readPaletteFile(const QString& path) {
   PaletteContents contents;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return contents;
+  if (!platform::openPlainFile(file)) return contents;
   while (!file.atEnd()) {
     QByteArray raw = file.readLine();
     while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);
@@ -175,12 +176,10 @@ int loadDefaultPalette(const QString& path) {
 }
 
 bool savePaletteFile(const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
   QByteArray text;
   for (int i = 1; i <= eng::GetMaxPal(); ++i) text += record(i);
   text += "\"STOP\",\"\",0,0,0,0,\"\"\r\n";
-  return file.write(text) == text.size() && file.commit();
+  return platform::writeWholeFile(path, text);
 }
 
 int16_t nextUnusedSymbol() {

@@ -4,6 +4,7 @@
 
 #include "data_places.h"
 #include "palette_file.h"
+#include "platform/plain_file.h"
 
 namespace wz {
 
@@ -37,7 +38,7 @@ const std::array<CatalogueInfo, CatalogueCount>& catalogueTable() { return Table
 ThreadCatalogue readCatalogueFile(const QString& path) {
   ThreadCatalogue result;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return result;
+  if (!platform::openPlainFile(file)) return result;
   result.path = path;
   while (!file.atEnd()) {
     const QString line = QString::fromLatin1(file.readLine()).remove('\r').remove('\n');

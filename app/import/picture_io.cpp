@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSaveFile>
 
 #include "pcx_reader.h"
 #include "tga_reader.h"
@@ -13,6 +14,10 @@
 namespace wz {
 
 namespace {
+
+// A picture file is read whole: a pipe or a device, which has no size to
+// check, is never read, nor a file beyond what a picture may take in memory.
+constexpr qint64 MaxPictureFileBytes = qint64(PictureAllocationLimitMB) << 20;
 
 // Qt's readers refuse what would take more memory than this.
 void setQtAllocationLimit() {
@@ -130,13 +135,19 @@ DecodedPicture readPictureBytes(const QByteArray& bytes, const QString& suffix) 
 
 DecodedPicture readPicture(const QString& path) {
   QFile file(path);
+  if (!QFileInfo(path).isFile())
+    return DecodedPicture::failure(QStringLiteral("it is not a plain file"));
   if (!file.open(QIODevice::ReadOnly)) return DecodedPicture::failure(file.errorString());
-  return readPictureBytes(file.readAll(), QFileInfo(path).suffix());
+  if (file.size() > MaxPictureFileBytes)
+    return DecodedPicture::failure(QStringLiteral("the file is too large"));
+  return readPictureBytes(file.read(file.size() + 1), QFileInfo(path).suffix());
 }
 
 QSize pictureFileSize(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+      file.size() > MaxPictureFileBytes)
+    return {};
   // Our own formats are read whole; their headers are small and the files
   // are rarely large.
   const QByteArray head = file.peek(64);
@@ -157,8 +168,16 @@ bool writePicture(const QImage& image, const QString& path, bool asBitmap) {
   QByteArray format = "bmp";
   const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
   if (!asBitmap && QImageWriter::supportedImageFormats().contains(suffix)) format = suffix;
-  QImageWriter writer(path, format);
-  return writer.write(image);
+  // Through a save file whose last buffered bytes are checked before the
+  // rename: a full disk must not leave a short picture over the old one.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, format);
+  if (!writer.write(image) || !file.flush()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 }  // namespace wz

@@ -1,12 +1,13 @@
 // The motif file: one value a line, in the order Width, Height, stitches,
 // knots, backstitches, palette, each list after its count.
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
 #include "motif.h"
 #include "motif_fields.h"
+#include "platform/plain_file.h"
+#include "platform/whole_file.h"
 #include "prompter.h"
 
 namespace wz::motifs {
@@ -14,6 +15,10 @@ namespace wz::motifs {
 namespace {
 
 const QByteArray Header = "Studio Motif V1";
+
+// Far beyond the largest motif (a million stitches of five short lines
+// each), as a chart's own cap is.
+constexpr qint64 MaxMotifFileBytes = qint64(256) << 20;
 
 QByteArray stitchLines(const Mot_Stitch& s) {
   return numberLine(s.X) + numberLine(s.Y) + numberLine(s.c1) + numberLine(s.c2) +
@@ -151,16 +156,13 @@ MotifRead parseMotif(const QByteArray& bytes, Motif& out) {
 }
 
 bool Motif::Write_To_file(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray text = motifText(*this);
-  return file.write(text) == text.size() && file.commit();
+  return platform::writeWholeFile(path, motifText(*this));
 }
 
 bool Motif::Read_From_File(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const MotifRead r = parseMotif(file.readAll(), *this);
+  const std::optional<QByteArray> bytes = platform::readPlainFile(path, MaxMotifFileBytes);
+  if (!bytes) return false;
+  const MotifRead r = parseMotif(*bytes, *this);
   if (r == MotifRead::WrongHeader)
     showMessage(
         DefaultTitle + QStringLiteral(" does not recognise\nthe file as a valid motif file."),

@@ -1,12 +1,13 @@
 #include "page_output.h"
 
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include "page_replay.h"
+#include "platform/whole_file.h"
 #include "print_document.h"
 
 namespace wz::print {
@@ -31,7 +32,9 @@ bool drawPages(const PrintDocument& doc, QPagedPaintDevice& device, double dpi, 
 
 bool writePdf(const PrintDocument& doc, const QString& path, int first, int last) {
   if (path.isEmpty()) return false;
-  QPdfWriter pdf(path);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter pdf(&file);
   pdf.setTitle(doc.docName());
   pdf.setCreator(QStringLiteral("Weftanza Studio"));
   pdf.setResolution(1440);
@@ -39,7 +42,11 @@ bool writePdf(const PrintDocument& doc, const QString& path, int first, int last
   layout.setMinimumMargins({});
   layout.setMargins({});
   pdf.setPageLayout(layout);
-  return drawPages(doc, pdf, pdf.resolution(), first, last) && QFileInfo(path).size() > 0;
+  if (!drawPages(doc, pdf, pdf.resolution(), first, last) || file.size() == 0) {
+    file.cancelWriting();
+    return false;
+  }
+  return platform::commitWhole(file);
 }
 
 bool printPages(const PrintDocument& doc, QPrinter& printer, int first, int last) {

@@ -15,6 +15,7 @@
 #include "oxs_design.h"
 #include "oxs_file.h"
 #include "palette_file.h"
+#include "platform/whole_file.h"
 #include "thread_catalogue.h"
 
 namespace wz {
@@ -67,14 +68,13 @@ QString saveOxs(const QString& path, const editor::Document& doc) {
                                              doc.HolesPerInch, doc.ChartComments);
   const QByteArray xml = writeOxs(oxsChartOf(parts, QFileInfo(path).completeBaseName()));
   QSaveFile file(path);
-  // The buffered write is flushed and checked before the rename: a full
-  // disc must not put a short file in the old one's place.
-  if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.flush()) {
-    const QString why = file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(xml) != xml.size()) {
     file.cancelWriting();
-    return why;
+    return file.errorString();
   }
-  return file.commit() ? QString() : file.errorString();
+  // A full disc must not put a short file in the old one's place.
+  return platform::commitWhole(file) ? QString() : file.errorString();
 }
 
 QString saveChart(const QString& path, const editor::Document& doc) {

@@ -1,8 +1,9 @@
 #include "help_window.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
+
+#include "platform/plain_file.h"
 
 namespace wz {
 
@@ -16,9 +17,10 @@ void showHelpWindow(QWidget* owner, const QString& helpFile) {
     window->setWindowTitle(QStringLiteral("Weftanza Studio Help"));
     window->resize(640, 720);
   }
-  QFile file(helpFile);
-  if (file.open(QIODevice::ReadOnly))
-    window->setHtml(QString::fromUtf8(file.readAll()));
+  // A help page is a few hundred kilobytes; a file far larger is no help file.
+  constexpr qint64 MaxHelpBytes = qint64(16) << 20;
+  if (const std::optional<QByteArray> text = platform::readPlainFile(helpFile, MaxHelpBytes))
+    window->setHtml(QString::fromUtf8(*text));
   else
     window->setPlainText(QStringLiteral("The help file %1 cannot be found.").arg(helpFile));
   window->show();

@@ -71,11 +71,16 @@ void setTool(platform::ActionBar& bar, const QString& band, const QString& tool,
 
 }  // namespace
 
+// Bookmarks lying loose in the bookmarks folder, as earlier versions kept
+// them, go at every start; each copy's own folder goes once its copy ends.
 void deleteOldBookmarks(const DataPlaces& places) {
   QDir folder(places.bookmarksFolder());
+  folder.cdUp();
   const QStringList old = folder.entryList({QStringLiteral("*.CHART")}, QDir::Files);
   for (const QString& name : old) folder.remove(name);
   QFile::remove(places.redoFile());
+  places.removeAbandonedRedoFiles();
+  places.removeAbandonedBookmarkFolders();
 }
 
 Mainform::Mainform(AppState state)

@@ -99,9 +99,13 @@ bool readLength(int fd, off_t at, off_t fileSize, std::size_t limit, int32_t& le
          at + 4 + length <= fileSize;
 }
 
+// The palette is always written whole: a shorter one would keep part of the
+// previous design's palette, its thread count among it.
 bool readLayout(int fd, off_t offset, off_t fileSize, BlockLayout& layout) {
   layout.palette = offset + 4;
-  if (!readLength(fd, offset, fileSize, PaletteBytes, layout.paletteLength)) return false;
+  if (!readLength(fd, offset, fileSize, PaletteBytes, layout.paletteLength) ||
+      std::size_t(layout.paletteLength) != PaletteBytes)
+    return false;
   const off_t gridAt = layout.palette + layout.paletteLength;
   layout.grid = gridAt + 4;
   return readLength(fd, gridAt, fileSize, GridBytes, layout.gridLength) &&
@@ -141,10 +145,8 @@ bool loadDataBlock(const char* fileName) {
   if (!readAt(file.fd(), layout.palette, palette, std::size_t(layout.paletteLength))) return false;
   // The palette count decides how many records later saves write: keep it to
   // what the program can hold.
-  if (layout.paletteLength >= 2) {
-    const int16_t count = loadI16(palette);
-    if (count < 0 || count > MaxThreads) return false;
-  }
+  const int16_t count = loadI16(palette);
+  if (count < 0 || count > MaxThreads) return false;
   uint8_t* grid = memory().grid;
   if (!readAt(file.fd(), layout.grid, grid, std::size_t(layout.gridLength))) {
     clearGrid();  // the file shrank under us: leave no half-read grid

@@ -165,6 +165,34 @@ TEST_F(DataBlockTest, DamagedBlocksAreRejectedAndChangeNothing) {
   }
 }
 
+// A palette part of any length but the whole block's is refused, whatever
+// follows it: it would keep part of the previous palette and could set the
+// thread count from one byte.
+TEST_F(DataBlockTest, APalettePartOfTheWrongLengthIsRejectedAndChangesNothing) {
+  for (const int32_t length : {0, 1, 2, 13, 34101}) {
+    std::vector<uint8_t> chart;
+    putI32(chart, 4);
+    putI32(chart, length);
+    chart.resize(chart.size() + std::size_t(length), 0);
+    putI32(chart, 3000);
+    chart.resize(chart.size() + 3000, 0x01);
+    writeBytes(tempFile("short.chart"), chart);
+    eng::SetMaxPal(v16(3));
+    eng::SetPalName(v16(1), "Kept");
+    setCell(3, 3, {1, 2, 1});
+    EXPECT_EQ(eng::LoadData(tempFile("short.chart").c_str()), 0) << length;
+    EXPECT_EQ(cellOf(0, 0), (CellBytes{0, 0, 0})) << length;
+    EXPECT_EQ(cellOf(3, 3), (CellBytes{1, 2, 1})) << length;
+    EXPECT_EQ(eng::GetMaxPal(), 3) << length;
+    EXPECT_EQ(palName(1), "Kept") << length;
+  }
+  // The smallest such block: one palette byte that would set the count to 167.
+  writeBytes(tempFile("tiny.chart"), {4, 0, 0, 0, 1, 0, 0, 0, 167, 0, 0, 0, 0});
+  eng::SetMaxPal(v16(3));
+  EXPECT_EQ(eng::LoadData(tempFile("tiny.chart").c_str()), 0);
+  EXPECT_EQ(eng::GetMaxPal(), 3);
+}
+
 TEST_F(DataBlockTest, ANegativeOffsetOrAMissingFileFails) {
   std::vector<uint8_t> chart;
   putI32(chart, -4);

@@ -1,8 +1,10 @@
 #include "platform/registry.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -33,13 +35,41 @@ bool missing(const std::filesystem::path& file) {
   return std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found;
 }
 
-// Writes a sibling file, flushes it to disk and renames it over the store.
+// Writers take turns: each holds an exclusive lock on <store>.lock from its
+// read of the store to the rename of the new one, so that two running
+// copies of the program never lose each other's values. The lock goes with
+// the descriptor, however the process ends.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::filesystem::path& file)
+      : m_fd(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (m_fd < 0) return;
+    int result;
+    while ((result = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (result != 0) {
+      ::close(m_fd);
+      m_fd = -1;
+    }
+  }
+  ~WriteLock() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  bool held() const { return m_fd >= 0; }
+
+ private:
+  int m_fd;
+};
+
+// Writes a sibling file of a name no other writer uses, flushes it to disk
+// and renames it over the store.
 bool replaceFile(const std::filesystem::path& file, const std::string& text) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  const std::filesystem::path temp = file.string() + ".new";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::string name = file.string() + ".XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
+  const std::filesystem::path temp = name;
   bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
@@ -95,19 +125,13 @@ std::optional<std::string> Registry::read(const std::string& key, const std::str
 // in it would be lost with the one being written.
 bool Registry::write(const std::string& key, const std::string& name, const std::string& value) {
   if (m_file.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(m_file.parent_path(), ec);
+  const WriteLock lock(m_file);
+  if (!lock.held()) return false;
   const auto text = readWholeFile(m_file);
   if (!text && !missing(m_file)) return false;
-  auto keys = text ? detail::parseRegistry(*text) : std::vector<RegistryKey>{};
-  RegistryKey* k = findKey(keys, key);
-  if (!k) k = &keys.emplace_back(RegistryKey{key, {}});
-  for (auto& v : k->values) {
-    if (sameName(v.name, name)) {
-      v.value = value;  // the name keeps the letter case it was created with
-      return replaceFile(m_file, detail::formatRegistry(keys));
-    }
-  }
-  k->values.push_back({name, value});
-  return replaceFile(m_file, detail::formatRegistry(keys));
+  return replaceFile(m_file, detail::withValue(text.value_or(std::string()), key, name, value));
 }
 
 }  // namespace platform

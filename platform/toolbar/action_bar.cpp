@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "platform/whole_file.h"
+
 namespace platform {
 
 namespace {
@@ -334,7 +336,11 @@ bool ActionBar::saveLayout(const QString& file) const {
     const bool newRow = b->m_toolBar && m_window->toolBarBreak(b->m_toolBar);
     s << b->name() << b->visible() << qint32(area) << newRow;
   }
-  return s.status() == QDataStream::Ok && out.commit();
+  if (s.status() != QDataStream::Ok) {
+    out.cancelWriting();
+    return false;
+  }
+  return platform::commitWhole(out);
 }
 
 namespace {

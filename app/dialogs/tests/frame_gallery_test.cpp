@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "colour_chooser.h"
 #include "engine_text.h"
+#include "file_size_limit.h"
 #include "platform/rgb.h"
 
 namespace wz::test {
@@ -266,6 +267,24 @@ TEST_F(FrameGalleryTest, SavePictureWritesTheFramedPreviewAsPng) {
   EXPECT_FALSE(g.savePicture());
   ASSERT_EQ(prompter_->shown().size(), 1u);
   EXPECT_TRUE(prompter_->shown()[0].text.contains(answer));
+}
+
+// A full disk fails the last buffered write: the picture on disk stays and
+// the user is told.
+TEST_F(FrameGalleryTest, APictureCutShortByAFullDiskIsReportedAndKeepsTheOldFile) {
+  writeFile("framed.png", "old picture");
+  FrameGallery g;
+  g.setPicture(solid({300, 150}, Red));
+  g.setFileNameAsker([&] { return appDir_ + "framed.png"; });
+  {
+    FileSizeLimit full(16);
+    EXPECT_FALSE(g.savePicture());
+  }
+  QFile old(appDir_ + "framed.png");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old picture");
+  EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{"framed.png"});
+  EXPECT_EQ(prompter_->shown().size(), 1u);
 }
 
 }  // namespace

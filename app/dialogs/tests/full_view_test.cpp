@@ -10,6 +10,7 @@
 #include "back_stitches.h"
 #include "design_engine.h"
 #include "engine.h"
+#include "file_size_limit.h"
 #include "platform/rgb.h"
 
 namespace wz::test {
@@ -171,6 +172,20 @@ TEST_F(FullViewTest, SaveWritesABitmapOrSaysItFailedAndStaysOpen) {
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(prompter_->shown().size(), 1u);
   EXPECT_TRUE(view.isVisible());
+}
+
+// A full disk fails the last buffered write (the chart's thumbnail is
+// written the same way); the bitmap on disk stays.
+TEST_F(FullViewTest, ABitmapCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  writeFile("design.bmp", "old bitmap");
+  {
+    FileSizeLimit full(16);
+    EXPECT_FALSE(saveDesignPicture(designPicture(BackStitches{}), appDir_ + "design.bmp"));
+  }
+  QFile old(appDir_ + "design.bmp");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old bitmap");
+  EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{"design.bmp"});
 }
 
 }  // namespace

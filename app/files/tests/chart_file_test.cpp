@@ -7,7 +7,10 @@
 #include "app_fixture.h"
 #include "chart_bytes.h"
 #include "chart_save.h"
+#include "engine.h"
+#include "engine_values.h"
 #include "file_preview.h"
+#include "file_size_limit.h"
 
 namespace wz::test {
 namespace {
@@ -227,6 +230,20 @@ TEST_F(ChartSaveTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   });
   EXPECT_TRUE(saved.saved);
   EXPECT_EQ(read("Rose.CHART"), head + "BLOCK");
+  EXPECT_EQ(files(), QStringList{"Rose.CHART"});
+}
+
+// A full disk, met by the program's part or by the engine's block: the
+// chart on disk stays.
+TEST_F(ChartSaveTest, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  writeFile("Rose.CHART", "the old chart");
+  const QByteArray head = encodeChartHead(header(), {}, {});
+  eng::SetMaxPal(eng::v16(2));  // so that the engine appends its block
+  for (const qint64 limit : {qint64(16), qint64(head.size()) + 100}) {
+    FileSizeLimit full{rlim_t(limit)};
+    EXPECT_FALSE(saveChartFile(appDir_ + "Rose.CHART", head).saved) << limit;
+  }
+  EXPECT_EQ(read("Rose.CHART"), "the old chart");
   EXPECT_EQ(files(), QStringList{"Rose.CHART"});
 }
 

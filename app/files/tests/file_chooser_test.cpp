@@ -1,6 +1,10 @@
 // The file chooser, its preview, and the script that answers it headless.
 #include "file_chooser.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +104,7 @@ TEST_F(FileChooserTest, WrittenFilesGoToTheUsersFolderWhenTheProgramsIsNotWritab
   const QString app = appDir_ + "installed/";
   const DataPlaces places(app, appDir_ + "user");
   EXPECT_EQ(places.writable(), appDir_ + "user/");
-  EXPECT_EQ(places.bookmarksFolder(), appDir_ + "user/BOOKMARKS/");
+  EXPECT_TRUE(places.bookmarksFolder().startsWith(appDir_ + "user/BOOKMARKS/"));
   EXPECT_TRUE(QFileInfo(places.bookmarksFolder()).isDir());
   EXPECT_EQ(places.layoutFile(), appDir_ + "user/STUDIO.LYT");
   EXPECT_TRUE(places.redoFile().startsWith(appDir_ + "user/REDO"));
@@ -121,6 +125,57 @@ TEST_F(FileChooserTest, OneRunningProgramOwnsTheRedoFile) {
   chooser_.reset();
   places_.reset();
   EXPECT_EQ(DataPlaces(appDir_).redoFile(), own);
+}
+
+// A second copy's redo file goes when the copy quits; one a crashed copy
+// left is removed by the next start, while a running copy keeps its own.
+TEST_F(FileChooserTest, PrivateRedoFilesGoWithTheirCopy) {
+  writeFile("REDO.CHART", "first copy's");
+  auto second = std::make_unique<DataPlaces>(appDir_);
+  writeFile(QFileInfo(second->redoFile()).fileName(), "second copy's");
+  EXPECT_TRUE(QFile::exists(second->redoFile() + ".lock")) << "held while it runs";
+  writeFile("REDO99999.CHART", "crashed");
+  writeFile("REDO88888.CHART.lock", "");
+  writeFile("REDO77777.CHART.txt", "not a redo file");
+  places_->removeAbandonedRedoFiles();
+  const QString secondRedo = second->redoFile();
+  EXPECT_TRUE(QFile::exists(secondRedo));
+  EXPECT_FALSE(QFile::exists(appDir_ + "REDO99999.CHART"));
+  EXPECT_FALSE(QFile::exists(appDir_ + "REDO99999.CHART.lock"));
+  EXPECT_FALSE(QFile::exists(appDir_ + "REDO88888.CHART.lock"));
+  EXPECT_TRUE(QFile::exists(appDir_ + "REDO77777.CHART.txt"));
+  EXPECT_TRUE(QFile::exists(appDir_ + "REDO.CHART"));
+  second.reset();  // the second copy quits
+  EXPECT_FALSE(QFile::exists(secondRedo));
+  EXPECT_FALSE(QFile::exists(secondRedo + ".lock"));
+  EXPECT_TRUE(QFile::exists(appDir_ + "REDO.CHART"));
+}
+
+// Each running copy keeps its bookmarks in a folder of its own; a start
+// removes the folders of copies no longer running and keeps the others'.
+TEST_F(FileChooserTest, EachCopyHasABookmarkFolderOfItsOwn) {
+  const QString own = places_->bookmarksFolder();
+  EXPECT_TRUE(own.startsWith(appDir_ + "BOOKMARKS/"));
+  EXPECT_EQ(DataPlaces(appDir_).bookmarksFolder(), own) << "the same for the whole process";
+  EXPECT_TRUE(places_->isBookmarkOrRedo(own + "BMK10_00.CHART"));
+  writeFile(QDir(appDir_).relativeFilePath(own) + "/BMK10_00.CHART", "mine");
+  writeFile("BOOKMARKS/1-20200101T000000/BMK09_00.CHART", "a crashed copy's");
+  writeFile("BOOKMARKS/2-20200101T000000/BMK09_30.CHART", "a running copy's");
+  writeFile("BOOKMARKS/notes/keep.txt", "not a copy's");
+  const int running =
+      ::open(QFile::encodeName(appDir_ + "BOOKMARKS/2-20200101T000000/.lock").constData(),
+             O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+  places_->removeAbandonedBookmarkFolders();
+  ::close(running);
+  QStringList left =
+      QDir(appDir_ + "BOOKMARKS").entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+  QStringList kept{"2-20200101T000000", QDir(own).dirName(), "notes"};
+  left.sort();
+  kept.sort();
+  EXPECT_EQ(left, kept);
+  EXPECT_TRUE(QFile::exists(own + "BMK10_00.CHART"));
 }
 
 TEST(Script, LinesOfEveryKindAreReadInOrder) {

@@ -3,6 +3,7 @@
 #include "engine_text.h"
 #include "engine_values.h"
 #include "message_file.h"
+#include "odd_files.h"
 #include "palette_file.h"
 #include "settings_names.h"
 #include "startup_settings.h"
@@ -36,6 +37,19 @@ TEST_F(MessageFileTest, AShortFileIsRefusedAndMissingLinesStayEmpty) {
   ASSERT_EQ(table.load(appDir_), MessageTable::LoadResult::Loaded);
   EXPECT_EQ(table.text(6).size(), 1000) << "line 71";
   EXPECT_EQ(table.text(7), "");
+}
+
+// A named pipe (here with no writer, so that an ordinary open would wait for
+// ever) is no message file, palette or catalogue.
+TEST_F(MessageFileTest, ANamedPipeIsReadAsNoFile) {
+  ASSERT_TRUE(makeFifo(appDir_ + MessageFileName));
+  EXPECT_EQ(MessageTable().load(appDir_), MessageTable::LoadResult::TooShort);
+  ASSERT_TRUE(makeFifo(appDir_ + "pipe.PALETTE"));
+  EXPECT_TRUE(readPaletteFile(appDir_ + "pipe.PALETTE").threads.empty());
+  ASSERT_TRUE(makeFifo(appDir_ + "pipe.Threads"));
+  const ThreadCatalogue catalogue = readCatalogueFile(appDir_ + "pipe.Threads");
+  EXPECT_TRUE(catalogue.threads.empty());
+  EXPECT_TRUE(catalogue.path.isEmpty()) << "read as a missing file";
 }
 
 TEST_F(MessageFileTest, TheShippedFileHasTheMessagesTheProgramCites) {

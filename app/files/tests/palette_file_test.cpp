@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
+#include "file_size_limit.h"
 #include "thread_catalogue.h"
 
 namespace wz::test {
@@ -190,6 +191,21 @@ TEST_F(PaletteFileTest, AFailedWriteSaysSoAndLeavesWhatWasThere) {
   EXPECT_TRUE(QFileInfo(appDir_ + "taken.PALETTE").isDir());
   EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{}) << "no temporary file is left";
   EXPECT_FALSE(savePaletteFile(appDir_ + "no/such/folder/p.PALETTE"));
+}
+
+// A full disk fails the last buffered write; the palette on disk stays.
+TEST_F(PaletteFileTest, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  writeFile("p.PALETTE", records(2));
+  eng::SetMaxPal(v16(3));
+  {
+    FileSizeLimit full(16);
+    EXPECT_FALSE(savePaletteFile(appDir_ + "p.PALETTE"));
+    EXPECT_FALSE(savePaletteFile(appDir_ + "new.PALETTE"));
+  }
+  QFile old(appDir_ + "p.PALETTE");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), records(2));
+  EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{"p.PALETTE"});
 }
 
 TEST_F(PaletteFileTest, RecordFieldsAreReadQuotedOrPlain) {

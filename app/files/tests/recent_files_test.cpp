@@ -1,6 +1,7 @@
 #include "recent_files.h"
 
 #include <QMainWindow>
+#include <QRegularExpression>
 
 #include "action_bar.h"
 #include "app_fixture.h"
@@ -117,7 +118,11 @@ TEST_F(RecentFilesTest, AnAmpersandIsShownNotTakenForAnAccessKey) {
 
 TEST_F(RecentFilesTest, BookmarkNamesAreTheHourAndMinute) {
   const QString folder = places_->bookmarksFolder();
-  EXPECT_EQ(folder, appDir_ + "BOOKMARKS/");
+  EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(appDir_) +
+                                 "BOOKMARKS/\\d+-\\d{8}T\\d{6}/$")
+                  .match(folder)
+                  .hasMatch())
+      << folder.toStdString();
   EXPECT_EQ(bookmarkFileName(*places_, QTime(14, 5, 10)), folder + "BMK14_05.CHART");
   EXPECT_EQ(bookmarkFileName(*places_, QTime(14, 5, 50)), folder + "BMK14_05.CHART");
   EXPECT_EQ(bookmarkFileName(*places_, QTime(0, 0)), folder + "BMK00_00.CHART");

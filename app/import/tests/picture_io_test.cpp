@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "file_size_limit.h"
+#include "odd_files.h"
 #include "picture_bytes.h"
 
 namespace wz {
@@ -66,6 +68,33 @@ INSTANTIATE_TEST_SUITE_P(Codecs, CodecRoundTrip,
                                            RoundTrip{"jpg", 24}, RoundTrip{"webp", 24},
                                            RoundTrip{"ppm", 0}),
                          [](const auto& p) { return std::string(p.param.suffix); });
+
+// Neither a named pipe (an ordinary open would wait for a writer) nor a file
+// beyond what a picture may take in memory is read.
+TEST_F(PictureFiles, ANamedPipeOrAHugeFileIsRefusedWithAReason) {
+  ASSERT_TRUE(test::makeFifo(path("pipe.pcx")));
+  ASSERT_TRUE(test::makeSparseFile(path("huge.pcx"), (qint64(PictureAllocationLimitMB) << 20) + 1));
+  for (const char* name : {"pipe.pcx", "huge.pcx"}) {
+    const DecodedPicture read = readPicture(path(name));
+    EXPECT_FALSE(read.ok()) << name;
+    EXPECT_FALSE(read.error.isEmpty()) << name;
+    EXPECT_FALSE(pictureFileSize(path(name)).isValid()) << name;
+  }
+}
+
+// A full disk fails the last buffered write; the picture on disk stays.
+TEST_F(PictureFiles, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  writeBytes("old.png", "old picture");
+  {
+    test::FileSizeLimit full(16);
+    EXPECT_FALSE(writePicture(sample(), path("old.png"), false));
+    EXPECT_FALSE(writePicture(sample(), path("old.png"), true));
+  }
+  QFile old(path("old.png"));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old picture");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"old.png"});
+}
 
 // Qt reads GIF but writes none: a one-pixel GIF made by hand, red first in
 // its colour table.

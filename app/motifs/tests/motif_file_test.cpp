@@ -2,10 +2,16 @@
 #include <QTemporaryDir>
 
 #include "app_fixture.h"
+#include "file_size_limit.h"
+#include "odd_files.h"
 #include "motif.h"
 
 namespace wz::motifs {
 namespace {
+
+using test::FileSizeLimit;
+using test::makeFifo;
+using test::makeSparseFile;
 
 // A 3 x 2 motif in its file form: a name with a comma, fractional positions
 // written with and without a leading zero, a bead and a knot.
@@ -88,6 +94,32 @@ TEST_F(MotifFileTest, AFailedWriteReturnsFalseAndLeavesNoFile) {
   EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "plain/a.MOTIF"));
   EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "folder.MOTIF"));
   EXPECT_TRUE(QFileInfo(appDir_ + "folder.MOTIF").isDir());
+}
+
+// Neither a named pipe (an ordinary open would wait for a writer) nor a file
+// far beyond any motif is read.
+TEST_F(MotifFileTest, ANamedPipeOrAHugeFileIsRefusedWithTheMotifUntouched) {
+  ASSERT_TRUE(makeFifo(appDir_ + "pipe.MOTIF"));
+  ASSERT_TRUE(makeSparseFile(appDir_ + "huge.MOTIF", (qint64(256) << 20) + 1));
+  for (const char* name : {"pipe.MOTIF", "huge.MOTIF"}) {
+    Motif m = smallMotif();
+    EXPECT_FALSE(m.Read_From_File(appDir_ + name)) << name;
+    EXPECT_EQ(motifText(m), motifText(smallMotif())) << name;
+  }
+}
+
+// A full disk fails the last buffered write; the motif on disk stays.
+TEST_F(MotifFileTest, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  writeFile("old.MOTIF", "old motif");
+  {
+    FileSizeLimit full(16);
+    EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "old.MOTIF"));
+    EXPECT_FALSE(smallMotif().Write_To_file(appDir_ + "new.MOTIF"));
+  }
+  QFile old(appDir_ + "old.MOTIF");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old motif");
+  EXPECT_EQ(QDir(appDir_).entryList(QDir::Files), QStringList{"old.MOTIF"});
 }
 
 TEST_F(MotifFileTest, AWrongHeaderGetsItsMessageAndLeavesTheMotif) {

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "file_size_limit.h"
 #include "page_output.h"
 #include "poppler.h"
 #include "print_document.h"
@@ -158,6 +159,26 @@ TEST(PdfOutputFailure, ReportsAFileThatCannotBeWritten) {
   EXPECT_FALSE(writePdf(doc, dir.path(), 0, 0));
   EXPECT_FALSE(writePdf(doc, dir.filePath("out.pdf"), 0, 1));  // no second page
   EXPECT_TRUE(writePdf(doc, dir.filePath("out.pdf"), 0, 0));
+}
+
+// A full disk fails the last buffered write; the document on disk stays.
+TEST(PdfOutputFailure, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  PrintDocument doc;
+  doc.startDoc();
+  doc.text("x");
+  doc.endDoc();
+  QTemporaryDir dir;
+  QFile old(dir.filePath("out.pdf"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old document");
+  old.close();
+  {
+    wz::test::FileSizeLimit full(16);
+    EXPECT_FALSE(writePdf(doc, dir.filePath("out.pdf"), 0, 0));
+  }
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old document");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
 }
 
 }  // namespace

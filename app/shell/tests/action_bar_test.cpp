@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "file_size_limit.h"
+
 namespace platform {
 namespace {
 
@@ -119,6 +121,24 @@ TEST_F(ActionBarTest, ALayoutFileKeepsBandVisibility) {
   damaged.close();
   EXPECT_FALSE(again.loadLayout(dir.filePath("bad.LYT")));
   EXPECT_FALSE(again.loadLayout(dir.filePath("absent.LYT")));
+}
+
+// A full disk fails the last buffered write; the layout on disk stays.
+TEST_F(ActionBarTest, ALayoutCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(bar.saveLayout(dir.filePath("STUDIO.LYT")));
+  QFile saved(dir.filePath("STUDIO.LYT"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray before = saved.readAll();
+  saved.close();
+  bar.band("bndView")->setVisible(false);
+  {
+    wz::test::FileSizeLimit full(16);
+    EXPECT_FALSE(bar.saveLayout(dir.filePath("STUDIO.LYT")));
+  }
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"STUDIO.LYT"});
 }
 
 // Every single changed byte of a saved layout either loads or is refused;

@@ -283,7 +283,7 @@ TEST_F(AreaCommandsTest, CropAnsweredYesRecordsABookmarkAndCropsAndUndoGivesTheS
   EXPECT_EQ(prompter_->shown().back().text,
             "Cropping the design can be undone only until the next change.\n"
             "Would you like to record a bookmark at this point?");
-  EXPECT_FALSE(QDir(appDir_ + "BOOKMARKS").entryList(QDir::Files).isEmpty());
+  EXPECT_FALSE(QDir(w.places().bookmarksFolder()).entryList(QDir::Files).isEmpty());
   EXPECT_EQ(eng::boundsX(), 3);
   EXPECT_EQ(eng::boundsY(), 2);
   EXPECT_EQ(eng::cell(0, 0).Color1, 1);

@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QTextBrowser>
 
 #include "design_view.h"
 #include "engine.h"
 #include "engine_values.h"
+#include "help_window.h"
 #include "message_file.h"
+#include "odd_files.h"
 #include "shell_fixture.h"
 
 namespace wz::test {
@@ -159,6 +162,21 @@ TEST_F(MainWindowTest, F1IsNeverOfferedToTheToolbar) {
   EXPECT_TRUE(w.handleKey(Qt::Key_F2, Qt::NoModifier));
   EXPECT_EQ(w.editor().tools.CurrentTool, 8) << "other keys reach the control's accelerators";
   EXPECT_FALSE(w.handleKey(Qt::Key_A, Qt::NoModifier));
+}
+
+// Neither a named pipe (an ordinary open would wait for a writer) nor a file
+// far beyond any help file is shown as help.
+TEST_F(MainWindowTest, TheHelpWindowRefusesANamedPipeOrAHugeFile) {
+  QWidget owner;
+  ASSERT_TRUE(makeFifo(appDir_ + "pipe.HLP"));
+  ASSERT_TRUE(makeSparseFile(appDir_ + "huge.HLP", (qint64(16) << 20) + 1));
+  for (const char* name : {"pipe.HLP", "huge.HLP"}) {
+    showHelpWindow(&owner, appDir_ + name);
+    const auto* help = owner.findChild<QTextBrowser*>("helpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->toPlainText(),
+              QStringLiteral("The help file %1 cannot be found.").arg(appDir_ + name));
+  }
 }
 
 TEST_F(MainWindowTest, StandardShortcutsShowInTheirMenuEntries) {

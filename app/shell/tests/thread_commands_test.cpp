@@ -2,6 +2,7 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
+#include "file_size_limit.h"
 #include "message_file.h"
 #include "shell_fixture.h"
 
@@ -79,6 +80,20 @@ TEST_F(ThreadCommandsTest, AFailedSaveAsDefaultSaysSo) {
   ASSERT_TRUE(QDir().mkpath(appDir_ + "WZSTUDIO.Palette"));
   w.dispatchTool("mnuSavePalDef");
   EXPECT_EQ(shownTexts(), QStringList{messages().joined({90, 91})});
+}
+
+// A full disk: the user is told, and the palette saved before stays.
+TEST_F(ThreadCommandsTest, ASaveAsDefaultCutShortByAFullDiskSaysSoAndKeepsTheOldPalette) {
+  Mainform& w = loadWindow();
+  writeFile("WZSTUDIO.Palette", "\"STOP\",\"\",0,0,0,0,\"\"\r\n");
+  {
+    FileSizeLimit full(16);
+    w.dispatchTool("mnuSavePalDef");
+  }
+  EXPECT_EQ(shownTexts(), QStringList{messages().joined({90, 91})});
+  QFile old(appDir_ + "WZSTUDIO.Palette");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "\"STOP\",\"\",0,0,0,0,\"\"\r\n");
 }
 
 }  // namespace

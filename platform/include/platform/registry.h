@@ -3,7 +3,11 @@
 //
 // The store is one text file, by default <config>/weftanza/registry, where
 // <config> is $XDG_CONFIG_HOME or else ~/.config. Each write replaces the
-// file whole (new file, then rename), so a crash never leaves it half written.
+// file whole (new file, then rename), so a crash never leaves it half written,
+// and changes only the line of the value it sets, so that lines the store
+// does not understand (a hand edit) are kept. Writers of several processes
+// take turns through a lock on <file>.lock, so that none loses another's
+// values.
 #pragma once
 
 #include <filesystem>
