@@ -78,17 +78,7 @@ QString saveOxs(const QString& path, const editor::Document& doc) {
 }
 
 QString saveChart(const QString& path, const editor::Document& doc) {
-  ChartHeader h;
-  h.comments = doc.ChartComments;
-  h.footerCredit = doc.FooterCredit;
-  h.footerMaker = doc.FooterMaker;
-  h.footerPage = doc.FooterPage;
-  h.holesPerInch = doc.HolesPerInch;
-  h.width = int16_t(eng::boundsX());
-  h.height = int16_t(eng::boundsY());
-  h.gridColour = doc.GridColour;
-  const SaveOutcome outcome =
-      saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots));
+  const SaveOutcome outcome = writeDesignChart(path, doc);
   return outcome.saved ? QString() : outcome.reason;
 }
 

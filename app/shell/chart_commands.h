@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "chart_save.h"
 #include "command_context.h"
 #include "prompter.h"
 
@@ -24,6 +25,10 @@ bool LoadChart(CommandContext& c, const QString& path);
 // The program's half of a checked chart into the design: texts, cloth
 // count, size (set in the engine), grid colour, backstitches and knots.
 void takeChartHeader(editor::Document& doc, ChartContents& chart);
+
+// Writes `doc` with the engine's grid, palette and size as a chart file,
+// replacing the file at `path` only once the whole new one is written.
+SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc);
 
 // After a design has been read in: thread 1 current, the cloth, the view
 // laid out and drawn, the cloth-count check mark, no paste brush, the

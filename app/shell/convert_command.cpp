@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app_dir.h"
+#include "chart_commands.h"
 #include "chart_file.h"
 #include "chart_save.h"
 #include "converted_design.h"
@@ -135,17 +136,7 @@ editor::Document emptyDesign(float hpi) {
 }
 
 bool writeChart(const QString& path, const editor::Document& doc, QString& reason) {
-  ChartHeader h;
-  h.comments = doc.ChartComments;
-  h.footerCredit = doc.FooterCredit;
-  h.footerMaker = doc.FooterMaker;
-  h.footerPage = doc.FooterPage;
-  h.holesPerInch = doc.HolesPerInch;
-  h.width = int16_t(eng::boundsX());
-  h.height = int16_t(eng::boundsY());
-  h.gridColour = doc.GridColour;
-  const SaveOutcome outcome =
-      saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots));
+  const SaveOutcome outcome = writeDesignChart(path, doc);
   reason = outcome.reason;
   return outcome.saved;
 }

@@ -10,6 +10,7 @@
 # Run by root, the program runs as the user "nobody", for whom the folder is
 # really read-only; exits 77 (skipped) when that cannot be done.
 set -euo pipefail
+source "$(dirname "$0")/headless_start.sh"
 build=$1
 cmake=${2:-cmake}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/wz-install.XXXXXX")
@@ -130,20 +131,9 @@ chmod -R a-w "$prefix"
 listing() { (cd "$prefix" && find . -printf '%p %y %s %T@ %m\n' | LC_ALL=C sort); }
 listing >"$tmp/before"
 
-(cd "$home" && exec env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-  XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen WZSTUDIO_SCRIPT="$tmp/answers" \
-  WZSTUDIO_SCRIPT_LOG="$home/shown.log" "${run_as[@]}" "$prefix/bin/wzstudio" Missing.chart \
-  >"$tmp/program.out" 2>&1) &
-program_pid=$!
-
-# The new-size dialog comes after the data files, the engine and the
-# catalogues are loaded.
-for _ in $(seq 150); do
-  grep -qx 'dialog|frmNewSize' "$home/shown.log" 2>/dev/null && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its first dialog"
-  sleep 0.1
-done
-grep -qx 'dialog|frmNewSize' "$home/shown.log" 2>/dev/null || fail "no new-size dialog in 15 s"
+start_headless "$home" "$tmp/answers" "$tmp/program.out" "${run_as[@]}" "$prefix/bin/wzstudio" \
+  Missing.chart
+wait_for_new_size_dialog "$home"
 # The one critical message: the chart named on the command line is not one.
 critical=$(grep '^critical|' "$home/shown.log" || true)
 [ "$critical" = "critical|Weftanza 'Studio'|This is not a valid Weftanza Studio chart.|Ok" ] ||

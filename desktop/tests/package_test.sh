@@ -8,6 +8,7 @@
 #
 # Exits 77 (skipped) where dpkg-deb is missing.
 set -euo pipefail
+source "$(dirname "$0")/headless_start.sh"
 build=$1
 cpack=${2:-cpack}
 command -v dpkg-deb >/dev/null || { echo "SKIP: no dpkg-deb"; exit 77; }
@@ -51,15 +52,6 @@ home=$tmp/home
 mkdir -p "$home" "$home/runtime"
 chmod 700 "$home/runtime"
 printf 'No\n' >"$tmp/answers"  # to the symbol font installer's offer
-(cd "$home" && exec env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-  XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
-  WZSTUDIO_SCRIPT="$tmp/answers" WZSTUDIO_SCRIPT_LOG="$home/shown.log" "$program" \
-  >"$tmp/program.out" 2>&1) &
-program_pid=$!
-for _ in $(seq 150); do
-  grep -qx 'dialog|frmNewSize' "$home/shown.log" 2>/dev/null && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its first dialog"
-  sleep 0.1
-done
-grep -qx 'dialog|frmNewSize' "$home/shown.log" 2>/dev/null || fail "no new-size dialog in 15 s"
+start_headless "$home" "$tmp/answers" "$tmp/program.out" "$program"
+wait_for_new_size_dialog "$home"
 echo "packaged as $(basename "$deb"), unpacked and started"
