@@ -43,9 +43,4 @@ CommandRegistry allCommands() {
   return r;
 }
 
-const QStringList& commandsNotBuilt() {
-  static const QStringList names;
-  return names;
-}
-
 }  // namespace wz

@@ -35,10 +35,6 @@ class CommandRegistry {
 // Every command of the program, from each command file.
 CommandRegistry allCommands();
 
-// Names in the command layout whose commands the program does not have yet:
-// their tools are shown disabled.
-const QStringList& commandsNotBuilt();
-
 // The command files' registrations.
 void registerViewCommands(CommandRegistry& r);
 void registerDrawingToolCommands(CommandRegistry& r);

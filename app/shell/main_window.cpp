@@ -139,11 +139,6 @@ void Mainform::connectBar() {
 
 bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }
 
-void Mainform::disableCommandsNotBuilt() {
-  for (const QString& name : commandsNotBuilt())
-    for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(false);
-  disableEmptyConversions(*m_bar, m_catalogues);
-}
 
 // Without SANE there is nothing to scan with or choose. SANE and the
 // libraries it pulls in are loaded only when the Import menu first opens,
@@ -360,7 +355,7 @@ void Mainform::load() {
   const QString layoutFile = m_places.layoutFile();
   if (QFile::exists(layoutFile)) m_bar->loadLayout(layoutFile);
   fillZoomList();
-  disableCommandsNotBuilt();
+  disableEmptyConversions(*m_bar, m_catalogues);
   disableRedo(*m_bar);
   deleteOldBookmarks(m_places);
   if (!openStartChart()) askNewDesignSize();

@@ -109,7 +109,6 @@ class Mainform : public QMainWindow, public ShellOperations {
   void startupInit();
   void resetNewDesign();
   void fillZoomList();
-  void disableCommandsNotBuilt();
   void enableScanCommands();
   void unload();
   void trace(const QString& point);

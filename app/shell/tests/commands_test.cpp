@@ -23,23 +23,17 @@ namespace {
 
 class CommandsTest : public ShellTest {};
 
-// Every button of the layout either has its command or is shown disabled;
-// tools that open a menu may have none.
-TEST_F(CommandsTest, EveryLayoutButtonHasACommandOrIsDisabled) {
+// Every button of the layout has its command; tools that open a menu may
+// have none.
+TEST_F(CommandsTest, EveryLayoutButtonHasACommand) {
   Mainform& w = loadWindow();
   const CommandRegistry registry = allCommands();
   QFile file(COMMAND_LAYOUT_PATH);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   for (const platform::BandSpec& band : platform::parseLayout(QString::fromUtf8(file.readAll()))) {
     for (const platform::ToolSpec& t : band.tools) {
-      if (t.kind != platform::ToolKind::Button) continue;
-      const bool registered = registry.contains(t.name);
-      const bool notBuilt = commandsNotBuilt().contains(t.name);
-      EXPECT_FALSE(registered && notBuilt) << t.name.toStdString();
-      if (!t.subBand.isEmpty()) continue;
-      EXPECT_TRUE(registered || notBuilt) << t.name.toStdString();
-      for (platform::Tool* shown : w.bar().tools(t.name))
-        EXPECT_TRUE(shown->enabled() != notBuilt || registered) << t.name.toStdString();
+      if (t.kind != platform::ToolKind::Button || !t.subBand.isEmpty()) continue;
+      EXPECT_TRUE(registry.contains(t.name)) << t.name.toStdString();
     }
   }
   EXPECT_TRUE(w.dispatchTool("mnuRefresh"));
