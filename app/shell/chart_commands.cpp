@@ -110,9 +110,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
   return true;
 }
 
-bool SaveChart(CommandContext& c, const QString& path) {
-  BusyWindow busy(c.window);
-  const editor::Document& doc = c.editor.doc;
+QByteArray designChartHead(const editor::Document& doc) {
   ChartHeader h;
   h.comments = doc.ChartComments;
   h.footerCredit = doc.FooterCredit;
@@ -122,8 +120,12 @@ bool SaveChart(CommandContext& c, const QString& path) {
   h.width = static_cast<int16_t>(eng::boundsX());
   h.height = static_cast<int16_t>(eng::boundsY());
   h.gridColour = doc.GridColour;
-  const SaveOutcome outcome =
-      saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots));
+  return encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots);
+}
+
+bool SaveChart(CommandContext& c, const QString& path) {
+  BusyWindow busy(c.window);
+  const SaveOutcome outcome = saveChartFile(path, designChartHead(c.editor.doc));
   busy.release();
   if (!outcome.saved) {
     showMessage(QStringLiteral("The chart could not be saved to %1: %2. The file on disk is "

@@ -30,6 +30,10 @@ void takeChartHeader(editor::Document& doc, ChartContents& chart);
 // current thread in the status band.
 void showLoadedDesign(CommandContext& c);
 
+// The program's half of a chart file for the design (its texts, cloth
+// count, size, grid colour and lists); the engine's block follows it.
+QByteArray designChartHead(const editor::Document& doc);
+
 // Writes the design to `path`; a failure is reported, the file on disk is
 // left as it was and the design stays marked changed.
 bool SaveChart(CommandContext& c, const QString& path);
