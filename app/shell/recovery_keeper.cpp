@@ -32,8 +32,14 @@ RecoveryKeeper::RecoveryKeeper(CommandContext& c, RecoveryStore& store, int inte
   connect(&m_timer, &QTimer::timeout, this, [this] { tick(QDateTime::currentDateTime()); });
 }
 
+// A design recovered at start-up is this run's copy already: it keeps the
+// time of its change until the design changes again.
 void RecoveryKeeper::start() {
   m_stopped = false;
+  if (dirty() && m_store.hasCopy()) {
+    if (const std::optional<RecoveryInfo> info = m_store.readInfo()) m_changed = info->changed;
+    m_writtenHash = fileHash(m_store.chartPath());
+  }
   m_timer.start();
 }
 

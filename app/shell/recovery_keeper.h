@@ -22,7 +22,8 @@ class RecoveryKeeper : public QObject {
  public:
   RecoveryKeeper(CommandContext& c, RecoveryStore& store, int intervalSeconds);
 
-  // Starts looking at the design every second.
+  // Starts looking at the design every second. A changed design that has a
+  // copy already (one recovered) keeps the copy's time of change.
   void start();
   // One look at `now`: writes or removes the copy as the design asks.
   void tick(const QDateTime& now);

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "chart_commands.h"
+#include "chart_file.h"
 #include "design_engine.h"
 #include "message_file.h"
 #include "recent_files.h"
@@ -177,6 +178,9 @@ TEST_F(RecoveryTest, TheNextStartOffersTheCopyAndYesBringsItBackChanged) {
   EXPECT_TRUE(w.windowTitle().endsWith("Roses.CHART"));
   EXPECT_FALSE(w.recentFiles().paths().contains(named));
   EXPECT_FALSE(QDir(bookmarks).exists()) << "gone after the answer";
+  w.recovery().writeNow();
+  EXPECT_EQ(w.recoveryStore().readInfo()->changed, QDateTime(QDate(2026, 1, 1), QTime(9, 30)))
+      << "the copy keeps the time of its change";
   ASSERT_TRUE(SaveChart(w.commands(), appDir_ + "back.CHART"));
   EXPECT_EQ(contents(appDir_ + "back.CHART"), chart) << "cells, threads, marks, comments";
   window_.reset();
@@ -296,14 +300,16 @@ TEST_F(RecoveryTest, TheProgramKilledOrEndedGivesItsWorkBackAtTheNextStart) {
   QTemporaryDir dir(QFileInfo(WZSTUDIO_PATH).absolutePath() + "/../recovery-run-XXXXXX");
   ASSERT_TRUE(dir.isValid());
   const QString folder = programFolder(dir);
+  // The symbol font installed, so that start-up asks nothing else.
+  QDir().mkpath(folder + "home/fonts");
+  QFile::copy(builtAppDir() + "PellinorSymbols.ttf", folder + "home/fonts/PellinorSymbols.ttf");
   const QString crashed = leaveCrashedCopy(folder, chart, "/charts/Roses.CHART");
   const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
   QFile file(crashed);
   file.open(QIODevice::ReadWrite);
   file.setFileTime(old, QFileDevice::FileModificationTime);
   file.close();
-  QString offered = recoveryQuestion("/charts/Roses.CHART", "TIME");
-  offered.truncate(offered.indexOf("TIME"));
+  const QString offered = recoveryQuestion("/charts/Roses.CHART", "2026-01-01 09:30");
   const auto own = [&](ProgramRun& run) {
     const QStringList found =
         QDir(folder + "RECOVERY").entryList({run.ownCopy() + "*.CHART"}, QDir::Files);
