@@ -112,22 +112,21 @@ std::shared_ptr<CopyLock> claimFolderLock(const QString& folder) {
   return nullptr;
 }
 
-// This copy's name among the copies that share the data folder: its process
-// id and the time it started, so that a later process given the same id
-// never takes the folder for its own.
-const QString& copyName() {
-  static const QString name =
-      QString::number(QCoreApplication::applicationPid()) + '-' +
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddThhmmss"));
-  return name;
-}
-
 QString privateRedoFile(const QString& folder) {
   return folder + QStringLiteral("REDO") + QString::number(QCoreApplication::applicationPid()) +
          QStringLiteral(".CHART");
 }
 
 }  // namespace
+
+// The start time keeps a later process given the same id from taking the
+// folders of this one for its own.
+const QString& copyName() {
+  static const QString name =
+      QString::number(QCoreApplication::applicationPid()) + '-' +
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddThhmmss"));
+  return name;
+}
 
 QString userDataFolder() {
   QString base = qEnvironmentVariable("XDG_DATA_HOME");

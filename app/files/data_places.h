@@ -63,4 +63,8 @@ class DataPlaces {
 // The user's data folder for this program, with a trailing separator.
 QString userDataFolder();
 
+// This copy's name among the copies that share the data folder: its process
+// id and the time it started ("<pid>-yyyyMMddThhmmss").
+const QString& copyName();
+
 }  // namespace wz

@@ -110,7 +110,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
   return true;
 }
 
-SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc) {
+QByteArray designChartHead(const editor::Document& doc) {
   ChartHeader h;
   h.comments = doc.ChartComments;
   h.footerCredit = doc.FooterCredit;
@@ -120,7 +120,11 @@ SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc) {
   h.width = static_cast<int16_t>(eng::boundsX());
   h.height = static_cast<int16_t>(eng::boundsY());
   h.gridColour = doc.GridColour;
-  return saveChartFile(path, encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots));
+  return encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots);
+}
+
+SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc) {
+  return saveChartFile(path, designChartHead(doc));
 }
 
 bool SaveChart(CommandContext& c, const QString& path) {

@@ -35,6 +35,10 @@ SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc);
 // current thread in the status band.
 void showLoadedDesign(CommandContext& c);
 
+// The program's half of a chart file for the design (its texts, cloth
+// count, size, grid colour and lists); the engine's block follows it.
+QByteArray designChartHead(const editor::Document& doc);
+
 // Writes the design to `path`; a failure is reported, the file on disk is
 // left as it was and the design stays marked changed.
 bool SaveChart(CommandContext& c, const QString& path);

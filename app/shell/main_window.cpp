@@ -32,6 +32,7 @@
 #include "palette_panel.h"
 #include "prompter.h"
 #include "recent_files.h"
+#include "recovery_offer.h"
 #include "rulers.h"
 #include "scanner_source.h"
 #include "shell_services.h"
@@ -86,6 +87,7 @@ void deleteOldBookmarks(const DataPlaces& places) {
 Mainform::Mainform(AppState state)
     : m_state(std::move(state)),
       m_places(m_state.AppDir),
+      m_recoveryStore(m_places.writable(), copyName()),
       m_chooser(m_places, m_state.AltDialog),
       m_bar(new platform::ActionBar(this, commandLayout())),
       m_area(new DesignArea(this)),
@@ -98,7 +100,8 @@ Mainform::Mainform(AppState state)
       m_flash(std::make_unique<ColourFlash>(m_editor.view, *m_view, m_guide)),
       m_context{m_state,  m_editor,  *m_bar,     m_view,       m_guide, m_recent.get(), this, *this,
                 m_places, m_chooser, m_reminder, m_catalogues, {}},
-      m_commands(allCommands()) {
+      m_commands(allCommands()),
+      m_recovery(m_context, m_recoveryStore, recoveryIntervalSeconds()) {
   setObjectName("Mainform");
   setWindowTitle(QStringLiteral("Weftanza Studio by Pellinor Software"));
   buildControls();
@@ -357,11 +360,15 @@ void Mainform::load() {
   fillZoomList();
   disableEmptyConversions(*m_bar, m_catalogues);
   disableRedo(*m_bar);
+  // The bookmarks of a run that ended without closing stay until its
+  // recovery copy has been offered.
+  const bool recovered = offerRecovery(m_context, m_recoveryStore);
   deleteOldBookmarks(m_places);
-  if (!openStartChart()) askNewDesignSize();
+  if (!recovered && !openStartChart()) askNewDesignSize();
   LayoutDesignView();
   m_state.WindowReady = true;
-  m_editor.doc.ChartDirty = 0;
+  m_editor.doc.ChartDirty = recovered ? 1 : 0;
+  m_recovery.start();
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   setTool(*m_bar, "popView", "mnuGrid",
           [this](platform::Tool& t) { t.setChecked(m_editor.view.bShowGrid); });
@@ -506,8 +513,20 @@ void Mainform::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  m_recovery.closedNormally();
   unload();
   e->accept();
+}
+
+void Mainform::quitKeepingWork() {
+  m_recovery.keepForNextStart();
+  unload();
+  QCoreApplication::exit(0);
+}
+
+bool Mainform::commitSessionData(bool mayAsk) {
+  m_recovery.writeNow();
+  return !mayAsk || offerToSave(m_context, DefaultTitle, MsgIcon::Question);
 }
 
 void Mainform::unload() {

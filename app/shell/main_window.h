@@ -14,6 +14,8 @@
 #include "design_view_host.h"
 #include "editor.h"
 #include "file_chooser.h"
+#include "recovery_keeper.h"
+#include "recovery_store.h"
 #include "thread_catalogue.h"
 
 namespace platform {
@@ -58,6 +60,16 @@ class Mainform : public QMainWindow, public ShellOperations {
   BookmarkReminder& reminder() { return m_reminder; }
   const ThreadCatalogues& catalogues() const { return m_catalogues; }
   ColourFlash& flash() { return *m_flash; }
+  RecoveryKeeper& recovery() { return m_recovery; }
+  RecoveryStore& recoveryStore() { return m_recoveryStore; }
+
+  // The system asks the program to end (SIGTERM): the design's recovery
+  // copy is written and kept for the next start, and the program quits
+  // without the save question.
+  void quitKeepingWork();
+  // The desktop session is ending: the recovery copy is written, and the
+  // save question asked only when `mayAsk`. False when the user cancelled.
+  bool commitSessionData(bool mayAsk);
 
   // Runs the command of a tool name, as a click on it does; false when the
   // program has no such command.
@@ -124,6 +136,7 @@ class Mainform : public QMainWindow, public ShellOperations {
 
   AppState m_state;
   DataPlaces m_places;
+  RecoveryStore m_recoveryStore;
   FileChooser m_chooser;
   BookmarkReminder m_reminder;
   ThreadCatalogues m_catalogues;
@@ -140,6 +153,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   std::unique_ptr<ColourFlash> m_flash;
   CommandContext m_context;
   CommandRegistry m_commands;
+  RecoveryKeeper m_recovery;
   bool m_redrawing = false;
   bool m_unloaded = false;
   bool m_viewBandHiddenForScreen = false;

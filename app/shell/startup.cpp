@@ -15,6 +15,7 @@
 #include "message_file.h"
 #include "platform/process_start.h"
 #include "prompter.h"
+#include "session_end.h"
 #include "switches.h"
 #include "symbol_font.h"
 #include "text_editor_window.h"
@@ -110,6 +111,7 @@ int runProgram(const EntryEnvironment& env) {
     window.setGeometry(screen->availableGeometry());
   window.showMaximized();
   window.RedrawDesign();
+  watchSessionEnd(window);
   return QApplication::exec();
 }
 

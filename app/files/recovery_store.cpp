@@ -1,0 +1,155 @@
+#include "recovery_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/whole_file.h"
+
+namespace wz {
+
+namespace {
+
+const QString ChartSuffix = QStringLiteral(".CHART"), InfoSuffix = QStringLiteral(".info"),
+              LockSuffix = QStringLiteral(".lock");
+constexpr qint64 MaxInfoBytes = 64 * 1024;
+
+// The open lock file when no one else holds it, else -1.
+int takeLock(const QString& lockFile) {
+  const QByteArray path = QFile::encodeName(lockFile);
+  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The name without ".CHART": R<copy name>.
+QString baseOf(const QString& chart) {
+  QString base = QFileInfo(chart).absoluteFilePath();
+  base.chop(ChartSuffix.size());
+  return base;
+}
+
+bool renameFile(const QString& from, const QString& to) {
+  return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}  // namespace
+
+QByteArray encodeRecoveryInfo(const RecoveryInfo& info) {
+  const auto line = [](const char* key, const QString& value) {
+    QString flat = value;
+    flat.replace('\n', ' ').replace('\r', ' ');
+    return QByteArray(key) + '=' + flat.toUtf8() + '\n';
+  };
+  return line("path", info.path) + line("caption", info.caption) +
+         line("changed", info.changed.toString(Qt::ISODate));
+}
+
+std::optional<RecoveryInfo> decodeRecoveryInfo(const QByteArray& bytes) {
+  RecoveryInfo info;
+  for (const QByteArray& raw : bytes.split('\n')) {
+    const QString line = QString::fromUtf8(raw).remove('\r');
+    const qsizetype at = line.indexOf('=');
+    if (at < 0) continue;
+    const QString key = line.left(at), value = line.mid(at + 1);
+    if (key == QLatin1String("path")) info.path = value;
+    if (key == QLatin1String("caption")) info.caption = value;
+    if (key == QLatin1String("changed")) info.changed = QDateTime::fromString(value, Qt::ISODate);
+  }
+  if (!info.changed.isValid()) return std::nullopt;
+  return info;
+}
+
+RecoveryStore::RecoveryStore(const QString& dataFolder, const QString& copy)
+    : m_folder(dataFolder + QStringLiteral("RECOVERY/")), m_name(QStringLiteral("R") + copy) {
+  QDir().mkpath(m_folder);
+  m_lock = takeLock(m_folder + m_name + LockSuffix);
+}
+
+RecoveryStore::~RecoveryStore() {
+  if (m_lock < 0) return;
+  QFile::remove(m_folder + m_name + LockSuffix);
+  ::close(m_lock);
+}
+
+QString RecoveryStore::chartPath() const { return m_folder + m_name + ChartSuffix; }
+QString RecoveryStore::infoPath() const { return m_folder + m_name + InfoSuffix; }
+bool RecoveryStore::hasCopy() const { return QFileInfo::exists(chartPath()); }
+
+SaveOutcome RecoveryStore::writeChart(const QByteArray& head, const BlockWriter& appendBlock) {
+  QDir().mkpath(m_folder);
+  return saveChartFile(chartPath(), head, appendBlock, Durability::Synced);
+}
+
+bool RecoveryStore::writeInfo(const RecoveryInfo& info) {
+  return platform::writeWholeFile(infoPath(), encodeRecoveryInfo(info));
+}
+
+void RecoveryStore::remove() {
+  QFile::remove(chartPath());
+  QFile::remove(infoPath());
+}
+
+std::optional<RecoveryInfo> RecoveryStore::readInfo() const {
+  QFile file(infoPath());
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return decodeRecoveryInfo(file.read(MaxInfoBytes));
+}
+
+QStringList RecoveryStore::orphans() const {
+  static const QRegularExpression name(QStringLiteral("^R\\d+-\\d{8}T\\d{6}\\.CHART$"));
+  QStringList found;
+  const QDir folder(m_folder);
+  for (const QString& entry : folder.entryList(QDir::Files, QDir::Name)) {
+    if (!name.match(entry).hasMatch() || m_folder + entry == chartPath()) continue;
+    const int fd = takeLock(baseOf(m_folder + entry) + LockSuffix);
+    if (fd < 0) continue;  // its run is still going
+    ::close(fd);
+    found << m_folder + entry;
+  }
+  return found;
+}
+
+// The rename is the claim: of two copies starting together, the second
+// finds the file gone. The orphan's lock file goes while it is held.
+bool RecoveryStore::claim(const QString& orphan) {
+  const QString base = baseOf(orphan);
+  const int fd = takeLock(base + LockSuffix);
+  if (fd < 0) return false;
+  const bool claimed = renameFile(orphan, chartPath());
+  if (claimed) {
+    QFile::remove(infoPath());
+    renameFile(base + InfoSuffix, infoPath());
+    QFile::remove(base + LockSuffix);
+  }
+  ::close(fd);
+  return claimed;
+}
+
+void RecoveryStore::release(const QString& orphan) {
+  const QString base = baseOf(orphan);
+  renameFile(infoPath(), base + InfoSuffix);
+  renameFile(chartPath(), orphan);
+}
+
+QString RecoveryStore::setAside(const QString& orphan) {
+  const QString damaged = m_folder + QStringLiteral("damaged/");
+  QDir().mkpath(damaged);
+  QString base = damaged + QFileInfo(baseOf(orphan)).fileName();
+  for (int n = 2; QFileInfo::exists(base + ChartSuffix); ++n)
+    base = damaged + QFileInfo(baseOf(orphan)).fileName() + '_' + QString::number(n);
+  renameFile(infoPath(), base + InfoSuffix);
+  renameFile(chartPath(), base + ChartSuffix);
+  return base + ChartSuffix;
+}
+
+}  // namespace wz

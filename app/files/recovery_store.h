@@ -1,0 +1,74 @@
+// The recovery copy: while the design has unsaved changes, a copy of it is
+// kept in the data folder's RECOVERY/ as R<copy name>.CHART, beside a small
+// UTF-8 .info telling what it was. Each running copy of the program holds
+// an exclusive lock on its R<copy name>.lock for its life, so that a copy
+// whose lock can be taken belongs to a run that ended without closing.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "chart_save.h"
+
+namespace wz {
+
+// What a recovery copy holds, besides the chart.
+struct RecoveryInfo {
+  QString path;     // the chart's file, empty when the design had no name
+  QString caption;  // the window's caption
+  QDateTime changed;
+};
+
+// The .info's lines: "path=", "caption=" and "changed=" (ISO 8601), UTF-8.
+QByteArray encodeRecoveryInfo(const RecoveryInfo& info);
+// Unknown lines are skipped; nullopt when the time is missing or unreadable.
+std::optional<RecoveryInfo> decodeRecoveryInfo(const QByteArray& bytes);
+
+class RecoveryStore {
+ public:
+  // `dataFolder` is the writable data folder (trailing separator); `copy`
+  // this run's copy name. The lock is taken here and held until the store
+  // is dropped.
+  RecoveryStore(const QString& dataFolder, const QString& copy);
+  ~RecoveryStore();
+  RecoveryStore(const RecoveryStore&) = delete;
+  RecoveryStore& operator=(const RecoveryStore&) = delete;
+
+  QString folder() const { return m_folder; }
+  QString chartPath() const;
+  QString infoPath() const;
+  bool hasCopy() const;
+
+  // Writes the chart (head and engine block, synced, through a temporary
+  // file): the previous copy stays whole until the new one is renamed over
+  // it. Then its .info, replaced whole.
+  SaveOutcome writeChart(const QByteArray& head,
+                         const BlockWriter& appendBlock = appendEngineBlock);
+  bool writeInfo(const RecoveryInfo& info);
+  // Removes this run's copy and its .info.
+  void remove();
+  std::optional<RecoveryInfo> readInfo() const;
+
+  // The recovery copies of runs no longer running (their lock can be
+  // taken), oldest name first, as chart paths.
+  QStringList orphans() const;
+  // Takes an orphan as this run's own copy (chart and .info renamed to this
+  // run's names). False when it is gone: another copy claimed it first, or
+  // its run is still going.
+  bool claim(const QString& orphan);
+  // Gives this run's copy back the orphan's name, for the next start.
+  void release(const QString& orphan);
+  // Moves this run's copy (and .info) to RECOVERY/damaged/ under the
+  // orphan's file name; returns the chart's new path.
+  QString setAside(const QString& orphan);
+
+ private:
+  QString m_folder;
+  QString m_name;
+  int m_lock = -1;
+};
+
+}  // namespace wz

@@ -1,0 +1,145 @@
+// Recovery copies on disk: the .info, the lock each running copy holds, the
+// claim of a copy left by a run that ended without closing, and copies set
+// aside.
+#include "recovery_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace wz::test {
+namespace {
+
+const QString First = QStringLiteral("101-20260102T030405"),
+              Second = QStringLiteral("202-20260102T030406"),
+              Third = QStringLiteral("303-20260102T030407");
+
+BlockWriter blockOf(const QByteArray& bytes) {
+  return [bytes](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::Append) && f.write(bytes) == bytes.size();
+  };
+}
+
+BlockWriter failingBlock() {
+  return [](const QString&) { return false; };
+}
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const RecoveryInfo SomeInfo{"/home/ann/Rosé.CHART", "Weftanza Studio - Rosé",
+                            QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
+
+class RecoveryStoreTest : public ::testing::Test {
+ protected:
+  QString data() const { return m_dir.path() + '/'; }
+  // A run that wrote a copy and then ended without closing.
+  void leaveOrphan(const QString& copy, const BlockWriter& block = blockOf("block")) {
+    RecoveryStore crashed(data(), copy);
+    ASSERT_TRUE(crashed.writeChart("head", block).saved);
+    ASSERT_TRUE(crashed.writeInfo(SomeInfo));
+  }
+  QString orphanPath(const QString& copy) const { return data() + "RECOVERY/R" + copy + ".CHART"; }
+  QTemporaryDir m_dir;
+};
+
+TEST(RecoveryInfo, RoundTripsItsFieldsAsUtf8Lines) {
+  const struct {
+    RecoveryInfo info;
+    RecoveryInfo expected;
+  } cases[] = {
+      {SomeInfo, SomeInfo},
+      {{"", "Weftanza Studio - Noname.CHART", SomeInfo.changed},
+       {"", "Weftanza Studio - Noname.CHART", SomeInfo.changed}},
+      {{"/a\nb.CHART", "x\ry", SomeInfo.changed}, {"/a b.CHART", "x y", SomeInfo.changed}},
+  };
+  for (const auto& c : cases) {
+    const QByteArray bytes = encodeRecoveryInfo(c.info);
+    EXPECT_TRUE(bytes.contains("path=" + c.expected.path.toUtf8() + '\n'));
+    const std::optional<RecoveryInfo> back = decodeRecoveryInfo(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->path, c.expected.path);
+    EXPECT_EQ(back->caption, c.expected.caption);
+    EXPECT_EQ(back->changed, c.expected.changed);
+  }
+  EXPECT_FALSE(decodeRecoveryInfo("path=/a.CHART\ncaption=x\n"));
+  EXPECT_FALSE(decodeRecoveryInfo("changed=yesterday\n"));
+}
+
+TEST_F(RecoveryStoreTest, AFailedWriteKeepsThePreviousCopy) {
+  RecoveryStore store(data(), First);
+  ASSERT_TRUE(store.writeChart("head", blockOf("one")).saved);
+  EXPECT_EQ(contents(store.chartPath()), "headone");
+  EXPECT_FALSE(store.writeChart("newer", failingBlock()).saved);
+  EXPECT_EQ(contents(store.chartPath()), "headone");
+  EXPECT_EQ(QDir(store.folder()).entryList({"*.CHART*"}, QDir::Files),
+            QStringList{"R" + First + ".CHART"})
+      << "no temporary file is left";
+  store.remove();
+  EXPECT_FALSE(store.hasCopy());
+}
+
+TEST_F(RecoveryStoreTest, ARunningCopysFileIsNoOrphan) {
+  RecoveryStore running(data(), First);
+  ASSERT_TRUE(running.writeChart("head", blockOf("b")).saved);
+  RecoveryStore starting(data(), Second);
+  EXPECT_TRUE(starting.orphans().isEmpty());
+  EXPECT_FALSE(starting.claim(running.chartPath()));
+  EXPECT_TRUE(running.hasCopy());
+}
+
+TEST_F(RecoveryStoreTest, TwoCopiesStartedTogetherClaimAnOrphanOnce) {
+  leaveOrphan(First);
+  RecoveryStore a(data(), Second), b(data(), Third);
+  ASSERT_EQ(a.orphans(), QStringList{orphanPath(First)});
+  ASSERT_EQ(b.orphans(), QStringList{orphanPath(First)});
+  EXPECT_TRUE(a.claim(orphanPath(First)));
+  EXPECT_FALSE(b.claim(orphanPath(First))) << "the loser finds it gone";
+  EXPECT_FALSE(b.hasCopy());
+  EXPECT_EQ(contents(a.chartPath()), "headblock");
+  ASSERT_TRUE(a.readInfo());
+  EXPECT_EQ(a.readInfo()->path, SomeInfo.path);
+  EXPECT_FALSE(QFile::exists(orphanPath(First)));
+  EXPECT_TRUE(b.orphans().isEmpty()) << "a claimed copy belongs to a running copy";
+}
+
+TEST_F(RecoveryStoreTest, AReleasedCopyIsAnOrphanAgain) {
+  leaveOrphan(First);
+  {
+    RecoveryStore a(data(), Second);
+    ASSERT_TRUE(a.claim(orphanPath(First)));
+    a.release(orphanPath(First));
+    EXPECT_FALSE(a.hasCopy());
+  }
+  RecoveryStore later(data(), Third);
+  ASSERT_EQ(later.orphans(), QStringList{orphanPath(First)});
+  ASSERT_TRUE(later.claim(orphanPath(First)));
+  EXPECT_EQ(later.readInfo()->caption, SomeInfo.caption);
+}
+
+TEST_F(RecoveryStoreTest, ACopySetAsideIsKeptAndNeverAnOrphanAgain) {
+  leaveOrphan(First);
+  leaveOrphan(Second);
+  RecoveryStore a(data(), Third);
+  ASSERT_TRUE(a.claim(orphanPath(First)));
+  const QString kept = a.setAside(orphanPath(First));
+  EXPECT_EQ(kept, data() + "RECOVERY/damaged/R" + First + ".CHART");
+  EXPECT_EQ(contents(kept), "headblock");
+  EXPECT_TRUE(QFile::exists(data() + "RECOVERY/damaged/R" + First + ".info"));
+  EXPECT_FALSE(a.hasCopy());
+  EXPECT_EQ(a.orphans(), QStringList{orphanPath(Second)});
+  // A second copy of the same name beside it keeps the first.
+  leaveOrphan(First);
+  ASSERT_TRUE(a.claim(orphanPath(First)));
+  EXPECT_NE(a.setAside(orphanPath(First)), kept);
+  EXPECT_TRUE(QFile::exists(kept));
+}
+
+}  // namespace
+}  // namespace wz::test

@@ -1,0 +1,103 @@
+#include "recovery_offer.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "chart_commands.h"
+#include "chart_file.h"
+#include "data_places.h"
+#include "document.h"
+#include "editor.h"
+#include "engine.h"
+#include "message_file.h"
+#include "palette_file.h"
+#include "prompter.h"
+#include "recovery_store.h"
+
+namespace wz {
+
+namespace {
+
+enum class Offer { Recovered, Next, Stop };
+
+// When the copy was last changed, as its .info says, else its file's time.
+QString changedTime(const RecoveryStore& store) {
+  const std::optional<RecoveryInfo> info = store.readInfo();
+  const QDateTime at = info ? info->changed : QFileInfo(store.chartPath()).lastModified();
+  return at.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+}
+
+// Whole-file check first, into a scratch design: the design in memory
+// changes only once the engine has taken its block.
+bool readable(const QString& path) { return readChartFile(path).problem == ChartProblem::None; }
+
+bool openCopy(CommandContext& c, const RecoveryStore& store) {
+  ChartReading reading = readChartFile(store.chartPath());
+  if (reading.problem != ChartProblem::None ||
+      eng::LoadData(QFile::encodeName(store.chartPath()).constData()) == 0)
+    return false;
+  ChartContents& chart = *reading.contents;
+  if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
+  takeChartHeader(c.editor.doc, chart);
+  const std::optional<RecoveryInfo> info = store.readInfo();
+  const QString path = info ? info->path : QString();
+  c.shell.SetChartCaption(path.isEmpty() ? editor::NewChartName : path);
+  showLoadedDesign(c);
+  c.editor.StoreUndo();
+  c.editor.doc.ChartDirty = 1;
+  return true;
+}
+
+void setAside(RecoveryStore& store, const QString& orphan, const QString& time) {
+  const QString kept = store.setAside(orphan);
+  showMessage(damagedRecoveryReport(time, kept), MsgIcon::Exclamation);
+}
+
+Offer offerOne(CommandContext& c, RecoveryStore& store, const QString& orphan) {
+  if (!store.claim(orphan)) return Offer::Next;  // another copy took it first
+  const QString time = changedTime(store);
+  if (!readable(store.chartPath())) {
+    setAside(store, orphan, time);
+    return Offer::Next;
+  }
+  const std::optional<RecoveryInfo> info = store.readInfo();
+  const QString name = info && !info->path.isEmpty() ? info->path : QStringLiteral("unnamed");
+  switch (prompter().message(recoveryQuestion(name, time), DefaultTitle, MsgIcon::Question,
+                             MsgButtons::YesNoCancel)) {
+    case MsgAnswer::Yes:
+      if (openCopy(c, store)) return Offer::Recovered;
+      setAside(store, orphan, time);
+      return Offer::Next;
+    case MsgAnswer::No:
+      store.remove();
+      return Offer::Next;
+    default:
+      store.release(orphan);
+      return Offer::Stop;
+  }
+}
+
+}  // namespace
+
+QString recoveryQuestion(const QString& name, const QString& time) {
+  return QStringLiteral(
+             "Weftanza Studio did not close normally. Recover the design you were "
+             "working on (%1, changed at %2)?")
+      .arg(name, time);
+}
+
+QString damagedRecoveryReport(const QString& time, const QString& path) {
+  return QStringLiteral("A recovery copy from %1 could not be read; it was kept as %2")
+      .arg(time, path);
+}
+
+bool offerRecovery(CommandContext& c, RecoveryStore& store) {
+  for (const QString& orphan : store.orphans()) {
+    const Offer offer = offerOne(c, store, orphan);
+    if (offer == Offer::Recovered) return true;
+    if (offer == Offer::Stop) return false;
+  }
+  return false;
+}
+
+}  // namespace wz
