@@ -26,7 +26,7 @@ for tool in cupsd lpadmin lpstat pdfinfo unshare; do
 done
 backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-[ -x "$backend" ] && [ -r "$ppd" ] || skip "cups-pdf is not installed (printer-driver-cups-pdf)"
+[ -e "$backend" ] && [ -e "$ppd" ] || skip "cups-pdf is not installed (printer-driver-cups-pdf)"
 [ "$(id -u)" -eq 0 ] || skip "a private CUPS scheduler with cups-pdf needs root"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/wz-cups.XXXXXX")
