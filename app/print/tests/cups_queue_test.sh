@@ -41,6 +41,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM HUP
 fail() {
   echo "FAIL: $*" >&2
   for f in "$tmp/log/error_log" "$tmp/log/cups-pdf_log" "$tmp/program.out"; do
