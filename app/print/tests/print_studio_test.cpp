@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -158,6 +159,25 @@ TEST_F(PrintStudioTest, PrintWritesEveryPageToThePdfAskedFor) {
   const QString text = test::runTool("pdftotext", {pdf, "-"});
   EXPECT_TRUE(text.contains("Middle"));
   EXPECT_TRUE(text.contains("Page 6"));
+}
+
+// Run by cups_queue_test.sh, which starts a private scheduler whose default
+// queue, named in WZ_TEST_CUPS_QUEUE, has Letter paper, and checks the PDF
+// that comes out of it; skipped anywhere else.
+using PrintThroughCupsTest = PrintStudioTest;
+
+TEST_F(PrintThroughCupsTest, TheStudioPrintsToTheDefaultQueueOnItsOwnPaper) {
+  const QString queue = qEnvironmentVariable("WZ_TEST_CUPS_QUEUE");
+  if (queue.isEmpty()) GTEST_SKIP() << "needs a CUPS queue (app/print/tests/cups_queue_test.sh)";
+  ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue);
+  ASSERT_EQ(QPrinterInfo::printerInfo(queue).defaultPageSize().id(), QPageSize::Letter);
+  PrintStudio studio(design(60, 60));
+  child<QCheckBox>(studio, "optFullKey")->setChecked(false);
+  EXPECT_EQ(studio.control().page().width, 12240);
+  EXPECT_EQ(studio.control().page().height, 15840);
+  press(studio, "btnPrintNow");
+  EXPECT_EQ(shownTexts(), QStringList());
+  EXPECT_TRUE(prompter_->dialogs().empty());
 }
 
 TEST_F(PrintStudioTest, AnEmptyDesignHasNothingToPrint) {
