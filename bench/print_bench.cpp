@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
@@ -220,9 +220,14 @@ void BM_CommandPdf(benchmark::State& state) {
     return state.SkipWithError("chart not saved");
   const QStringList command =
       state.range(0) != 1
-          ? QStringList{bin + QStringLiteral("/wzstudio"), QStringLiteral("--print-pdf"), pdf,
-                        QStringLiteral("--style"), QStringLiteral("3"),
-                        QStringLiteral("--cells"), QStringLiteral("14"), chart}
+          ? QStringList{bin + QStringLiteral("/wzstudio"),
+                        QStringLiteral("--print-pdf"),
+                        pdf,
+                        QStringLiteral("--style"),
+                        QStringLiteral("3"),
+                        QStringLiteral("--cells"),
+                        QStringLiteral("14"),
+                        chart}
           : QStringList{bin + QStringLiteral("/print_bench"), QStringLiteral("--plain-pdf"), pdf};
   ChildCost cost;
   for (auto _ : state) {

@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
-#include <QTextLayout>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -171,8 +171,8 @@ class Replayer {
   std::optional<QPainterPath> m_baseClip;  // the caller's own, kept under every cut
   BrushOp m_brush{0xFFFFFF, 0};
   QColor m_textColour = Qt::black;
-  QPen m_pen;               // the figures' pen, as the last pen operation set it
-  bool m_textPen = false;   // the painter holds the text's colour, not m_pen
+  QPen m_pen;                   // the figures' pen, as the last pen operation set it
+  bool m_textPen = false;       // the painter holds the text's colour, not m_pen
   QHash<QChar, Glyphs> m_runs;  // for the current font
 };
 
