@@ -1,7 +1,10 @@
 #include "page_replay.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -28,21 +31,31 @@ QRectF box(QPoint a, QPoint b) { return QRectF(QPointF(a), QPointF(b)).normalize
 
 class Replayer {
  public:
-  explicit Replayer(QPainter& p) : m_p(p) {
+  explicit Replayer(QPainter& p) : m_p(p), m_pen(p.pen()) {
     if (p.hasClipping()) m_baseClip = p.clipPath();
   }
 
   // A pen of width 0 or 1 is the device's thinnest line, as on screen, so
   // that frames and rules drawn with it stay visible at any zoom.
   void operator()(const PenOp& o) {
-    QPen pen(platform::toQColor(o.colour), o.width <= 1 ? 0 : o.width, penStyle(o.style),
-             Qt::FlatCap, Qt::MiterJoin);
-    m_p.setPen(pen);
+    m_pen = QPen(platform::toQColor(o.colour), o.width <= 1 ? 0 : o.width, penStyle(o.style),
+                 Qt::FlatCap, Qt::MiterJoin);
+    m_p.setPen(m_pen);
+    m_textPen = false;
   }
   void operator()(const BrushOp& o) { m_brush = o; }
-  void operator()(const FontOp& o) { m_p.setFont(fontOf(o)); }
-  void operator()(const TextColourOp& o) { m_textColour = platform::toQColor(o.colour); }
-  void operator()(const LineOp& o) { m_p.drawLine(o.from, o.to); }
+  void operator()(const FontOp& o) {
+    m_p.setFont(fontOf(o));
+    m_runs.clear();
+  }
+  void operator()(const TextColourOp& o) {
+    m_textColour = platform::toQColor(o.colour);
+    m_textPen = false;
+  }
+  void operator()(const LineOp& o) {
+    figurePen();
+    m_p.drawLine(o.from, o.to);
+  }
   void operator()(const RectOp& o) {
     if (o.rx == 0 && o.ry == 0 && solidBlock(box(o.corner1, o.corner2))) return;
     QPainterPath path;
@@ -64,11 +77,16 @@ class Replayer {
     figure(path);
   }
   void operator()(const PathOp& o) { figure(o.path); }
+  // The pen changes only when the colour does, not twice a symbol.
   void operator()(const TextOp& o) {
-    const QPen pen = m_p.pen();
-    m_p.setPen(m_textColour);
-    m_p.drawText(o.baseline, o.text);
-    m_p.setPen(pen);
+    if (!m_textPen) m_p.setPen(m_textColour);
+    m_textPen = true;
+    if (o.text.size() != 1) {
+      m_p.drawText(o.baseline, o.text);
+      return;
+    }
+    const Glyphs& glyphs = glyphsOf(o.text[0]);
+    for (const QGlyphRun& run : glyphs.runs) m_p.drawGlyphRun(o.baseline - glyphs.origin, run);
   }
   void operator()(const PictureOp& o) { m_p.drawImage(box(o.corner1, o.corner2), o.image); }
   void operator()(const ClipOp& o) {
@@ -84,7 +102,7 @@ class Replayer {
   // A square filled and outlined in one colour, as every coloured cell of a
   // chart is, is one filled rectangle: a third of the work for a PDF.
   bool solidBlock(const QRectF& r) {
-    const QPen& pen = m_p.pen();
+    const QPen& pen = m_pen;
     const QColor colour = platform::toQColor(m_brush.colour);
     if (m_brush.style != 0) return false;
     if (pen.style() == Qt::NoPen) {
@@ -101,7 +119,29 @@ class Replayer {
     const QColor colour = platform::toQColor(m_brush.colour);
     if (m_brush.style == 0) m_p.fillPath(path, colour);
     if (m_brush.style >= 2) hatch(path, colour);
-    m_p.strokePath(path, m_p.pen());
+    m_p.strokePath(path, m_pen);
+  }
+
+  // Lines take the painter's pen, which a text may have left in its colour.
+  void figurePen() {
+    if (m_textPen) m_p.setPen(m_pen);
+    m_textPen = false;
+  }
+
+  // A one-character text as drawText() lays it out, laid out once a font;
+  // `origin` is the baseline's place in the runs.
+  struct Glyphs {
+    QList<QGlyphRun> runs;
+    QPointF origin;
+  };
+  const Glyphs& glyphsOf(QChar c) {
+    const auto known = m_runs.constFind(c);
+    if (known != m_runs.cend()) return *known;
+    QTextLayout layout(QString(c), m_p.font(), m_p.device());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return *m_runs.insert(c, {layout.glyphRuns(), QPointF(0, line.ascent())});
   }
 
   void hatch(const QPainterPath& path, const QColor& colour) {
@@ -131,6 +171,9 @@ class Replayer {
   std::optional<QPainterPath> m_baseClip;  // the caller's own, kept under every cut
   BrushOp m_brush{0xFFFFFF, 0};
   QColor m_textColour = Qt::black;
+  QPen m_pen;                   // the figures' pen, as the last pen operation set it
+  bool m_textPen = false;       // the painter holds the text's colour, not m_pen
+  QHash<QChar, Glyphs> m_runs;  // for the current font
 };
 
 // The three parts on the line whose top is y.

@@ -172,6 +172,11 @@ void PrintDocument::closePage() {
   p.header = m_header;
   p.footer = m_footer;
   p.border = m_border;
+  pageFinished(pageCount() - 1);
+}
+
+void PrintDocument::dropOperations(int index) {
+  if (index >= 0 && index < pageCount()) std::vector<PrintOp>().swap(m_pages[index].ops);
 }
 
 void PrintDocument::setPageBorder(int style) { m_border = style; }
@@ -198,6 +203,8 @@ void PrintDocument::fontChanged() {
   if (font == m_state.font) return;
   m_state.font = font;
   m_metrics = QFontMetricsF(fontOf(font));
+  m_advances.clear();
+  m_outlines.clear();
   record(font);
 }
 
@@ -212,9 +219,31 @@ void PrintDocument::setCurrentPosition(double x, double y) {
   m_y = y;
 }
 
+double PrintDocument::advance(const QString& text) {
+  if (text.size() != 1) return m_metrics.horizontalAdvance(text);
+  const auto known = m_advances.constFind(text[0]);
+  if (known != m_advances.cend()) return *known;
+  return *m_advances.insert(text[0], m_metrics.horizontalAdvance(text));
+}
+
+// At the origin; glyph outlines only move with the position, so one laid
+// out once serves every cell.
+QPainterPath PrintDocument::outline(const QString& text) {
+  const auto layOut = [&] {
+    QPainterPath path;
+    path.addText(QPointF(0, 0), fontOf(m_state.font), text);
+    path.setFillRule(Qt::WindingFill);
+    return path;
+  };
+  if (text.size() != 1) return layOut();
+  const auto known = m_outlines.constFind(text[0]);
+  if (known != m_outlines.cend()) return *known;
+  return *m_outlines.insert(text[0], layOut());
+}
+
 void PrintDocument::text(const QString& text) {
   if (!m_open || text.isEmpty()) return;
-  const double width = m_metrics.horizontalAdvance(text);
+  const double width = advance(text);
   const QPoint middle = at(m_x + width / 2, m_y + m_metrics.height() / 2);
   if (!m_cut || m_cut->contains(middle)) record(TextOp{at(m_x, m_y + m_metrics.ascent()), text});
   m_x += width;
@@ -222,13 +251,11 @@ void PrintDocument::text(const QString& text) {
 
 void PrintDocument::outlineText(const QString& text) {
   if (!m_open || text.isEmpty()) return;
-  QPainterPath path;
-  path.addText(QPointF(at(m_x, m_y + m_metrics.ascent())), fontOf(m_state.font), text);
-  path.setFillRule(Qt::WindingFill);
+  const QPainterPath path = outline(text).translated(QPointF(at(m_x, m_y + m_metrics.ascent())));
   const int32_t half = m_state.pen.width / 2 + 1;
   if (shows(path.boundingRect().toAlignedRect().adjusted(-half, -half, half, half)))
     record(PathOp{path});
-  m_x += m_metrics.horizontalAdvance(text);
+  m_x += advance(text);
 }
 
 int32_t PrintDocument::lineHeight() const {

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <functional>
 #include <optional>
@@ -121,6 +122,12 @@ class PrintDocument : public PrintCanvas {
  protected:
   // Called after endDoc(); a view refreshes itself here.
   virtual void documentEnded() {}
+  // Called when page `index` is finished (by newPage() or endDoc()), with
+  // its header, footer and border in place; nothing is recorded on it after.
+  virtual void pageFinished(int /*index*/) {}
+  // Frees the operations of a finished page (which then draws nothing), for
+  // a document that hands its pages on as they are finished.
+  void dropOperations(int index);
 
  private:
   struct State {
@@ -138,6 +145,8 @@ class PrintDocument : public PrintCanvas {
   bool shows(const QRect& extent) const;
   void recordState();
   void fontChanged();
+  double advance(const QString& text);
+  QPainterPath outline(const QString& text);
   void closePage();
   void lineBreak();
   int32_t lineHeight() const;
@@ -169,6 +178,10 @@ class PrintDocument : public PrintCanvas {
   bool m_bold = false;
   State m_state;
   QFontMetricsF m_metrics;
+  // Advances and outlines of the one-character texts (a chart's symbols)
+  // in the current font, each laid out once rather than once a cell.
+  QHash<QChar, double> m_advances;
+  QHash<QChar, QPainterPath> m_outlines;
   double m_x = 0, m_y = 0;
 
   int m_tableBorder = 0;

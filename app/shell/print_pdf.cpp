@@ -128,13 +128,15 @@ int printPdf(const QString& appDir, const QStringList& arguments, const QString&
   settings.style = request->style;
   print::ChartPrint chart = print::chartPrintFor(design, settings);
   chart.squaresPerInch = request->squaresPerInch;
-  print::PrintDocument pages;
+  // Each page goes to the file as it is finished, so a big chart does not
+  // have to be held whole in memory.
+  print::PdfStream pages(request->output);
   pages.setPageLayout(request->pageLayout());
   pages.setDocName(print::printDocumentName(request->chart));
   pages.setFooter(print::pageFooter(design.footers, settings.optFooter));
   if (!print::do_grid(pages, source, chart))
     return fail(QStringLiteral("%1 has nothing to print at this size.").arg(request->chart));
-  if (!print::writePdf(pages, request->output, 0, pages.pageCount() - 1))
+  if (!pages.finish())
     return fail(QStringLiteral("the PDF file could not be written: %1").arg(request->output));
   QTextStream(stdout) << pages.pageCount() << " pages written to " << request->output << '\n';
   return 0;
