@@ -67,8 +67,12 @@ bool sameBytes(const SharedBytes& a, const SharedBytes& b) {
   return a == b || (a && b && *a == *b);
 }
 
+// zlib's output buffer is sized for the worst case: only the bytes used
+// are kept.
 SharedBytes compressed(const QByteArray& raw) {
-  return std::make_shared<const QByteArray>(qCompress(raw));
+  QByteArray packed = qCompress(raw);
+  packed.squeeze();
+  return std::make_shared<const QByteArray>(std::move(packed));
 }
 
 }  // namespace
@@ -93,7 +97,9 @@ DesignState DesignStateKeeper::capture(const Document& doc, const ViewState& vie
   for (int x = 0; x < GridSide; ++x) {
     QByteArray cells = readColumn(x);
     if (!m_columns[x] || cells != m_raw[x]) {
-      m_columns[x] = compressed(cells);
+      // Neighbouring columns alike (as after a fill) share one block.
+      const bool asBefore = x > 0 && cells == m_raw[x - 1];
+      m_columns[x] = asBefore ? m_columns[x - 1] : compressed(cells);
       m_raw[x] = std::move(cells);
     }
     s.columns[x] = m_columns[x];
