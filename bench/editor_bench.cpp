@@ -1,12 +1,16 @@
 // Editing a full 999 x 999 design with 10,000 backstitches and 10,000 knots
 // in a maximised window: the undo snapshot (with the lists standing still,
-// and with one list changed in between) beside memcpy of the same bytes,
+// and with one list changed in between) beside memcpy of the same bytes; a
+// history of 100 undo levels filled by 100 whole-design fills and 100
+// one-cell strokes, its memory and its Undo and Redo steps;
 // the flood fill beside a plain fill of the same cells, and the overlays and
 // the whole redraw beside a plain fill of the view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -115,9 +119,113 @@ void BM_PlainFillOfTheView(benchmark::State& state) {
   state.counters["pixels"] = image.width() * image.height();
 }
 
+double residentMB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+// 100 levels filled by 100 fills of the whole design, threads 1 and 2 in
+// turn, then 100 strokes of one cell each at random places. The history is
+// at its largest when it holds the 100 fills.
+void fillHistory(benchmark::State* state) {
+  wz::editor::Editor& e = window->editor();
+  e.setUndoLevels(1);
+  e.setUndoLevels(100);
+  const double residentBefore = residentMB();
+  std::size_t peak = 0;
+  for (int i = 0; i < 100; ++i) {
+    e.StoreUndo();
+    wz::eng::fillBlock(0, 998, 0, 998, 1 + i % 2, true);
+    peak = std::max(peak, e.history().bytesHeld());
+  }
+  const double residentAfterFills = residentMB();
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> at(0, 998), thread(1, 50);
+  for (int i = 0; i < 100; ++i) {
+    e.StoreUndo();
+    wz::eng::setFull(at(random), at(random), thread(random));
+    peak = std::max(peak, e.history().bytesHeld());
+  }
+  if (!state) return;
+  state->counters["peak_MB"] = double(peak) / 1e6;
+  state->counters["end_MB"] = double(e.history().bytesHeld()) / 1e6;
+  state->counters["rss_growth_fills_MB"] = residentAfterFills - residentBefore;
+}
+
+void BM_HistoryOfFillsAndStrokes(benchmark::State& state) {
+  for (auto _ : state) fillHistory(&state);
+}
+
+// One level back (or forward) over a whole-design fill: every column changes.
+void historyOfFills() {
+  wz::editor::Editor& e = window->editor();
+  e.setUndoLevels(1);
+  e.setUndoLevels(100);
+  for (int i = 0; i < 100; ++i) {
+    e.StoreUndo();
+    wz::eng::fillBlock(0, 998, 0, 998, 1 + i % 2, true);
+  }
+}
+
+void BM_HistoryUndoOfAFill(benchmark::State& state) {
+  historyOfFills();
+  wz::editor::Editor& e = window->editor();
+  for (auto _ : state) {
+    e.RestoreUndo();
+    state.PauseTiming();
+    e.Redo();
+    state.ResumeTiming();
+  }
+}
+
+void BM_HistoryRedoOfAFill(benchmark::State& state) {
+  historyOfFills();
+  wz::editor::Editor& e = window->editor();
+  for (auto _ : state) {
+    state.PauseTiming();
+    e.RestoreUndo();
+    state.ResumeTiming();
+    e.Redo();
+  }
+}
+
+void BM_HistoryUndoOfAStroke(benchmark::State& state) {
+  fillHistory(nullptr);
+  wz::editor::Editor& e = window->editor();
+  for (auto _ : state) {
+    e.RestoreUndo();
+    state.PauseTiming();
+    e.Redo();
+    state.ResumeTiming();
+  }
+}
+
+// The snapshot every mouse press takes, with one cell changed since the last.
+void BM_HistoryStoreAfterAStroke(benchmark::State& state) {
+  wz::editor::Editor& e = window->editor();
+  e.setUndoLevels(1);
+  e.setUndoLevels(100);
+  int i = 0;
+  for (auto _ : state) {
+    wz::eng::setFull(i % 999, 5, 1 + i % 2);
+    ++i;
+    e.StoreUndo();
+  }
+  e.setUndoLevels(1);
+}
+
 BENCHMARK(BM_StoreAndRestoreUndo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAddABackStitchAndRestore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOfTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryOfFillsAndStrokes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryUndoOfAFill)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryRedoOfAFill)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryUndoOfAStroke)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryStoreAfterAStroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOverlays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithOverlays)->Arg(3)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainFillOfTheView)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,11 @@ constexpr int NoCell = 999;
 
 }  // namespace
 
-Editor::Editor(EditorHost& host, bool noUndo) : m_host(host), m_noUndo(noUndo) {
+Editor::Editor(EditorHost& host, bool noUndo)
+    : m_host(host),
+      m_noUndo(noUndo),
+      m_history([this] { return m_keeper.capture(doc, view); },
+                [this](const DesignState& s) { m_keeper.apply(s, doc, view, tools); }) {
   joinUndo();
   useTool(FullTool);
 }
@@ -76,14 +80,45 @@ void Editor::joinUndo() {
 void Editor::StoreUndo() {
   doc.ChartDirty = 1;
   if (m_noUndo) return;
-  undo.StoreUndo();
+  if (usesHistory())
+    m_history.store();
+  else
+    undo.StoreUndo();
   m_host.undoStored();
 }
 
 void Editor::RestoreUndo() {
+  if (usesHistory()) {
+    if (m_history.undo()) m_host.designRestored();
+    return;
+  }
   if (m_noUndo || !undo.hasSnapshot()) return;
   undo.RestoreUndo();
   m_host.designRestored();
+}
+
+void Editor::setUndoLevels(int levels) {
+  const bool hadHistory = m_levels > 1;
+  m_levels = std::clamp(levels, 1, 100);
+  m_history.setLimit(m_levels);
+  if (m_levels > 1 || !hadHistory) return;
+  // Back to the single snapshot: the states kept would only take memory,
+  // and the snapshot left from before the history is stale.
+  m_history.clear();
+  m_keeper.forget();
+  if (!m_noUndo) undo.StoreUndo();
+}
+
+bool Editor::Redo() {
+  if (!usesHistory() || !m_history.redo()) return false;
+  m_host.designRestored();
+  return true;
+}
+
+void Editor::storeBeforeReplacing() {
+  if (!usesHistory()) return;
+  m_history.store();
+  m_host.undoStored();
 }
 
 void Editor::addBackStitch(double x1, double y1, double x2, double y2, int colour) {
@@ -126,7 +161,11 @@ bool Editor::cancelAreaWork() {
   if (m_toolNumber == PasteTool) {
     const bool restore = std::exchange(m_snapshotOfArming, false);
     m_host.selectTool(m_toolBeforeArea);
-    if (restore) RestoreUndo();
+    if (restore && usesHistory()) {
+      if (m_history.revert()) m_host.designRestored();
+    } else if (restore) {
+      RestoreUndo();
+    }
     return true;
   }
   if (m_toolNumber == SelectAreaTool && m_tool && m_tool->cancelDrag()) {

@@ -11,6 +11,7 @@
 #include "document.h"
 #include "paste_preview.h"
 #include "tool_state.h"
+#include "undo_history.h"
 #include "undo_store.h"
 #include "view_state.h"
 
@@ -45,7 +46,24 @@ class Editor {
   // off, the snapshot is taken and the Undo tools are enabled.
   void StoreUndo();
   // Puts the snapshot back and has the view shown again; nothing with undo off.
+  // With a history, one step back instead.
   void RestoreUndo();
+
+  // Undo levels, 1 to 100 (others are held to that range). One level is the
+  // single snapshot with the redo file beside it; more keep a history of
+  // whole-design states in memory, which Undo and Redo step through.
+  void setUndoLevels(int levels);
+  int undoLevels() const { return m_levels; }
+  bool usesHistory() const { return m_levels > 1 && !m_noUndo; }
+  // With a history: one step forward again and the view shown; false when
+  // there is none (or no history).
+  bool Redo();
+  bool canRedo() const { return usesHistory() && m_history.canRedo(); }
+  const UndoHistory& history() const { return m_history; }
+  // Before a load or an import replaces the whole design: with a history the
+  // design as it is becomes a step back, so that the load is one step (the
+  // snapshot taken after it keeps the loaded design); nothing with one level.
+  void storeBeforeReplacing();
 
   // Adds a backstitch between two points in the design's grid-line
   // coordinates, its ends held to the design's grid lines 0..bounds.
@@ -99,6 +117,9 @@ class Editor {
 
   EditorHost& m_host;
   bool m_noUndo;
+  int m_levels = 1;
+  DesignStateKeeper m_keeper;
+  UndoHistory m_history;
   // What the snapshot keeps beside the engine's copy and the collections'.
   struct Kept {
     int boundsX = 0, boundsY = 0;

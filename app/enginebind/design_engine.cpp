@@ -12,6 +12,9 @@ Cell cell(int x, int y) {
   return c;
 }
 
+void readColumn(int x, char* cells) { GetColumn(v16(x), cells); }
+void writeColumn(int x, const char* cells) { SetColumn(v16(x), cells); }
+
 void setFull(int x, int y, int colour) { SetFull(v16(x), v16(y), v16(colour)); }
 void setColor1(int x, int y, int colour) { SetColor1(v16(x), v16(y), v16(colour)); }
 void setColor2(int x, int y, int colour) { SetColor2(v16(x), v16(y), v16(colour)); }

@@ -32,6 +32,13 @@ int maxPal();
 int32_t palColor(int index);
 void setPalColor(int index, int32_t colour);
 
+// Whole columns of cells, ColumnBytes bytes each: Color1, Color2 and
+// Direction of rows 0 up to the grid's last.
+inline constexpr int GridSide = 1000;
+inline constexpr int ColumnBytes = GridSide * 3;
+void readColumn(int x, char* cells);
+void writeColumn(int x, const char* cells);
+
 // The engine's undo copy of grid and palette.
 void copyToBuffer();
 void restoreBuffer();

@@ -13,6 +13,7 @@ inline const QString AutoSave = QStringLiteral("AutoSave");
 inline const QString DefHolesPerInch = QStringLiteral("DefHolesPerInch");
 inline const QString DefStitchesX = QStringLiteral("DefStitchesX");
 inline const QString DefStitchesY = QStringLiteral("DefStitchesY");
+inline const QString UndoLevels = QStringLiteral("Undo Levels");
 
 constexpr int32_t DefaultGridColour = 9474192;         // mid grey
 constexpr int32_t DefaultBackgroundColour = 16777215;  // white

@@ -87,6 +87,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
   ChartReading reading = readChartFile(path);
   // The engine reads its block itself; a file changed since the check is
   // refused there, before anything else moves.
+  if (reading.problem == ChartProblem::None) c.editor.storeBeforeReplacing();
   if (reading.problem == ChartProblem::None &&
       eng::LoadData(QFile::encodeName(path).constData()) == 0)
     reading.problem = ChartProblem::Damaged;

@@ -11,9 +11,17 @@ namespace wz {
 
 namespace {
 
-const QString CropQuestion = QStringLiteral(
-    "Cropping the design can be undone only until the next change.\n"
-    "Would you like to record a bookmark at this point?");
+// What Undo can do for a crop depends on how many levels it keeps.
+QString cropQuestion(int undoLevels) {
+  const QString reach =
+      undoLevels > 1
+          ? QStringLiteral(
+                "Cropping the design can be undone while it is among the last %1 "
+                "changes.\n")
+                .arg(undoLevels)
+          : QStringLiteral("Cropping the design can be undone only until the next change.\n");
+  return reach + QStringLiteral("Would you like to record a bookmark at this point?");
+}
 
 void autoCentre(CommandContext& c) {
   if (editor::AutoCentre(c.editor)) c.shell.RedrawDesign();
@@ -27,8 +35,8 @@ void moveToTopLeft(CommandContext& c) {
 // as it always was; recording one does not stand in for the crop.
 void crop(CommandContext& c) {
   if (!editor::MoveToTopLeft(c.editor)) return;
-  if (prompter().message(CropQuestion, DefaultTitle, MsgIcon::Question, MsgButtons::YesNo) ==
-      MsgAnswer::Yes)
+  if (prompter().message(cropQuestion(c.editor.undoLevels()), DefaultTitle, MsgIcon::Question,
+                         MsgButtons::YesNo) == MsgAnswer::Yes)
     RecordBookmark(c);
   if (const auto size = editor::croppedSize(c.editor.doc)) eng::setBounds(size->x, size->y);
   c.shell.LayoutDesignView();

@@ -16,5 +16,7 @@ void rebuildBookmarkMenu(platform::ActionBar& bar, const DataPlaces& places);
 // The check run on every move over the horizontal ruler.
 void checkReminder(CommandContext& c);
 void disableRedo(platform::ActionBar& bar);
+// The stored "Undo Levels", held to 1..100; 1 when absent or unreadable.
+int storedUndoLevels();
 
 }  // namespace wz

@@ -1,5 +1,7 @@
 // Undo and redo, bookmarks and the bookmark reminder.
 #include <QDir>
+#include <algorithm>
+#include <optional>
 
 #include "action_bar.h"
 #include "app_state.h"
@@ -11,7 +13,9 @@
 #include "editor.h"
 #include "engine_text.h"
 #include "history.h"
+#include "preferences_dialog.h"
 #include "recent_files.h"
+#include "settings_names.h"
 
 namespace wz {
 
@@ -25,8 +29,13 @@ void setRedoEnabled(platform::ActionBar& bar, bool on) {
 
 // The design as it was before Undo goes to the redo file first. Undo again
 // finds the snapshot already in place: the redo file keeps the design the
-// first Undo took away.
+// first Undo took away. A history keeps that design in memory instead.
 void undo(CommandContext& c) {
+  if (c.editor.usesHistory()) {
+    c.editor.RestoreUndo();
+    setRedoEnabled(c.bar, c.editor.canRedo());
+    return;
+  }
   if (!c.state.NoUndo && !c.editor.undo.restored() && SaveChart(c, c.places.redoFile()))
     setRedoEnabled(c.bar, true);
   c.editor.RestoreUndo();
@@ -55,8 +64,34 @@ void returnTo(CommandContext& c, const QString& path) {
   c.shell.showCurrentThread();
 }
 
+// A step forward in the history, keeping the thread in hand as a return to
+// the redo file does.
+void stepForward(CommandContext& c) {
+  const int16_t was = c.editor.tools.CurrentColour;
+  const QString number = eng::palNumber(was);
+  if (!c.editor.Redo()) return;
+  c.editor.doc.ChartDirty = 1;
+  c.editor.tools.CurrentColour = threadNumbered(number, was);
+  c.shell.ReDrawPalette();
+  c.shell.showCurrentThread();
+}
+
 void redo(CommandContext& c) {
+  if (c.editor.usesHistory()) {
+    stepForward(c);
+    setRedoEnabled(c.bar, c.editor.canRedo());
+    return;
+  }
   returnTo(c, c.places.redoFile());
+  setRedoEnabled(c.bar, false);
+}
+
+// A change of levels starts Undo afresh: Redo has nothing to return to.
+void preferences(CommandContext& c) {
+  const std::optional<int> levels = askUndoLevels(c.editor.undoLevels(), c.window);
+  if (!levels) return;
+  c.editor.setUndoLevels(*levels);
+  eng::setSetting(settings::UndoLevels, QString::number(c.editor.undoLevels()));
   setRedoEnabled(c.bar, false);
 }
 
@@ -99,12 +134,18 @@ void checkReminder(CommandContext& c) {
 
 void disableRedo(platform::ActionBar& bar) { setRedoEnabled(bar, false); }
 
+int storedUndoLevels() {
+  const double stored = settings::decimalValue(eng::setting(settings::UndoLevels));
+  return static_cast<int>(std::clamp(stored, 1.0, 100.0));
+}
+
 void registerHistoryCommands(CommandRegistry& r) {
   r.add("btnUndo", [](CommandContext& c, const QString&) { undo(c); });
   r.add("mnuRedo", [](CommandContext& c, const QString&) { redo(c); });
   r.add("mnuCheckPoint", [](CommandContext& c, const QString&) { RecordBookmark(c); });
   r.add("tiBmk", [](CommandContext& c, const QString&) { loadBookmark(c); });
   r.add("btnRemind", [](CommandContext& c, const QString&) { switchReminder(c); });
+  r.add("mnuPreferences", [](CommandContext& c, const QString&) { preferences(c); });
 }
 
 }  // namespace wz

@@ -351,6 +351,7 @@ void Mainform::load() {
   m_editor.view.ViewMode = 0;
   checkViewStyle(*m_bar, QStringLiteral("btnColourBlock"));
   m_editor.doc.ChartDirty = 0;
+  m_editor.setUndoLevels(storedUndoLevels());
   trace(QStringLiteral("form load - initialise undo buffer"));
   m_editor.StoreUndo();  // prime the undo snapshot with the starting design
   m_editor.RestoreUndo();

@@ -69,6 +69,7 @@ bool ImportOxs(CommandContext& c, const QString& path) {
     return false;
   }
   OxsFitting fitting = fitOxsChart(*reading.chart, c.catalogues);
+  c.editor.storeBeforeReplacing();
   putDesign(c, fitting);
   showLoadedDesign(c);
   c.shell.ReDrawPalette();

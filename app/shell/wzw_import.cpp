@@ -133,6 +133,7 @@ void putCells(CommandContext& c, const WzwPattern& p) {
 }
 
 void applyPattern(CommandContext& c, const WzwPattern& p, const std::vector<NewThread>& threads) {
+  c.editor.storeBeforeReplacing();
   {
     BusyWindow busy(c.window);
     clearDesign(c);

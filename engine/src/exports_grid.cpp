@@ -34,5 +34,8 @@ int16_t GetAll(int16_t* x, int16_t* y, int16_t* colour1, int16_t* colour2, int16
 
 int16_t GetUsed(int16_t* x, int16_t* y) { return readCell(*x, *y).used() ? 1 : 0; }
 
+void GetColumn(int16_t* x, char* cells) { readColumn(*x, cells); }
+void SetColumn(int16_t* x, const char* cells) { writeColumn(*x, cells); }
+
 void Copy_To_Buffer() { copyToUndo(); }
 void Restore() { restoreFromUndo(); }

@@ -49,6 +49,20 @@ void setDirection(int x, int y, int16_t direction) {
   if (validCell(x, y)) cell(x, y)[2] = static_cast<uint8_t>(lowByte(direction));
 }
 
+void readColumn(int x, char* cells) {
+  if (!validCoordinate(x)) {
+    std::memset(cells, 0, ColumnBytes);
+    return;
+  }
+  std::memcpy(cells, cell(x, 0), ColumnBytes);
+}
+
+void writeColumn(int x, const char* cells) {
+  if (!validCoordinate(x)) return;
+  uint8_t* column = cell(x, 0);
+  if (std::memcmp(column, cells, ColumnBytes) != 0) std::memcpy(column, cells, ColumnBytes);
+}
+
 void copyToUndo() {
   EngineMemory& m = memory();
   copySparingPages(m.undoGrid, m.grid, GridBytes);

@@ -33,6 +33,12 @@ void setColor1(int x, int y, int16_t colour);  // above MaxPal stores 0
 void setColor2(int x, int y, int16_t colour);
 void setDirection(int x, int y, int16_t direction);
 
+// Column x's ColumnBytes bytes; zeros for a column outside the grid.
+void readColumn(int x, char* cells);
+// Writes column x only where it differs, so columns that stay empty keep
+// their pages unused; a column outside the grid is ignored.
+void writeColumn(int x, const char* cells);
+
 void copyToUndo();
 void restoreFromUndo();
 

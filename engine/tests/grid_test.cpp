@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine_fixture.h"
 
 namespace wz::test {
@@ -94,6 +96,22 @@ TEST_F(GridTest, InitArrayKeepsTheUndoCopySoRestoreBringsTheDesignBack) {
   eng::Restore();
   EXPECT_EQ(cellOf(1, 2), (CellBytes{3, 4, 2}));
   EXPECT_EQ(eng::GetMaxPal(), 7) << "the palette comes back with the grid";
+}
+
+TEST_F(GridTest, AColumnComesOutAndGoesBackWhole) {
+  eng::SetMaxPal(v16(7));
+  setCell(4, 0, {3, 4, 2});
+  setCell(4, 999, {5, 0, 0});
+  std::string cells(3000, 'x');
+  eng::GetColumn(v16(4), cells.data());
+  EXPECT_EQ(cells.substr(0, 3), std::string("\x03\x04\x02"));
+  EXPECT_EQ(cells.substr(2997, 3), std::string("\x05\0\0", 3));
+  eng::SetColumn(v16(6), cells.data());
+  EXPECT_EQ(cellOf(6, 0), (CellBytes{3, 4, 2}));
+  EXPECT_EQ(cellOf(6, 999), (CellBytes{5, 0, 0}));
+  eng::GetColumn(v16(1000), cells.data());
+  EXPECT_EQ(cells, std::string(3000, '\0')) << "outside the grid: empty";
+  eng::SetColumn(v16(-1), cells.data());  // ignored
 }
 
 }  // namespace

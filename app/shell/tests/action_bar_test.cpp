@@ -26,7 +26,7 @@ TEST(CommandLayout, HoldsEveryBandAndTool) {
   const QList<BandSpec> layout = programLayout();
   const std::pair<const char*, int> counts[] = {
       {"bndToolbar", 21},        {"bndView", 5},       {"MnuBand1", 9},      {"popFile", 14},
-      {"popEdit", 16},           {"popImport", 5},     {"popMotif", 10},     {"popCloth", 19},
+      {"popEdit", 17},           {"popImport", 5},     {"popMotif", 10},     {"popCloth", 19},
       {"popTools", 15},          {"popView", 11},      {"popRectangles", 4}, {"popCircles", 3},
       {"popPalette", 16},        {"popHelp", 2},       {"bndStatus", 3},     {"popArea", 10},
       {"popPaletteContext", 10}, {"PopClothStyle", 3}, {"popMoreArea", 6},   {"popConvert", 8},

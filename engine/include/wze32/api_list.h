@@ -32,6 +32,11 @@ WZ_FUNC(int16_t, GetAll,
 WZ_FUNC(int16_t, GetUsed, (int16_t * x, int16_t* y), (x, y))
 WZ_FUNC(void, Copy_To_Buffer, (), ())
 WZ_FUNC(void, Restore, (), ())
+// One whole column of cells (Color1, Color2, Direction a cell, rows 0 to
+// 999: 3,000 bytes) out of or into the grid, for undo levels beyond the
+// undo copy. A column outside the grid reads as empty and is not written.
+WZ_FUNC(void, GetColumn, (int16_t * x, char* cells), (x, cells))
+WZ_FUNC(void, SetColumn, (int16_t * x, const char* cells), (x, cells))
 
 // Palette.
 WZ_FUNC(void, SetMaxPal, (int16_t * n), (n))

@@ -1,0 +1,183 @@
+#include "design_state.h"
+
+#include <QDataStream>
+#include <algorithm>
+#include <unordered_set>
+
+#include "design_engine.h"
+#include "document.h"
+#include "engine.h"
+#include "engine_text.h"
+#include "tool_state.h"
+#include "view_state.h"
+
+namespace wz::editor {
+
+namespace {
+
+// The engine's whole grid, edge cells beyond the designs' reach included,
+// as its own undo copy keeps it.
+constexpr int GridSide = eng::GridSide;
+constexpr int PaletteRecords = 100;
+
+QByteArray readColumn(int x) {
+  QByteArray cells(eng::ColumnBytes, Qt::Uninitialized);
+  eng::readColumn(x, cells.data());
+  return cells;
+}
+
+QByteArray readPalette() {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out << qint16(eng::maxPal());
+  for (int16_t i = 0; i < PaletteRecords; ++i) {
+    out << qint32(eng::GetPalColor(&i)) << qint32(eng::GetPalSymbolColor(&i))
+        << qint16(eng::GetPalSymbol(&i)) << qint16(eng::GetPalStrands(&i))
+        << qint16(eng::GetInUse(&i)) << eng::palName(i) << eng::palNumber(i) << eng::palInfo(i);
+  }
+  return bytes;
+}
+
+void writePalette(const QByteArray& bytes) {
+  QDataStream in(bytes);
+  qint16 count = 0;
+  in >> count;
+  int16_t n = count;
+  eng::SetMaxPal(&n);
+  eng::ClearInUse();
+  for (int16_t i = 0; i < PaletteRecords; ++i) {
+    qint32 colour = 0, symbolColour = 0;
+    qint16 symbol = 0, strands = 0, inUse = 0;
+    QString name, number, info;
+    in >> colour >> symbolColour >> symbol >> strands >> inUse >> name >> number >> info;
+    int32_t c = colour, sc = symbolColour;
+    int16_t sy = symbol, st = strands;
+    eng::SetPalColor(&i, &c);
+    eng::SetPalSymbolColor(&i, &sc);
+    eng::SetPalSymbol(&i, &sy);
+    eng::SetPalStrands(&i, &st);
+    eng::setPalName(i, name);
+    eng::setPalNumber(i, number);
+    eng::setPalInfo(i, info);
+    if (inUse) eng::SetInUseThis(&i);
+  }
+}
+
+bool sameBytes(const SharedBytes& a, const SharedBytes& b) {
+  return a == b || (a && b && *a == *b);
+}
+
+// zlib's output buffer is sized for the worst case: only the bytes used
+// are kept.
+SharedBytes compressed(const QByteArray& raw) {
+  QByteArray packed = qCompress(raw);
+  packed.squeeze();
+  return std::make_shared<const QByteArray>(std::move(packed));
+}
+
+}  // namespace
+
+bool DesignState::sameDesign(const DesignState& o) const {
+  return std::equal(columns.begin(), columns.end(), o.columns.begin(), o.columns.end(),
+                    sameBytes) &&
+         sameBytes(palette, o.palette) && backStitches.items() == o.backStitches.items() &&
+         knots.items() == o.knots.items() && boundsX == o.boundsX && boundsY == o.boundsY &&
+         gridColour == o.gridColour && holesPerInch == o.holesPerInch && comments == o.comments &&
+         footerCredit == o.footerCredit && footerMaker == o.footerMaker &&
+         footerPage == o.footerPage;
+}
+
+DesignState DesignStateKeeper::capture(const Document& doc, const ViewState& view) {
+  if (m_raw.empty()) {
+    m_raw.resize(GridSide);
+    m_columns.resize(GridSide);
+  }
+  DesignState s;
+  s.columns.resize(GridSide);
+  for (int x = 0; x < GridSide; ++x) {
+    QByteArray cells = readColumn(x);
+    if (!m_columns[x] || cells != m_raw[x]) {
+      // Neighbouring columns alike (as after a fill) share one block.
+      const bool asBefore = x > 0 && cells == m_raw[x - 1];
+      m_columns[x] = asBefore ? m_columns[x - 1] : compressed(cells);
+      m_raw[x] = std::move(cells);
+    }
+    s.columns[x] = m_columns[x];
+  }
+  const QByteArray palette = readPalette();
+  if (!m_palette || palette != m_rawPalette) {
+    m_palette = compressed(palette);
+    m_rawPalette = palette;
+  }
+  s.palette = m_palette;
+  s.backStitches = doc.DesignBackStitches;
+  s.knots = doc.DesignFrenchKnots;
+  s.boundsX = eng::boundsX();
+  s.boundsY = eng::boundsY();
+  s.scrollCol = view.ScrollCol;
+  s.scrollRow = view.ScrollRow;
+  s.gridColour = doc.GridColour;
+  s.holesPerInch = doc.HolesPerInch;
+  s.comments = doc.ChartComments;
+  s.footerCredit = doc.FooterCredit;
+  s.footerMaker = doc.FooterMaker;
+  s.footerPage = doc.FooterPage;
+  return s;
+}
+
+void DesignStateKeeper::writeColumn(int x, const QByteArray& cells) {
+  eng::writeColumn(x, cells.constData());
+  m_raw[x] = cells;
+}
+
+void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& view,
+                              ToolState& tools) {
+  if (!sameBytes(s.palette, m_palette)) {
+    m_rawPalette = qUncompress(*s.palette);
+    writePalette(m_rawPalette);
+  }
+  m_palette = s.palette;
+  for (int x = 0; x < GridSide; ++x) {
+    if (s.columns[x] == m_columns[x]) continue;
+    writeColumn(x, qUncompress(*s.columns[x]));
+    m_columns[x] = s.columns[x];
+  }
+  doc.DesignBackStitches = s.backStitches;
+  doc.DesignFrenchKnots = s.knots;
+  eng::setBounds(s.boundsX, s.boundsY);
+  view.ScrollCol = s.scrollCol;
+  view.ScrollRow = s.scrollRow;
+  eng::setOrigin(view.ScrollCol, view.ScrollRow);
+  doc.GridColour = s.gridColour;
+  doc.HolesPerInch = s.holesPerInch;
+  doc.ChartComments = s.comments;
+  doc.FooterCredit = s.footerCredit;
+  doc.FooterMaker = s.footerMaker;
+  doc.FooterPage = s.footerPage;
+  // A step back can shrink the palette under the current colour.
+  tools.CurrentColour =
+      static_cast<int16_t>(std::clamp<int>(tools.CurrentColour, 1, std::max(1, eng::maxPal())));
+}
+
+void DesignStateKeeper::forget() {
+  m_raw.clear();
+  m_columns.clear();
+  m_palette.reset();
+  m_rawPalette.clear();
+}
+
+std::size_t bytesHeld(const std::vector<const DesignState*>& states) {
+  std::unordered_set<const QByteArray*> seen;
+  std::size_t bytes = 0;
+  const auto count = [&](const SharedBytes& b) {
+    if (b && seen.insert(b.get()).second) bytes += sizeof(QByteArray) + 32 + b->capacity();
+  };
+  for (const DesignState* s : states) {
+    bytes += sizeof(DesignState) + s->columns.capacity() * sizeof(SharedBytes);
+    for (const SharedBytes& c : s->columns) count(c);
+    count(s->palette);
+  }
+  return bytes;
+}
+
+}  // namespace wz::editor
