@@ -1,5 +1,7 @@
 // The Edit menu's moves of the whole design: auto centre, move to the top
 // left, and crop to the used area (which offers a bookmark first).
+#include <QCoreApplication>
+
 #include "command_registry.h"
 #include "design_engine.h"
 #include "design_moves.h"
@@ -11,9 +13,10 @@ namespace wz {
 
 namespace {
 
-const QString CropQuestion = QStringLiteral(
-    "Cropping the design can be undone only until the next change.\n"
-    "Would you like to record a bookmark at this point?");
+const char* const CropQuestion =
+    QT_TRANSLATE_NOOP("wz::Commands",
+                      "Cropping the design can be undone only until the next change.\n"
+                      "Would you like to record a bookmark at this point?");
 
 void autoCentre(CommandContext& c) {
   if (editor::AutoCentre(c.editor)) c.shell.RedrawDesign();
@@ -27,8 +30,8 @@ void moveToTopLeft(CommandContext& c) {
 // as it always was; recording one does not stand in for the crop.
 void crop(CommandContext& c) {
   if (!editor::MoveToTopLeft(c.editor)) return;
-  if (prompter().message(CropQuestion, DefaultTitle, MsgIcon::Question, MsgButtons::YesNo) ==
-      MsgAnswer::Yes)
+  if (prompter().message(QCoreApplication::translate("wz::Commands", CropQuestion), DefaultTitle,
+                         MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
     RecordBookmark(c);
   if (const auto size = editor::croppedSize(c.editor.doc)) eng::setBounds(size->x, size->y);
   c.shell.LayoutDesignView();
