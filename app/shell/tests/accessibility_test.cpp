@@ -31,6 +31,7 @@
 #include "palette_panel.h"
 #include "plain_design.h"
 #include "print_studio.h"
+#include "sane_test_backend.h"
 #include "search_replace.h"
 #include "shell_fixture.h"
 #include "text_editor_window.h"
@@ -40,6 +41,10 @@
 
 namespace wz::test {
 namespace {
+
+// The import wizard looks for scanners: none here, so no installed scanner
+// driver is loaded.
+const bool noScanners = useSaneWithoutDevices();
 
 // Parts of a compound input (a spin box's line, a list's scroll bars, a tab
 // bar's arrows) are named by the input they belong to.
