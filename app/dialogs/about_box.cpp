@@ -21,13 +21,16 @@ namespace {
 
 constexpr int TextWidth = 440;
 
-const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const char* const Unavailable =
+    QT_TRANSLATE_NOOP("wz::AboutBox", "System Information Is Unavailable At This Time");
 
-const QString LicenceText = QStringLiteral(
+const char* const LicenceText = QT_TRANSLATE_NOOP(
+    "wz::AboutBox",
     "Licence: GPL-3.0-or-later (the GNU General Public License, version 3 or any later "
     "version). This program comes with no warranty.");
 
-const QString CreditsText = QStringLiteral(
+const char* const CreditsText = QT_TRANSLATE_NOOP(
+    "wz::AboutBox",
     "Thread colour data:\n"
     "\u2022 DMC stranded cotton: color data: craft-color-codes by MakeBead "
     "(https://makebead.com), licensed under CC-BY-4.0.\n"
@@ -101,7 +104,7 @@ QString findSystemInfoProgram() {
 }
 
 QString versionText() {
-  return QStringLiteral("Version %1.%2.%3")
+  return AboutBox::tr("Version %1.%2.%3")
       .arg(WZ_VERSION_MAJOR)
       .arg(WZ_VERSION_MINOR)
       .arg(WZ_VERSION_PATCH);
@@ -109,7 +112,7 @@ QString versionText() {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent), m_starter(startDetached) {
   setObjectName("frmAbout");
-  setWindowTitle(QStringLiteral("About Weftanza Studio"));
+  setWindowTitle(tr("About Weftanza Studio"));
 
   picIcon = new QLabel;
   picIcon->setObjectName("picIcon");
@@ -124,8 +127,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent), m_starter(startDetached) 
   lblTitle->setFont(titleFont);
   lblVersion = new QLabel(versionText());
   lblVersion->setObjectName("lblVersion");
-  lblLicence = wrappedLabel("lblLicence", LicenceText);
-  lblCredits = wrappedLabel("lblCredits", CreditsText);
+  lblLicence = wrappedLabel("lblLicence", tr(LicenceText));
+  lblCredits = wrappedLabel("lblCredits", tr(CreditsText));
   lblLicence->setFixedWidth(TextWidth);
   lblCredits->setFixedWidth(TextWidth);
 
@@ -144,9 +147,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent), m_starter(startDetached) 
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
 
-  cmdOK = namedButton("cmdOK", QStringLiteral("OK"));
+  cmdOK = namedButton("cmdOK", tr("OK"));
   cmdOK->setDefault(true);
-  cmdSysInfo = namedButton("cmdSysInfo", QStringLiteral("&System Info..."));
+  cmdSysInfo = namedButton("cmdSysInfo", tr("&System Info..."));
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::StartSysInfo);
   auto* buttons = new QHBoxLayout;
@@ -163,7 +166,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent), m_starter(startDetached) 
 
 void AboutBox::StartSysInfo() {
   const QString program = findSystemInfoProgram();
-  if (program.isEmpty() || !m_starter(program)) showMessage(Unavailable);
+  if (program.isEmpty() || !m_starter(program)) showMessage(tr(Unavailable));
 }
 
 void AboutBox::reject() { accept(); }

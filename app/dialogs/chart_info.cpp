@@ -23,7 +23,9 @@ QString oneDecimal(double value) { return QString::number(std::round(value * 10)
 QString inches(int stitches, double hpi) { return oneDecimal(hpi > 0 ? stitches / hpi : 0); }
 
 QString otherCount(int w, int h, int hpi) {
-  return QStringLiteral("%1hpi:   %2 x %3 inches.").arg(hpi).arg(inches(w, hpi), inches(h, hpi));
+  return ChartInfoDialog::tr("%1hpi:   %2 x %3 inches.")
+      .arg(hpi)
+      .arg(inches(w, hpi), inches(h, hpi));
 }
 
 QLabel* named(const QString& name, const QString& text = {}) {
@@ -54,7 +56,7 @@ void plainContents(QGroupBox* frame) {
 
 ChartSizeLines chartSizeLines(int w, int h, float hpi) {
   ChartSizeLines lines;
-  lines.current = QStringLiteral(
+  lines.current = ChartInfoDialog::tr(
                       "%1 x %2 stitches, (which is roughly %3 x %4 inches on %5 holes "
                       "per inch.)")
                       .arg(w)
@@ -75,9 +77,9 @@ QString trimmedComments(const QString& text) {
 
 ChartInfoDialog::ChartInfoDialog(const ChartFacts& facts, QWidget* parent) : QDialog(parent) {
   setObjectName("frmInfo");
-  setWindowTitle(QStringLiteral("Chart Information"));
+  setWindowTitle(tr("Chart Information"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  auto* ok = new QPushButton(QStringLiteral("OK"));
+  auto* ok = new QPushButton(tr("OK"));
   ok->setObjectName("Command1");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -96,15 +98,15 @@ QWidget* ChartInfoDialog::sizeFrame(const ChartFacts& facts) {
   At20HPI = named("At20HPI", lines.at20);
   lblColsUsed = named("lblColsUsed", QString::number(facts.threads));
 
-  QGroupBox* frame = boldFrame("Frame1", QStringLiteral("Chart Size"));
+  QGroupBox* frame = boldFrame("Frame1", tr("Chart Size"));
   auto* column = new QVBoxLayout(frame);
   column->addWidget(ATCurrent);
-  column->addWidget(named("Label1", QStringLiteral("Other:")));
+  column->addWidget(named("Label1", tr("Other:")));
   column->addWidget(at14hpi);
   column->addWidget(At18HPI);
   column->addWidget(At20HPI);
   auto* colours = new QHBoxLayout;
-  colours->addWidget(named("Label3", QStringLiteral("Colours:")));
+  colours->addWidget(named("Label3", tr("Colours:")));
   colours->addWidget(lblColsUsed, 1);
   column->addLayout(colours);
   plainContents(frame);
@@ -116,7 +118,7 @@ QWidget* ChartInfoDialog::commentsFrame(const QString& comments) {
   txtComments->setObjectName("txtComments");
   limitTyping(txtComments, CommentsLimit);
   keepLatin1(txtComments);
-  QGroupBox* frame = boldFrame("Frame2", QStringLiteral("Chart Comments:"));
+  QGroupBox* frame = boldFrame("Frame2", tr("Chart Comments:"));
   (new QVBoxLayout(frame))->addWidget(txtComments);
   plainContents(frame);
   return frame;

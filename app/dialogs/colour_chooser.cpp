@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "cloth_weave.h"
 #include "platform/rgb.h"
 
@@ -22,13 +23,25 @@ struct NamedColour {
 };
 
 const NamedColour ListColours[] = {
-    {"Black", 0, 0, 0},           {"Charcoal", 40, 36, 40},     {"Graphite", 88, 84, 88},
-    {"Ash", 160, 156, 160},       {"Mid Grey", 214, 204, 208},  {"Light Grey", 248, 244, 248},
-    {"White", 255, 255, 255},     {"Ecru", 248, 236, 224},      {"Beige", 248, 220, 184},
-    {"Salmon", 248, 132, 144},    {"Rust", 255, 116, 53},       {"Pale Green", 208, 244, 176},
-    {"Grass", 6, 148, 64},        {"Pale Blue", 216, 244, 248}, {"Ice Blue", 56, 220, 255},
-    {"Oxford Blue", 0, 100, 152}, {"Lavender", 230, 188, 248},  {"Purple", 152, 0, 232},
-    {"Wine", 176, 0, 120},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Black"), 0, 0, 0},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Charcoal"), 40, 36, 40},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Graphite"), 88, 84, 88},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Ash"), 160, 156, 160},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Mid Grey"), 214, 204, 208},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Light Grey"), 248, 244, 248},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "White"), 255, 255, 255},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Ecru"), 248, 236, 224},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Beige"), 248, 220, 184},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Salmon"), 248, 132, 144},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Rust"), 255, 116, 53},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Pale Green"), 208, 244, 176},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Grass"), 6, 148, 64},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Pale Blue"), 216, 244, 248},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Ice Blue"), 56, 220, 255},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Oxford Blue"), 0, 100, 152},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Lavender"), 230, 188, 248},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Purple"), 152, 0, 232},
+    {QT_TRANSLATE_NOOP("wz::ColourChooser", "Wine"), 176, 0, 120},
 };
 
 constexpr int PictureW = 100, PictureH = 95;
@@ -74,7 +87,7 @@ QImage ColourChooser::colourPicture() {
 
 ColourChooser::ColourChooser(QWidget* parent) : QDialog(parent) {
   setObjectName("culchoose");
-  setWindowTitle(QStringLiteral("Choose a Colour"));
+  setWindowTitle(tr("Choose a Colour"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   // The controls keep their places in a body of the original size, centred
   // in a window wide enough for a window manager to show the whole title.
@@ -99,17 +112,18 @@ ColourChooser::ColourChooser(QWidget* parent) : QDialog(parent) {
   m_list->setObjectName("ColorCombo1");
   m_list->setGeometry(12, 124, 181, 24);
   for (const NamedColour& c : ListColours)
-    m_list->addItem(filled(QColor(c.r, c.g, c.b)), c.name, QColor(c.r, c.g, c.b));
+    m_list->addItem(filled(QColor(c.r, c.g, c.b)), tr(c.name), QColor(c.r, c.g, c.b));
   m_list->setCurrentIndex(-1);
   connect(m_list, &QComboBox::activated, this, &ColourChooser::choose);
-  auto* ok = new QPushButton(QStringLiteral("OK"), body);
+  auto* ok = new QPushButton(tr("OK"), body);
   ok->setGeometry(12, 156, 85, 26);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), body);
+  auto* cancel = new QPushButton(tr("Cancel"), body);
   cancel->setGeometry(108, 156, 85, 26);
   connect(ok, &QPushButton::clicked, this, &ColourChooser::accept);
   connect(cancel, &QPushButton::clicked, this, &ColourChooser::reject);
   setColor(0);
+  nameForScreenReaders(*this, {{"ColorCombo1", tr("Colour")}});
 }
 
 void ColourChooser::showEvent(QShowEvent* event) {

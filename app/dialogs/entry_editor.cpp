@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "colour_chooser.h"
 #include "dialog_buttons.h"
 #include "latin1_fields.h"
@@ -43,7 +44,7 @@ int codeAt(int row) { return EntryEditor::FirstCode + row; }
 
 EntryEditor::EntryEditor(QWidget* parent) : QDialog(parent) {
   setObjectName("frmSymbol");
-  setWindowTitle(QStringLiteral("Edit Palette Entry"));
+  setWindowTitle(tr("Edit Palette Entry"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SymbolGrid = new SymbolGridView;
   SymbolGrid->setObjectName("SymbolGrid");
@@ -51,8 +52,8 @@ EntryEditor::EntryEditor(QWidget* parent) : QDialog(parent) {
   fillGrid();
   connect(SymbolGrid, &QListWidget::currentRowChanged, this, &EntryEditor::chooseRow);
 
-  auto* ok = namedButton("btnOk", QStringLiteral("OK"));
-  auto* cancel = namedButton("btnCancel", QStringLiteral("Cancel"));
+  auto* ok = namedButton("btnOk", tr("OK"));
+  auto* cancel = namedButton("btnCancel", tr("Cancel"));
   QHBoxLayout* buttons = okCancelRow(*this, ok, cancel);
 
   auto* layout = new QVBoxLayout(this);
@@ -62,6 +63,7 @@ EntryEditor::EntryEditor(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   setColor(0);
   setStrands(2);
+  nameForScreenReaders(*this, {{"SymbolGrid", tr("Symbol")}, {"cmbStrands", tr("Strands:")}});
 }
 
 void EntryEditor::setUpGridFont() {
@@ -70,7 +72,7 @@ void EntryEditor::setUpGridFont() {
   SymbolGrid->setFont(font);
   if (QFontInfo(SymbolGrid->font()).family().compare(GridFontName, Qt::CaseInsensitive) == 0)
     return;
-  prompter().message(QStringLiteral("Can't set up the grid using Cross Stitch Font!"), DefaultTitle,
+  prompter().message(tr("Can't set up the grid using Cross Stitch Font!"), DefaultTitle,
                      MsgIcon::Critical, MsgButtons::Ok);
   font.setFamily(QStringLiteral("Courier New"));
   SymbolGrid->setFont(font);
@@ -134,9 +136,9 @@ QWidget* EntryEditor::textFields() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
   form->setContentsMargins(0, 0, 0, 0);
-  form->addRow(QStringLiteral("Number"), txtNumber);
-  form->addRow(QStringLiteral("Description"), txtName);
-  form->addRow(QStringLiteral("Comment:"), txtComment);
+  form->addRow(tr("Number"), txtNumber);
+  form->addRow(tr("Description"), txtName);
+  form->addRow(tr("Comment:"), txtComment);
   return box;
 }
 
@@ -147,7 +149,7 @@ QWidget* EntryEditor::colourRow() {
   Picture1->setFixedSize(48, 22);
   btnColor = namedButton("btnColor", QStringLiteral("..."));
   btnColor->setFixedWidth(28);
-  btnreset = namedButton("btnreset", QStringLiteral("Reset"));
+  btnreset = namedButton("btnreset", tr("Reset"));
   cmbStrands = new QComboBox;
   cmbStrands->setObjectName("cmbStrands");
   cmbStrands->addItems({"1", "2", "3"});
@@ -157,13 +159,12 @@ QWidget* EntryEditor::colourRow() {
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(
-      new QLabel(QStringLiteral("Use this colour when printing colour symbols/background:")));
+  column->addWidget(new QLabel(tr("Use this colour when printing colour symbols/background:")));
   auto* row = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{Picture1, btnColor, btnreset})
     row->addWidget(w);
   row->addStretch();
-  row->addWidget(new QLabel(QStringLiteral("Strands:")));
+  row->addWidget(new QLabel(tr("Strands:")));
   row->addWidget(cmbStrands);
   column->addLayout(row);
   return box;

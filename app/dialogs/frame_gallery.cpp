@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "colour_chooser.h"
 #include "dialog_buttons.h"
 #include "engine_text.h"
@@ -79,7 +80,7 @@ void writeGallerySettings(const GallerySettings& s) {
 
 FrameGallery::FrameGallery(QWidget* parent) : QDialog(parent) {
   setObjectName("frmgallerie");
-  setWindowTitle(QStringLiteral("Frame Gallery"));
+  setWindowTitle(tr("Frame Gallery"));
   Picture1 = new QLabel;
   Picture1->setObjectName("Picture1");
   Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -87,20 +88,20 @@ FrameGallery::FrameGallery(QWidget* parent) : QDialog(parent) {
   Picture1->setAlignment(Qt::AlignCenter);
   Slider1 = widthSlider("Slider1", GalleryMostUpperSlider);
   Slider2 = widthSlider("Slider2", GalleryMostLowerSlider);
-  cmdUpperColour = namedButton("cmdUpperColour", QStringLiteral("Colour"));
-  cmdLowerColour = namedButton("cmdLowerColour", QStringLiteral("Colour"));
-  optStyle[0] = option("optStyle(0)", QStringLiteral("Oval"));
-  optStyle[1] = option("optStyle(1)", QStringLiteral("Rectangular"));
-  optThick[0] = option("optThick(0)", QStringLiteral("Thin"));
-  optThick[1] = option("optThick(1)", QStringLiteral("Thick"));
-  cmdSave = namedButton("cmdSave", QStringLiteral("Save Picture..."));
-  cmdClose = namedButton("cmdClose", QStringLiteral("Close"));
+  cmdUpperColour = namedButton("cmdUpperColour", tr("Colour"));
+  cmdLowerColour = namedButton("cmdLowerColour", tr("Colour"));
+  optStyle[0] = option("optStyle(0)", tr("Oval"));
+  optStyle[1] = option("optStyle(1)", tr("Rectangular"));
+  optThick[0] = option("optThick(0)", tr("Thin"));
+  optThick[1] = option("optThick(1)", tr("Thick"));
+  cmdSave = namedButton("cmdSave", tr("Save Picture..."));
+  cmdClose = namedButton("cmdClose", tr("Close"));
 
   auto* strip = new QVBoxLayout;
-  strip->addWidget(cardFrame(QStringLiteral("Upper Card"), Slider1, cmdUpperColour));
-  strip->addWidget(cardFrame(QStringLiteral("Lower Card"), Slider2, cmdLowerColour));
-  strip->addWidget(choiceFrame(QStringLiteral("Aperture"), optStyle));
-  strip->addWidget(choiceFrame(QStringLiteral("Card Thickness"), optThick));
+  strip->addWidget(cardFrame(tr("Upper Card"), Slider1, cmdUpperColour));
+  strip->addWidget(cardFrame(tr("Lower Card"), Slider2, cmdLowerColour));
+  strip->addWidget(choiceFrame(tr("Aperture"), optStyle));
+  strip->addWidget(choiceFrame(tr("Card Thickness"), optThick));
   strip->addStretch();
   strip->addWidget(cmdSave);
   strip->addWidget(cmdClose);
@@ -137,12 +138,13 @@ FrameGallery::FrameGallery(QWidget* parent) : QDialog(parent) {
   showState();
   m_reading = false;
   Redraw();
+  nameForScreenReaders(*this, {{"Slider1", tr("Upper Card")}, {"Slider2", tr("Lower Card")}});
 }
 
 QWidget* FrameGallery::cardFrame(const QString& title, QSlider* slider, QPushButton* colour) {
   auto* frame = new QGroupBox(title);
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Width")));
+  row->addWidget(new QLabel(tr("Width")));
   row->addWidget(slider);
   auto* column = new QVBoxLayout(frame);
   column->addLayout(row);
@@ -202,8 +204,7 @@ bool FrameGallery::savePicture() {
   const QString name = m_askFileName();
   if (name.isEmpty()) return false;
   if (platform::writeWholePicture(m_framed, name, "PNG")) return true;
-  showMessage(QStringLiteral("The picture could not be written to\n%1").arg(name),
-              MsgIcon::Exclamation);
+  showMessage(tr("The picture could not be written to\n%1").arg(name), MsgIcon::Exclamation);
   return false;
 }
 

@@ -68,8 +68,8 @@ bool saveDesignPicture(const QImage& picture, const QString& path, QString* reas
     if (reason) *reason = why;
     return false;
   };
-  if (picture.isNull()) return fail(QStringLiteral("the design is empty"));
-  if (path.isEmpty()) return fail(QStringLiteral("no file name"));
+  if (picture.isNull()) return fail(FullView::tr("the design is empty"));
+  if (path.isEmpty()) return fail(FullView::tr("no file name"));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
   QImageWriter writer(&file, "BMP");
@@ -95,15 +95,15 @@ QPoint fullViewPosition(QSize screen, QSize window) {
 FullView::FullView(const QImage& picture, QSize viewCells, QWidget* parent)
     : QDialog(parent), m_picture(picture), m_viewCells(viewCells) {
   setObjectName("preview");
-  setWindowTitle(QStringLiteral("Full View of Chart"));
+  setWindowTitle(tr("Full View of Chart"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   QFont bold = font();
   bold.setBold(true);
   setFont(bold);
 
-  m_label = new QLabel(
-      QStringLiteral("Click anywhere on the image to jump straight to that area in design mode."));
+  m_label =
+      new QLabel(tr("Click anywhere on the image to jump straight to that area in design mode."));
   m_label->setObjectName("Label1");
   QFont regular = m_label->font();
   regular.setBold(false);
@@ -132,9 +132,9 @@ FullView::FullView(const QImage& picture, QSize viewCells, QWidget* parent)
   if (tall) view.rwidth() += bar;
   m_viewPort->setFixedSize(view.boundedTo(LargestViewPort));
 
-  m_save = new QPushButton(QStringLiteral("Save"));
+  m_save = new QPushButton(tr("Save"));
   m_save->setObjectName("Command2");
-  m_close = new QPushButton(QStringLiteral("Close"));
+  m_close = new QPushButton(tr("Close"));
   m_close->setObjectName("Command1");
   connect(m_save, &QPushButton::clicked, this, [this] { save(); });
   connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -175,8 +175,7 @@ bool FullView::save() {
   if (path.isEmpty()) return false;
   QString reason;
   if (saveDesignPicture(m_picture, path, &reason)) return true;
-  showMessage(QStringLiteral("An error occured while saving!\n%1: %2").arg(path, reason),
-              MsgIcon::None);
+  showMessage(tr("An error occured while saving!\n%1: %2").arg(path, reason), MsgIcon::None);
   return false;
 }
 

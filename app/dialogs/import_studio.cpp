@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "dialog_buttons.h"
 #include "file_chooser.h"
 #include "image_view.h"
@@ -55,7 +56,7 @@ struct Hourglass {
 ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent)
     : QDialog(parent), m_design(design), m_chooser(chooser) {
   setObjectName(QStringLiteral("frmImportStudio"));
-  setWindowTitle(QStringLiteral("Weftanza Import Studio"));
+  setWindowTitle(tr("Weftanza Import Studio"));
   setAcceptDrops(true);
   SSTab1 = new QTabWidget;
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -67,8 +68,8 @@ ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent
   buildAdjustTab();
   buildSizeTab();
   buildThreadTab();
-  btnFinish = namedButton(QStringLiteral("btnFinish"), QStringLiteral("Finish"));
-  btnCancel = namedButton(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
+  btnFinish = namedButton(QStringLiteral("btnFinish"), tr("Finish"));
+  btnCancel = namedButton(QStringLiteral("btnCancel"), tr("Cancel"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(btnFinish);
@@ -107,6 +108,14 @@ ImportStudio::ImportStudio(Design& design, FileChooser& chooser, QWidget* parent
   });
   Form_Load();
   fixSize();
+  nameForScreenReaders(*this, {{"txtThreadCount", tr("Convert the image using no more than : ")},
+                               {"lstThreadType", tr("Using colours from :  ")},
+                               {"txtStitchX", tr("Stitches across")},
+                               {"txtStitchY", tr("Stitches down")},
+                               {"txtInchX", tr("Inches across")},
+                               {"txtInchY", tr("Inches down")},
+                               {"txtHPI", tr("stitches per - inch")},
+                               {"cmbMargin", tr("squares margin.")}});
 }
 
 // One size for the wizard's life, its largest: every tab measured with the
@@ -277,8 +286,7 @@ void ImportStudio::Form_Activate() {
       if (btnClip->isEnabled())
         pasteFromClipboard();
       else
-        showMessage(QStringLiteral("There is no suitable image in the clipboard"),
-                    MsgIcon::Information);
+        showMessage(tr("There is no suitable image in the clipboard"), MsgIcon::Information);
       break;
     case DiskSource:
       loadFromDisk();
@@ -294,8 +302,7 @@ bool ImportStudio::takePicture(const QImage& picture, QSize originalSize) {
   if (picture.isNull()) return false;
   pb0.setPicture(picture);
   const QSize size = originalSize.isValid() ? originalSize : picture.size();
-  lblOriginal->setText(
-      QStringLiteral("( Original Size: %1 x %2 )").arg(size.width()).arg(size.height()));
+  lblOriginal->setText(tr("( Original Size: %1 x %2 )").arg(size.width()).arg(size.height()));
   if (!takeSourcePicture(pb0, pb1)) return false;
   pb1.Refresh();
   enable_all_dialog();
@@ -319,7 +326,7 @@ void ImportStudio::loadFromDisk() {
 void ImportStudio::pasteFromClipboard() {
   ImageBuffer pasted;
   if (!pasted.PasteClipboard() || !takePicture(pasted.Picture())) {
-    showMessage(QStringLiteral("Paste operation failed."), MsgIcon::Exclamation);
+    showMessage(tr("Paste operation failed."), MsgIcon::Exclamation);
   }
 }
 
@@ -348,7 +355,7 @@ void ImportStudio::takeFromOtherProgram() {
   prompter().showModal(viewer);
   if (viewer.Result != 1) return;
   if (!takePicture(viewer.picStore.Picture()))
-    showMessage(QStringLiteral("OLE import failed."), MsgIcon::Exclamation);
+    showMessage(tr("OLE import failed."), MsgIcon::Exclamation);
 }
 
 void ImportStudio::dragEnterEvent(QDragEnterEvent* e) {
@@ -390,9 +397,9 @@ void ImportStudio::finish() {
   }
   const std::vector<ThreadCandidate> threads = m_design.candidates(m_threadType);
   if (threads.empty()) {
-    showMessage(QStringLiteral("There are no threads to turn the picture's colours into: the "
-                               "colour source \"%1\" is empty.\nChoose another one on the "
-                               "threads tab.")
+    showMessage(tr("There are no threads to turn the picture's colours into: the "
+                   "colour source \"%1\" is empty.\nChoose another one on the "
+                   "threads tab.")
                     .arg(lstThreadType->item(m_threadType)->text()),
                 MsgIcon::Exclamation);
     SSTab1->setCurrentIndex(3);
@@ -404,8 +411,7 @@ void ImportStudio::finish() {
     chart = convertPicture(pb0, pb1, options(), threads);
   }
   if (!chart) {
-    showMessage(QStringLiteral("The picture could not be turned into a chart."),
-                MsgIcon::Exclamation);
+    showMessage(tr("The picture could not be turned into a chart."), MsgIcon::Exclamation);
     return;
   }
   m_design.replace(*chart, threads, m_threadType == 0, hpi());
@@ -418,8 +424,8 @@ bool ImportStudio::mayClose() {
   bool close = true;
   if (Result == 0)
     close =
-        prompter().message(QStringLiteral("Do you really want to exit from the Import Studio?"),
-                           DefaultTitle, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+        prompter().message(tr("Do you really want to exit from the Import Studio?"), DefaultTitle,
+                           MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
   writeSettings();
   return close;
 }

@@ -54,12 +54,12 @@ QWidget* page(QTabWidget* tabs, const QString& tab, const QString& caption) {
 }  // namespace
 
 void ImportStudio::buildSourceTab() {
-  QWidget* p = page(SSTab1, tr("Source"), QStringLiteral("Where will the image come from?"));
+  QWidget* p = page(SSTab1, tr("Source"), tr("Where will the image come from?"));
   auto* grid = new QGridLayout;
-  btnScan = sourceButton(QStringLiteral("btnScan"), QStringLiteral("Scanner/TWAIN"));
-  btnClip = sourceButton(QStringLiteral("btnClip"), QStringLiteral("ClipBoard"));
-  btnDisk = sourceButton(QStringLiteral("btnDisk"), QStringLiteral("Hard Drive / Disk"));
-  btnole = sourceButton(QStringLiteral("btnole"), QStringLiteral("Other Program"));
+  btnScan = sourceButton(QStringLiteral("btnScan"), tr("Scanner/TWAIN"));
+  btnClip = sourceButton(QStringLiteral("btnClip"), tr("ClipBoard"));
+  btnDisk = sourceButton(QStringLiteral("btnDisk"), tr("Hard Drive / Disk"));
+  btnole = sourceButton(QStringLiteral("btnole"), tr("Other Program"));
   grid->addWidget(btnScan, 0, 0);
   grid->addWidget(btnClip, 0, 1);
   grid->addWidget(btnDisk, 1, 0);
@@ -80,8 +80,8 @@ QWidget* ImportStudio::viewHolder(QWidget* content) {
 }
 
 void ImportStudio::buildAdjustTab() {
-  QWidget* p = page(SSTab1, tr("Correct"), QStringLiteral("Do you want to 'correct' the image?"));
-  auto* adjust = new QGroupBox(QStringLiteral("Adjust"));
+  QWidget* p = page(SSTab1, tr("Correct"), tr("Do you want to 'correct' the image?"));
+  auto* adjust = new QGroupBox(tr("Adjust"));
   auto* rows = new QGridLayout(adjust);
   const auto row = [rows](int r, QPushButton*& minus, const char* minusName, QPushButton*& plus,
                           const char* plusName, const QString& label) {
@@ -91,18 +91,17 @@ void ImportStudio::buildAdjustTab() {
     rows->addWidget(new QLabel(label), r, 1, Qt::AlignCenter);
     rows->addWidget(plus, r, 2);
   };
-  row(0, btnContMinus, "btnContMinus", btnContPlus, "btnContPlus", QStringLiteral("Contrast"));
-  row(1, btnBrightMinus, "btnBrightMinus", btnBrightPlus, "btnBrightPlus",
-      QStringLiteral("Brightness"));
-  row(2, btnSoften, "btnSoften", btnSharp, "btnSharp", QStringLiteral("Sharpness"));
-  row(3, btnGammaMinus, "btnGammaMinus", btnGammaPlus, "btnGammaPlus", QStringLiteral("Gamma"));
-  auto* actions = new QGroupBox(QStringLiteral("Actions"));
+  row(0, btnContMinus, "btnContMinus", btnContPlus, "btnContPlus", tr("Contrast"));
+  row(1, btnBrightMinus, "btnBrightMinus", btnBrightPlus, "btnBrightPlus", tr("Brightness"));
+  row(2, btnSoften, "btnSoften", btnSharp, "btnSharp", tr("Sharpness"));
+  row(3, btnGammaMinus, "btnGammaMinus", btnGammaPlus, "btnGammaPlus", tr("Gamma"));
+  auto* actions = new QGroupBox(tr("Actions"));
   auto* grid = new QGridLayout(actions);
-  btnMirror = namedButton(QStringLiteral("btnMirror"), QStringLiteral("Mirror"));
-  btnFlip = namedButton(QStringLiteral("btnFlip"), QStringLiteral("Flip"));
-  btnRotate = namedButton(QStringLiteral("btnRotate"), QStringLiteral("Rotate"));
-  btnSepia = namedButton(QStringLiteral("btnSepia"), QStringLiteral("Sepia Tone"));
-  btnReset = namedButton(QStringLiteral("btnReset"), QStringLiteral("Reset"));
+  btnMirror = namedButton(QStringLiteral("btnMirror"), tr("Mirror"));
+  btnFlip = namedButton(QStringLiteral("btnFlip"), tr("Flip"));
+  btnRotate = namedButton(QStringLiteral("btnRotate"), tr("Rotate"));
+  btnSepia = namedButton(QStringLiteral("btnSepia"), tr("Sepia Tone"));
+  btnReset = namedButton(QStringLiteral("btnReset"), tr("Reset"));
   btnReset->setMinimumHeight(90);
   grid->addWidget(btnMirror, 0, 0);
   grid->addWidget(btnFlip, 0, 1);
@@ -118,18 +117,18 @@ void ImportStudio::buildAdjustTab() {
 }
 
 void ImportStudio::buildSizeTab() {
-  QWidget* p = page(SSTab1, tr("Size"), QStringLiteral("What size of chart do you want?"));
-  auto* stretch = new QGroupBox(QStringLiteral("Stretch the image so that it :"));
+  QWidget* p = page(SSTab1, tr("Size"), tr("What size of chart do you want?"));
+  auto* stretch = new QGroupBox(tr("Stretch the image so that it :"));
   auto* options = new QVBoxLayout(stretch);
-  optStretch[0] = new QRadioButton(QStringLiteral("Changes only in size..."));
-  optStretch[1] = new QRadioButton(QStringLiteral("Changes size and shape..."));
+  optStretch[0] = new QRadioButton(tr("Changes only in size..."));
+  optStretch[1] = new QRadioButton(tr("Changes size and shape..."));
   for (int i = 0; i < 2; ++i) {
     optStretch[i]->setObjectName(QStringLiteral("optStretch(%1)").arg(i));
     options->addWidget(optStretch[i]);
   }
   optStretch[0]->setChecked(true);
 
-  auto* piece = new QGroupBox(QStringLiteral("Making a finished piece which measures : "));
+  auto* piece = new QGroupBox(tr("Making a finished piece which measures : "));
   auto* grid = new QGridLayout(piece);
   txtStitchX = numberField(QStringLiteral("txtStitchX"), 3, false);
   txtStitchY = numberField(QStringLiteral("txtStitchY"), 3, false);
@@ -139,20 +138,20 @@ void ImportStudio::buildSizeTab() {
   cmbMargin = new QComboBox;
   cmbMargin->setObjectName(QStringLiteral("cmbMargin"));
   cmbMargin->addItems({"0", "1", "2", "3", "5", "10"});
-  grid->addWidget(new QLabel(QStringLiteral("Stitches:")), 0, 0);
+  grid->addWidget(new QLabel(tr("Stitches:")), 0, 0);
   grid->addWidget(txtStitchX, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("x")), 0, 2);
   grid->addWidget(txtStitchY, 0, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Inches:")), 1, 0);
+  grid->addWidget(new QLabel(tr("Inches:")), 1, 0);
   grid->addWidget(txtInchX, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("x")), 1, 2);
   grid->addWidget(txtInchY, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("at")), 2, 0);
+  grid->addWidget(new QLabel(tr("at")), 2, 0);
   grid->addWidget(txtHPI, 2, 1);
-  grid->addWidget(new QLabel(QStringLiteral("stitches per - inch")), 2, 2, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("leaving")), 3, 0);
+  grid->addWidget(new QLabel(tr("stitches per - inch")), 2, 2, 1, 3);
+  grid->addWidget(new QLabel(tr("leaving")), 3, 0);
   grid->addWidget(cmbMargin, 3, 1);
-  grid->addWidget(new QLabel(QStringLiteral("squares margin.")), 3, 2, 1, 3);
+  grid->addWidget(new QLabel(tr("squares margin.")), 3, 2, 1, 3);
   lblOriginal = new QLabel;
   lblOriginal->setObjectName(QStringLiteral("lblOriginal"));
 
@@ -166,27 +165,27 @@ void ImportStudio::buildSizeTab() {
 }
 
 void ImportStudio::buildThreadTab() {
-  QWidget* p = page(SSTab1, tr("Threads"), QStringLiteral("How many threads do you want?"));
-  auto* count = new QGroupBox(QStringLiteral("Convert the image using no more than : "));
+  QWidget* p = page(SSTab1, tr("Threads"), tr("How many threads do you want?"));
+  auto* count = new QGroupBox(tr("Convert the image using no more than : "));
   auto* countRow = new QHBoxLayout(count);
   txtThreadCount = numberField(QStringLiteral("txtThreadCount"), 3, false);
   countRow->addWidget(txtThreadCount);
-  countRow->addWidget(new QLabel(QStringLiteral("threads")));
-  countRow->addWidget(new QLabel(QStringLiteral("(90 maximum)")));
+  countRow->addWidget(new QLabel(tr("threads")));
+  countRow->addWidget(new QLabel(tr("(90 maximum)")));
   countRow->addStretch();
 
-  auto* source = new QGroupBox(QStringLiteral("Using colours from :  "));
+  auto* source = new QGroupBox(tr("Using colours from :  "));
   auto* sourceLayout = new QVBoxLayout(source);
   lstThreadType = new QListWidget;
   lstThreadType->setObjectName(QStringLiteral("lstThreadType"));
-  lstThreadType->addItems({"The current palette ONLY", "DMC", "Anchor", "Madeira", "Coates",
+  lstThreadType->addItems({tr("The current palette ONLY"), "DMC", "Anchor", "Madeira", "Coates",
                            "Appleton Wools", "Paterna Wools", "DMC Wools", "Mill Hill Beads",
                            "Anchor Tapisserie Wools"});
   sourceLayout->addWidget(lstThreadType);
 
-  auto* resize = new QGroupBox(QStringLiteral("Resize Option :  "));
+  auto* resize = new QGroupBox(tr("Resize Option :  "));
   auto* resizeLayout = new QVBoxLayout(resize);
-  optDither = new QCheckBox(QStringLiteral("Dither when resizing"));
+  optDither = new QCheckBox(tr("Dither when resizing"));
   optDither->setObjectName(QStringLiteral("optDither"));
   optDither->setChecked(true);
   resizeLayout->addWidget(optDither);

@@ -1,5 +1,6 @@
 #include "latin1_fields.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -53,7 +54,8 @@ QChar firstUnkeptCharacter(const QString& text) {
 }
 
 QString unkeptCharacterWarning(QChar c) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "wz::Latin1Fields",
              "\"%1\" cannot be kept: only Western European (Latin-1) letters and "
              "signs are saved, and it would be saved as \"?\".")
       .arg(c);

@@ -45,7 +45,7 @@ int16_t clampStitches(double value) {
 
 NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmNewSize");
-  setWindowTitle(QStringLiteral("Weftanza Studio  - New design size:"));
+  setWindowTitle(tr("Weftanza Studio  - New design size:"));
   // No close box. X11 window managers read a window's list of functions
   // only when it names one, and without it offer them all, close
   // included: maximise is named, and the fixed size below takes it away.
@@ -57,22 +57,21 @@ NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
   txtInchY = numberField(4, true);
   txtHPI = numberField(3, false);
 
-  auto* frame =
-      new QGroupBox(QStringLiteral("Make a design giving a finished piece which measures : "));
+  auto* frame = new QGroupBox(tr("Make a design giving a finished piece which measures : "));
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(new QLabel(QStringLiteral("Stitches:")), 0, 0);
+  grid->addWidget(new QLabel(tr("Stitches:")), 0, 0);
   grid->addWidget(txtStitchX, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("x")), 0, 2);
   grid->addWidget(txtStitchY, 0, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Inches:")), 1, 0);
+  grid->addWidget(new QLabel(tr("Inches:")), 1, 0);
   grid->addWidget(txtInchX, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("x")), 1, 2);
   grid->addWidget(txtInchY, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("at")), 2, 0);
+  grid->addWidget(new QLabel(tr("at")), 2, 0);
   grid->addWidget(txtHPI, 2, 1);
-  grid->addWidget(new QLabel(QStringLiteral("holes-per-inch")), 2, 2, 1, 2);
+  grid->addWidget(new QLabel(tr("holes-per-inch")), 2, 2, 1, 2);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"));
+  auto* ok = new QPushButton(tr("OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
@@ -86,6 +85,11 @@ NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
   connect(txtHPI, &QLineEdit::editingFinished, this, &NewSizeDialog::leaveHpi);
   loadDefaults();
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  txtStitchX->setAccessibleName(tr("Stitches across"));
+  txtStitchY->setAccessibleName(tr("Stitches down"));
+  txtInchX->setAccessibleName(tr("Inches across"));
+  txtInchY->setAccessibleName(tr("Inches down"));
+  txtHPI->setAccessibleName(tr("holes-per-inch"));
 }
 
 void NewSizeDialog::loadDefaults() {

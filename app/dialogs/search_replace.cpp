@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "design_engine.h"
 #include "dialog_buttons.h"
 #include "engine_text.h"
@@ -30,7 +31,7 @@ QIcon swatch(int32_t colour) {
 QComboBox* paletteList(const QString& name) {
   auto* list = new QComboBox;
   list->setObjectName(name);
-  list->addItem(swatch(eng::palColor(0)), QStringLiteral("Cloth"));
+  list->addItem(swatch(eng::palColor(0)), SearchReplaceDialog::tr("Cloth"));
   for (int i = 1; i <= eng::maxPal(); ++i)
     list->addItem(swatch(eng::palColor(i)), eng::palNumber(i) + ' ' + eng::palName(i));
   return list;
@@ -53,15 +54,15 @@ QString caption(int message, const QString& own) {
 
 SearchReplaceDialog::SearchReplaceDialog(int currentColour, QWidget* parent) : QDialog(parent) {
   setObjectName("frmSearch");
-  setWindowTitle(QStringLiteral("Search and Replace"));
+  setWindowTitle(tr("Search and Replace"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QFont bold = font();
   bold.setPointSize(8);
   bold.setBold(true);
   setFont(bold);
 
-  auto* ok = namedButton("Command1", QStringLiteral("&OK"));
-  auto* cancel = namedButton("btnCancel", caption(106, QStringLiteral("&Cancel")));
+  auto* ok = namedButton("Command1", tr("&OK"));
+  auto* cancel = namedButton("btnCancel", caption(106, tr("&Cancel")));
   QHBoxLayout* buttons = okCancelRow(*this, ok, cancel);
 
   auto* layout = new QVBoxLayout(this);
@@ -72,37 +73,40 @@ SearchReplaceDialog::SearchReplaceDialog(int currentColour, QWidget* parent) : Q
   ccSource->setCurrentIndex(currentColour >= 0 && currentColour < ccSource->count() ? currentColour
                                                                                     : 0);
   ccDest->setCurrentIndex(0);
+  nameForScreenReaders(*this, {{"ccSource", tr("Replace this colour:")},
+                               {"ccDest", tr("..with this colour:")},
+                               {"txtfind", tr("Search for description that contains:")},
+                               {"Combo1", tr("Apply To:")}});
 }
 
 QWidget* SearchReplaceDialog::actionFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Action: "));
+  auto* frame = new QGroupBox(tr("Action: "));
   frame->setObjectName("Panel3D1");
   ccSource = paletteList("ccSource");
   ccDest = paletteList("ccDest");
   txtfind = new QLineEdit;
   txtfind->setObjectName("txtfind");
-  txtfind->setToolTip(QStringLiteral(
-      "Enter here either a number or a word: eg 911 or Green, and the first match will appear"));
+  txtfind->setToolTip(
+      tr("Enter here either a number or a word: eg 911 or Green, and the first match will appear"));
   connect(txtfind, &QLineEdit::textChanged, this, &SearchReplaceDialog::findReplacement);
 
   auto* column = new QVBoxLayout(frame);
-  column->addWidget(named("lblreplace", caption(147, QStringLiteral("Replace this colour:"))));
+  column->addWidget(named("lblreplace", caption(147, tr("Replace this colour:"))));
   column->addWidget(ccSource);
-  column->addWidget(named("lblwiththis", caption(148, QStringLiteral("..with this colour:"))));
+  column->addWidget(named("lblwiththis", caption(148, tr("..with this colour:"))));
   column->addWidget(ccDest);
-  column->addWidget(named("Label1", QStringLiteral("Search for description that contains:")));
+  column->addWidget(named("Label1", tr("Search for description that contains:")));
   column->addWidget(txtfind);
   return frame;
 }
 
 QWidget* SearchReplaceDialog::applyToFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Apply To:"));
+  auto* frame = new QGroupBox(tr("Apply To:"));
   frame->setObjectName("Frame1");
   Combo1 = new QComboBox;
   Combo1->setObjectName("Combo1");
-  Combo1->addItems(
-      {QStringLiteral("All kinds of stitches"), QStringLiteral("Full & half stitches only"),
-       QStringLiteral("Backstitches only"), QStringLiteral("French Knots & Beads only")});
+  Combo1->addItems({tr("All kinds of stitches"), tr("Full & half stitches only"),
+                    tr("Backstitches only"), tr("French Knots & Beads only")});
   Combo1->setCurrentIndex(0);
   (new QVBoxLayout(frame))->addWidget(Combo1);
   return frame;

@@ -20,7 +20,7 @@ namespace wz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Threads Box");
+const char* const Caption = QT_TRANSLATE_NOOP("wz::ThreadBox", "Threads Box");
 
 // The picture on the left: a few skeins of the first catalogue's colours.
 QLabel* picture(const ThreadCatalogue& threads) {
@@ -58,7 +58,7 @@ ThreadBox::ThreadBox(const ThreadCatalogues& catalogues, const DataPlaces& place
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_catalogues(catalogues) {
   setObjectName(QStringLiteral("frmThreadBox"));
-  setWindowTitle(Caption);
+  setWindowTitle(tr(Caption));
   auto* tabs = new QTabWidget;
   tabs->setObjectName(QStringLiteral("tabThreads"));
   const QString userFolder = places.writable() + QStringLiteral("THREADS/");
@@ -72,8 +72,8 @@ ThreadBox::ThreadBox(const ThreadCatalogues& catalogues, const DataPlaces& place
   m_count->setObjectName(QStringLiteral("Label2"));
   m_count->setFrameShape(QFrame::Panel);
   m_count->setFrameShadow(QFrame::Sunken);
-  auto* ok = button(QStringLiteral("btnOK"), QStringLiteral("OK"));
-  auto* cancel = button(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
+  auto* ok = button(QStringLiteral("btnOK"), tr("OK"));
+  auto* cancel = button(QStringLiteral("btnCancel"), tr("Cancel"));
   // Enter in a filter box must not end the box.
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
@@ -82,8 +82,8 @@ ThreadBox::ThreadBox(const ThreadCatalogues& catalogues, const DataPlaces& place
 
   auto* right = new QVBoxLayout;
   right->addWidget(
-      new QLabel(QStringLiteral("Select the thread/s you require, then click on OK "
-                                "to add your selection to the pallete.")));
+      new QLabel(tr("Select the thread/s you require, then click on OK "
+                    "to add your selection to the pallete.")));
   right->addWidget(tabs, 1);
   right->addWidget(m_count);
   auto* buttons = new QHBoxLayout;
@@ -99,7 +99,7 @@ ThreadBox::ThreadBox(const ThreadCatalogues& catalogues, const DataPlaces& place
 
 void ThreadBox::showEvent(QShowEvent* event) {
   m_count->clear();
-  setWindowTitle(Caption);
+  setWindowTitle(tr(Caption));
   QDialog::showEvent(event);
 }
 
@@ -107,10 +107,9 @@ void ThreadBox::showEvent(QShowEvent* event) {
 void ThreadBox::updateCount() {
   int n = eng::GetMaxPal();
   for (const QListWidget* list : m_lists) n += tickedIn(*list);
-  m_count->setText(
-      MaxThreads - n >= 0
-          ? QStringLiteral("There are : %1 spaces left in the palette.").arg(MaxThreads - n)
-          : QStringLiteral("You have selected more colours than the palette can hold."));
+  m_count->setText(MaxThreads - n >= 0
+                       ? tr("There are : %1 spaces left in the palette.").arg(MaxThreads - n)
+                       : tr("You have selected more colours than the palette can hold."));
 }
 
 bool ThreadBox::appendTicked(int number) {
@@ -122,8 +121,7 @@ bool ThreadBox::appendTicked(int number) {
       case AppendOutcome::Full:
         return false;
       case AppendOutcome::Appended:
-        setWindowTitle(QStringLiteral("Thread Box - Adding : ") +
-                       threads[size_t(i)].trimmedNumber());
+        setWindowTitle(tr("Thread Box - Adding : ") + threads[size_t(i)].trimmedNumber());
         m_lastAppended = eng::GetMaxPal();
         break;
       case AppendOutcome::Skipped:

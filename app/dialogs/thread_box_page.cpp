@@ -1,5 +1,6 @@
 #include "thread_box_page.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,7 +32,8 @@ QLabel* note(const QString& name, const QString& text) {
 }
 
 QString emptyText(const CatalogueInfo& info, const QString& userFolder) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "wz::ThreadBox",
              "This catalogue has no threads yet. To use a list of your own, save it as\n%1\n"
              "It is read when Weftanza Studio next starts. The script make_catalogue.py in the "
              "program's THREADS folder turns a CSV list (number,name,r,g,b) into such a file.")
@@ -39,7 +41,8 @@ QString emptyText(const CatalogueInfo& info, const QString& userFolder) {
 }
 
 QString skippedText(const ThreadCatalogue& catalogue) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "wz::ThreadBox",
              "%1 of the entries in %2 were left out: their numbers are longer than "
              "%3 characters, or they come after the first %4.")
       .arg(catalogue.skipped)
@@ -72,10 +75,12 @@ QWidget* makeCataloguePage(const CatalogueInfo& info, const ThreadCatalogue& cat
   auto* layout = new QVBoxLayout(page);
   auto* find = new QLineEdit;
   find->setObjectName(QStringLiteral("txtFind_") + name);
-  find->setPlaceholderText(QStringLiteral("Find a number or a name"));
+  find->setPlaceholderText(QCoreApplication::translate("wz::ThreadBox", "Find a number or a name"));
+  find->setAccessibleName(find->placeholderText());
   find->setClearButtonEnabled(true);
   list = new QListWidget;
   list->setObjectName(name);
+  list->setAccessibleName(QString::fromLatin1(info.tab));
   list->setSelectionMode(QAbstractItemView::NoSelection);
   list->setUniformItemSizes(true);
   fill(*list, catalogue);

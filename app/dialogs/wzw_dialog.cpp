@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_names.h"
+
 namespace wz {
 
 namespace {
@@ -35,14 +37,14 @@ QPixmap stitchesPicture() {
 
 WzwDialog::WzwDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmWZW");
-  setWindowTitle(QStringLiteral("Importing WZW File"));
+  setWindowTitle(tr("Importing WZW File"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* picture = new QLabel;
   picture->setPixmap(stitchesPicture());
-  auto* text = new QLabel(QStringLiteral(
-      "To convert an WZW file into the newer format used by Weftanza Studio, the program needs "
-      "to know what make of threads were used in the WZW pattern. Please select one from the "
-      "list below."));
+  auto* text = new QLabel(
+      tr("To convert an WZW file into the newer format used by Weftanza Studio, the program needs "
+         "to know what make of threads were used in the WZW pattern. Please select one from the "
+         "list below."));
   text->setWordWrap(true);
   text->setMinimumWidth(280);
   List1 = new QListWidget;
@@ -50,7 +52,7 @@ WzwDialog::WzwDialog(QWidget* parent) : QDialog(parent) {
   List1->addItems({QStringLiteral("DMC"), QStringLiteral("Anchor"), QStringLiteral("Madeira")});
   List1->setCurrentRow(0);
   List1->setFixedHeight(List1->sizeHintForRow(0) * 3 + 2 * List1->frameWidth());
-  auto* ok = new QPushButton(QStringLiteral("OK"));
+  auto* ok = new QPushButton(tr("OK"));
   ok->setObjectName("OK");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,6 +64,7 @@ WzwDialog::WzwDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(picture, 0, Qt::AlignTop);
   layout->addLayout(right);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  nameForScreenReaders(*this, {{"List1", tr("Thread make")}});
 }
 
 int WzwDialog::ThreadType() const { return std::max(0, List1->currentRow()); }

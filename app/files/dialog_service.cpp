@@ -24,7 +24,7 @@ using platform::FileDialogRequest;
 void addPreview(QFileDialog& dialog, const FileDialogRequest& r, FilePreview*& preview) {
   if (r.preview == FileDialogRequest::Preview::None) return;
   preview = new FilePreview(&dialog);
-  preview->chkThumbnail->setText(QStringLiteral("Save Preview"));
+  preview->chkThumbnail->setText(FilePreview::tr("Save Preview"));
   preview->chkThumbnail->setChecked(false);
   preview->chkThumbnail->setVisible(r.previewBox);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))

@@ -30,22 +30,30 @@ const QString PalettesFilter = QStringLiteral("Weftanza Studio Palettes |*.PALET
 const QString MotifsFilter = QStringLiteral("Weftanza Studio Motifs |*.MOTIF");
 
 const ChooserStyle Styles[] = {
-    {0, true, "Save As", ChartsFilter, "*.CHART", ".CHART", ChooserFolder::Charts, true},
-    {1, false, "Open", OpenFilter, "*.CHART", "", ChooserFolder::Charts, true},
-    {2, false, "Open", ImagesFilter, "", "", ChooserFolder::Pictures, true},
-    {3, true, "Save As", "Bitmaps |*.bmp", "*.BMP", ".BMP", ChooserFolder::Pictures, false},
-    {4, true, "Save As", PalettesFilter, "*.PALETTE", ".PALETTE", ChooserFolder::Palettes, false},
-    {5, false, "Open", PalettesFilter, "*.PALETTE", "", ChooserFolder::Palettes, false},
-    {6, true, "Save As", MotifsFilter, "*.MOTIF", ".MOTIF", ChooserFolder::Motifs, false},
-    {7, false, "Open", MotifsFilter, "*.MOTIF", "", ChooserFolder::Motifs, false},
-    {PngPictureStyle, true, "Save Picture", "PNG Pictures |*.png", "*.png", ".png",
+    {0, true, QT_TRANSLATE_NOOP("wz::FileChooser", "Save As"), ChartsFilter, "*.CHART", ".CHART",
+     ChooserFolder::Charts, true},
+    {1, false, QT_TRANSLATE_NOOP("wz::FileChooser", "Open"), OpenFilter, "*.CHART", "",
+     ChooserFolder::Charts, true},
+    {2, false, QT_TRANSLATE_NOOP("wz::FileChooser", "Open"), ImagesFilter, "", "",
+     ChooserFolder::Pictures, true},
+    {3, true, QT_TRANSLATE_NOOP("wz::FileChooser", "Save As"), "Bitmaps |*.bmp", "*.BMP", ".BMP",
      ChooserFolder::Pictures, false},
-    {OxsStyle, true, "Export as Open Cross-Stitch", OxsFilter, "*.oxs", ".oxs",
-     ChooserFolder::Charts, false},
-    {99, false, "Choose a file to DELETE :", PatternsFilter, "*.CHART", "", ChooserFolder::Charts,
-     true},
-    {999, true, "Save Picture.(Extension governs type)", ImagesFilter, "*.*", "",
-     ChooserFolder::Pictures, false},
+    {4, true, QT_TRANSLATE_NOOP("wz::FileChooser", "Save As"), PalettesFilter, "*.PALETTE",
+     ".PALETTE", ChooserFolder::Palettes, false},
+    {5, false, QT_TRANSLATE_NOOP("wz::FileChooser", "Open"), PalettesFilter, "*.PALETTE", "",
+     ChooserFolder::Palettes, false},
+    {6, true, QT_TRANSLATE_NOOP("wz::FileChooser", "Save As"), MotifsFilter, "*.MOTIF", ".MOTIF",
+     ChooserFolder::Motifs, false},
+    {7, false, QT_TRANSLATE_NOOP("wz::FileChooser", "Open"), MotifsFilter, "*.MOTIF", "",
+     ChooserFolder::Motifs, false},
+    {PngPictureStyle, true, QT_TRANSLATE_NOOP("wz::FileChooser", "Save Picture"),
+     "PNG Pictures |*.png", "*.png", ".png", ChooserFolder::Pictures, false},
+    {OxsStyle, true, QT_TRANSLATE_NOOP("wz::FileChooser", "Export as Open Cross-Stitch"), OxsFilter,
+     "*.oxs", ".oxs", ChooserFolder::Charts, false},
+    {99, false, QT_TRANSLATE_NOOP("wz::FileChooser", "Choose a file to DELETE :"), PatternsFilter,
+     "*.CHART", "", ChooserFolder::Charts, true},
+    {999, true, QT_TRANSLATE_NOOP("wz::FileChooser", "Save Picture.(Extension governs type)"),
+     ImagesFilter, "*.*", "", ChooserFolder::Pictures, false},
 };
 
 // The plain dialog's filters: the engine's names, images for bitmaps too.
@@ -84,7 +92,8 @@ FilePreview* attachPreview(QFileDialog& dialog) {
 
 bool replaceAllowed(const QString& path) {
   if (!QFileInfo::exists(path)) return true;
-  return prompter().message(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+  return prompter().message(QCoreApplication::translate(
+                                "wz::FileChooser", "%1 already exists.\nDo you want to replace it?")
                                 .arg(QFileInfo(path).fileName()),
                             DefaultTitle, MsgIcon::Exclamation,
                             MsgButtons::YesNo) == MsgAnswer::Yes;
@@ -108,7 +117,7 @@ QStringList nameFilters(const QString& filter) {
                    ? description
                    : description + QStringLiteral(" (") + patterns + ')');
   }
-  if (result.isEmpty()) result << QStringLiteral("All Files (*)");
+  if (result.isEmpty()) result << QCoreApplication::translate("wz::FileChooser", "All Files (*)");
   return result;
 }
 
@@ -150,7 +159,9 @@ QString FileChooser::GetFile(QWidget* f, int istyle, const QImage& thumbnail) {
 
 QString FileChooser::defaultMode(QWidget* owner, const ChooserStyle& s, const QImage& thumbnail) {
   for (;;) {
-    QFileDialog dialog(owner, s.title, folder(s.folder));
+    QFileDialog dialog(owner,
+                       QCoreApplication::translate("wz::FileChooser", s.title.toUtf8().constData()),
+                       folder(s.folder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.resize(ChooserSize);  // asked below, with the extension

@@ -63,17 +63,17 @@ void PreviewArea::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
   if (m_image.isNull()) {
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No Preview"));
+    p.drawText(rect(), Qt::AlignCenter, PreviewArea::tr("No Preview"));
     return;
   }
   p.drawImage(previewPlacement(m_image.size(), size()), m_image);
 }
 
 FilePreview::FilePreview(QWidget* parent)
-    : QGroupBox(QStringLiteral("Preview"), parent),
+    : QGroupBox(tr("Preview"), parent),
       label(new QLabel(this)),
       pic(new PreviewArea(this)),
-      chkThumbnail(new QCheckBox(QStringLiteral("Save Thumbnail"), this)) {
+      chkThumbnail(new QCheckBox(tr("Save Thumbnail"), this)) {
   setObjectName(QStringLiteral("Fram"));
   label->setObjectName(QStringLiteral("lblPicture"));
   chkThumbnail->setObjectName(QStringLiteral("chkThumbnail"));
@@ -89,7 +89,7 @@ FilePreview::FilePreview(QWidget* parent)
 void FilePreview::show(const QImage& image) {
   pic->setPicture(image);
   label->setText(image.isNull()
-                     ? QStringLiteral("Picture:")
+                     ? tr("Picture:")
                      : QStringLiteral(" (%1x%2)").arg(image.width()).arg(image.height()));
 }
 

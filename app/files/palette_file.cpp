@@ -1,5 +1,6 @@
 #include "palette_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <cmath>
@@ -102,7 +103,8 @@ QByteArray record(int i) {
 }  // namespace
 
 void showPaletteFull() {
-  showMessage(QStringLiteral("Maximum number of colours exceeded."), MsgIcon::Information);
+  showMessage(QCoreApplication::translate("wz::PaletteFile", "Maximum number of colours exceeded."),
+              MsgIcon::Information);
 }
 
 QStringList readRecordFields(const QString& line) {

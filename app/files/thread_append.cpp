@@ -1,5 +1,7 @@
 #include "thread_append.h"
 
+#include <QCoreApplication>
+
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
@@ -17,10 +19,12 @@ using eng::v32;
 constexpr int16_t NewThreadStrands = 2;
 
 bool addAgain(const QString& number) {
-  return prompter().message(QStringLiteral("The thread colour '") + number +
-                                QStringLiteral("'\nalready appears in the palette.\nWould you "
-                                               "like to add it again?"),
-                            DefaultTitle, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+  return prompter().message(
+             QCoreApplication::translate("wz::PaletteFile", "The thread colour '") + number +
+                 QCoreApplication::translate("wz::PaletteFile",
+                                             "'\nalready appears in the palette.\nWould you "
+                                             "like to add it again?"),
+             DefaultTitle, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
 }  // namespace

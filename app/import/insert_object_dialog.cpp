@@ -77,6 +77,8 @@ InsertObjectDialog::InsertObjectDialog(const QList<DesktopEntry>& editors, const
   layout->addLayout(fileRow);
   layout->addWidget(m_current);
   layout->addWidget(box);
+  findChild<QWidget*>(QStringLiteral("lstPrograms"))->setAccessibleName(tr("Program:"));
+  findChild<QWidget*>(QStringLiteral("txtFile"))->setAccessibleName(tr("Picture"));
 }
 
 void InsertObjectDialog::addProgram(const QString& path) {

@@ -41,7 +41,7 @@ OleImportDialog::OleImportDialog(const QImage& current, QWidget* parent,
       m_cancel(button(this, tr("Cancel"), "btnCancel")),
       m_return(button(this, tr("Return"), "btnImport")) {
   setObjectName("frmOLEImport");
-  setWindowTitle(QStringLiteral("OLE Object Viewer"));
+  setWindowTitle(tr("OLE Object Viewer"));
   setSizeGripEnabled(true);
   picStore.setObjectName("picStore");
   m_view->setObjectName("OLE1");

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessible_names.h"
 #include "dialog_buttons.h"
 #include "font_list.h"
 
@@ -51,11 +52,11 @@ FontsDialog::FontsDialog(std::vector<ThreadChoice> threads, int16_t& currentColo
       m_currentColour(currentColour),
       m_colourBefore(currentColour) {
   setObjectName(QStringLiteral("frmFonts"));
-  setWindowTitle(QStringLiteral("Create a Text Motif"));
+  setWindowTitle(tr("Create a Text Motif"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  Command1 = namedButton(QStringLiteral("Command1"), QStringLiteral("OK"));
-  Command2 = namedButton(QStringLiteral("Command2"), QStringLiteral("Cancel"));
+  Command1 = namedButton(QStringLiteral("Command1"), tr("OK"));
+  Command2 = namedButton(QStringLiteral("Command2"), tr("Cancel"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(textFrame());
   layout->addWidget(previewFrame());
@@ -71,6 +72,10 @@ FontsDialog::FontsDialog(std::vector<ThreadChoice> threads, int16_t& currentColo
     connect(box, &QCheckBox::toggled, this, &FontsDialog::updateSample);
   connect(ColorCombo1, &QComboBox::currentIndexChanged, this, &FontsDialog::chooseColour);
   updateSample();
+  nameForScreenReaders(*this, {{"txtText", tr("Enter the letters you wish to use:")},
+                               {"lstNames", tr("Font")},
+                               {"lstSizes", tr("Size")},
+                               {"ColorCombo1", tr("Thread")}});
 }
 
 QWidget* FontsDialog::textFrame() {
@@ -83,13 +88,13 @@ QWidget* FontsDialog::textFrame() {
   arial.setPointSizeF(9.75);
   txtText->setFont(arial);
   auto* l = new QVBoxLayout(frame);
-  l->addWidget(new QLabel(QStringLiteral("Enter the letters you wish to use:")));
+  l->addWidget(new QLabel(tr("Enter the letters you wish to use:")));
   l->addWidget(txtText);
   return frame;
 }
 
 QWidget* FontsDialog::previewFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Preview"));
+  auto* frame = new QGroupBox(tr("Preview"));
   lblSample = new QLabel;
   lblSample->setObjectName(QStringLiteral("lblSample"));
   lblSample->setFrameShape(QFrame::Box);
@@ -101,7 +106,7 @@ QWidget* FontsDialog::previewFrame() {
 }
 
 QWidget* FontsDialog::styleFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Style"));
+  auto* frame = new QGroupBox(tr("Style"));
   lstNames = new TTFontList;
   lstNames->setObjectName(QStringLiteral("lstNames"));
   lstNames->setFontSize(10);
@@ -109,9 +114,9 @@ QWidget* FontsDialog::styleFrame() {
   lstSizes->setObjectName(QStringLiteral("lstSizes"));
   lstSizes->addItems(Sizes);
   lstSizes->setMaximumWidth(60);
-  chkBold = namedCheck("chkBold", QStringLiteral("Bold"));
-  chkItalic = namedCheck("chkItalic", QStringLiteral("Italic"));
-  chkUnderline = namedCheck("chkUnderline", QStringLiteral("Underlined"));
+  chkBold = namedCheck("chkBold", tr("Bold"));
+  chkItalic = namedCheck("chkItalic", tr("Italic"));
+  chkUnderline = namedCheck("chkUnderline", tr("Underlined"));
   ColorCombo1 = new QComboBox;
   ColorCombo1->setObjectName(QStringLiteral("ColorCombo1"));
   auto* checks = new QVBoxLayout;
@@ -151,7 +156,7 @@ void FontsDialog::preselect() {
   lstNames->setCurrentRow(entry);
   if (entry >= 0) lstNames->scrollToItem(lstNames->item(entry));
   lstSizes->setCurrentRow(DefaultSizeEntry);
-  txtText->setText(QStringLiteral("Sample"));
+  txtText->setText(tr("Sample"));
 }
 
 int FontsDialog::sampleSize() const {

@@ -1,6 +1,7 @@
 #include "motif_commands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 
 #include "editor.h"
@@ -74,8 +75,10 @@ std::vector<Mot_Palette> enginePalette() {
 
 void saveMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner) {
   if (!editor.tools.bSomething_To_Paste || editor.area.width() < 1 || editor.area.height() < 1) {
-    showMessage(QStringLiteral("No motif is currently in memory.\nPlease use the 'Select an Area' "
-                               "tool to copy\npart of the design for use as a motif."),
+    showMessage(QCoreApplication::translate(
+                    "wz::motifs::Commands",
+                    "No motif is currently in memory.\nPlease use the 'Select an Area' "
+                    "tool to copy\npart of the design for use as a motif."),
                 MsgIcon::Information);
     return;
   }
@@ -84,7 +87,10 @@ void saveMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner) {
   Motif motif;
   motif.create_Motif(editor.area.content(), enginePalette());
   if (!motif.Write_To_file(path))
-    showMessage(QStringLiteral("The motif could not be written to\n") + path, MsgIcon::Exclamation);
+    showMessage(
+        QCoreApplication::translate("wz::motifs::Commands", "The motif could not be written to\n") +
+            path,
+        MsgIcon::Exclamation);
 }
 
 void loadIntoBrush(editor::Editor& editor, const Motif& motif) {
@@ -98,7 +104,8 @@ bool loadMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner) {
   if (path.isEmpty()) return false;
   Motif motif;
   if (!motif.Read_From_File(path)) {
-    showMessage(QStringLiteral("There was a problem reading the motif from disk."),
+    showMessage(QCoreApplication::translate("wz::motifs::Commands",
+                                            "There was a problem reading the motif from disk."),
                 MsgIcon::Exclamation);
     return false;
   }

@@ -1,5 +1,6 @@
 // The motif file: one value a line, in the order Width, Height, stitches,
 // knots, backstitches, palette, each list after its count.
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <limits>
@@ -164,9 +165,10 @@ bool Motif::Read_From_File(const QString& path) {
   if (!bytes) return false;
   const MotifRead r = parseMotif(*bytes, *this);
   if (r == MotifRead::WrongHeader)
-    showMessage(
-        DefaultTitle + QStringLiteral(" does not recognise\nthe file as a valid motif file."),
-        MsgIcon::Critical);
+    showMessage(DefaultTitle + QCoreApplication::translate(
+                                   "wz::motifs::Commands",
+                                   " does not recognise\nthe file as a valid motif file."),
+                MsgIcon::Critical);
   return r == MotifRead::Ok;
 }
 

@@ -73,7 +73,7 @@ QSize editorAreaSize(QSize requested, QSize screen) {
 TextEditorWindow::TextEditorWindow(QSize requested, QWidget* parent)
     : QDialog(parent), m_area(editorAreaSize(requested, screenSize())) {
   setObjectName(QStringLiteral("TMainForm"));
-  setWindowTitle(QStringLiteral("Text Editor"));
+  setWindowTitle(tr("Text Editor"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   Editor = new QTextEdit;
@@ -112,6 +112,13 @@ QWidget* TextEditorWindow::topBar() {
   LeftAlign = toggle("LeftAlign", QStringLiteral("L"));
   CenterAlign = toggle("CenterAlign", QStringLiteral("C"));
   RightAlign = toggle("RightAlign", QStringLiteral("R"));
+  btnFont->setAccessibleName(tr("Font"));
+  BoldButton->setAccessibleName(tr("Bold"));
+  ItalicButton->setAccessibleName(tr("Italic"));
+  UnderlineButton->setAccessibleName(tr("Underline"));
+  LeftAlign->setAccessibleName(tr("Align left"));
+  CenterAlign->setAccessibleName(tr("Centre"));
+  RightAlign->setAccessibleName(tr("Align right"));
   auto* row = new QHBoxLayout(Panel4);
   row->setContentsMargins(2, 0, 2, 0);
   for (QToolButton* b :
@@ -140,20 +147,18 @@ QWidget* TextEditorWindow::bottomBar() {
 
 void TextEditorWindow::addEditMenu() {
   auto* bar = new QMenuBar(this);
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  actUndo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), Editor,
-                            &QTextEdit::undo);
-  actClear =
-      edit->addAction(QStringLiteral("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] {
-        Editor->clear();
-        Editor->document()->setModified(false);
-      });
-  actCut = edit->addAction(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), Editor,
-                           &QTextEdit::cut);
-  actCopy = edit->addAction(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Editor,
-                            &QTextEdit::copy);
-  actPaste = edit->addAction(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Editor,
-                             &QTextEdit::paste);
+  QMenu* edit = bar->addMenu(tr("&Edit"));
+  actUndo =
+      edit->addAction(tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), Editor, &QTextEdit::undo);
+  actClear = edit->addAction(tr("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] {
+    Editor->clear();
+    Editor->document()->setModified(false);
+  });
+  actCut = edit->addAction(tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), Editor, &QTextEdit::cut);
+  actCopy =
+      edit->addAction(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Editor, &QTextEdit::copy);
+  actPaste =
+      edit->addAction(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Editor, &QTextEdit::paste);
   layout()->setMenuBar(bar);
   actUndo->setEnabled(false);
   actCut->setEnabled(false);

@@ -41,6 +41,7 @@ PalettePanel::PalettePanel(QWidget* parent)
       m_scroll(new QScrollBar(Qt::Vertical, m_scrollBox)),
       m_surface(new PaletteSurface(*this, this)) {
   setObjectName(QStringLiteral("picListBox"));
+  setAccessibleName(tr("Palette"));
   m_scrollBox->setObjectName(QStringLiteral("picScrollBox"));
   m_scroll->setObjectName(QStringLiteral("scrListBox"));
   m_scroll->setMaximum(0);
@@ -100,7 +101,7 @@ void PalettePanel::pressAt(int y, Qt::MouseButton button, QPoint global) {
     const int r = rowAt(y);
     if (y >= 0 && r <= lastThread()) pick(r);
   } catch (const std::exception&) {
-    showMessage(QStringLiteral("error in palette listbox"));
+    showMessage(tr("error in palette listbox"));
   }
   if (button == Qt::RightButton) emit menuRequested(global);
 }

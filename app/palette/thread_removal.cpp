@@ -1,5 +1,7 @@
 #include "thread_removal.h"
 
+#include <QCoreApplication>
+
 #include "editor.h"
 #include "engine.h"
 #include "engine_values.h"
@@ -22,9 +24,11 @@ void MarkUsedColours(editor::Editor& editor) {
 bool RemoveThread(editor::Editor& editor, int c, bool noQuestion) {
   if (lastThread() <= 1 || c < 1 || c > lastThread()) return false;
   if (!noQuestion &&
-      prompter().message(QStringLiteral("Are you SURE you wish to remove this thread,\nand all the "
-                                        "stitches which use it?"),
-                         DefaultTitle, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
+      prompter().message(
+          QCoreApplication::translate("wz::palette::Commands",
+                                      "Are you SURE you wish to remove this thread,\nand all the "
+                                      "stitches which use it?"),
+          DefaultTitle, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
     return false;
   const auto colour = static_cast<int16_t>(c);
   editor.doc.DesignBackStitches.RemoveColourNumber(colour, true);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "accessible_names.h"
 #include "latin1_fields.h"
 #include "page_map.h"
 #include "print_control.h"
@@ -82,6 +83,12 @@ PrintStudio::PrintStudio(StudioDesign design, QWidget* parent)
   connectControls();
   m_loading = false;
   drawPageMap(true);
+  nameForScreenReaders(*this, {{"cmbStyle", tr("Style")},
+                               {"cmbSize", tr("Squares / in")},
+                               {"txtFooter(0)", tr("Left footer")},
+                               {"txtFooter(1)", tr("Middle footer")},
+                               {"txtFooter(2)", tr("Right footer")},
+                               {"cmbprevzoom", tr("Zoom")}});
 }
 
 PrintStudio::~PrintStudio() = default;
@@ -102,15 +109,15 @@ QWidget* PrintStudio::optionsPanel() {
   imgStyle = new QLabel;
   imgStyle->setObjectName(QStringLiteral("imgStyle"));
   imgStyle->setFixedSize(24, 24);
-  column->addWidget(framed(QStringLiteral("Style"), cmbStyle, imgStyle));
+  column->addWidget(framed(tr("Style"), cmbStyle, imgStyle));
   cmbSize = list("cmbSize", SquaresPerInch);
-  column->addWidget(framed(QStringLiteral("Squares / in"), cmbSize));
+  column->addWidget(framed(tr("Squares / in"), cmbSize));
   for (std::size_t i = 0; i < m_checks.size(); ++i) {
-    m_checks[i] = new QCheckBox(QString::fromLatin1(CheckSettings[i].caption));
+    m_checks[i] = new QCheckBox(tr(CheckSettings[i].caption));
     m_checks[i]->setObjectName(QString::fromLatin1(CheckSettings[i].name));
     column->addWidget(m_checks[i]);
   }
-  auto* footerFrame = new QGroupBox(QStringLiteral("Footer details (left/middle/right)"));
+  auto* footerFrame = new QGroupBox(tr("Footer details (left/middle/right)"));
   auto* fields = new QVBoxLayout(footerFrame);
   for (int i = 0; i < 3; ++i) {
     txtFooter[i] = new QLineEdit;
@@ -128,32 +135,32 @@ QWidget* PrintStudio::statusStrip() {
   auto* strip = new QWidget;
   auto* row = new QHBoxLayout(strip);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel(QStringLiteral("Zoom")));
+  row->addWidget(new QLabel(tr("Zoom")));
   cmbprevzoom = list("cmbprevzoom", ZoomList);
   row->addWidget(cmbprevzoom);
   picPrintOpts = new QWidget;
   picPrintOpts->setObjectName(QStringLiteral("picPrintOpts"));
   auto* opts = new QHBoxLayout(picPrintOpts);
   opts->setContentsMargins(0, 0, 0, 0);
-  opts->addWidget(button("btnPrintNow", QStringLiteral("Print")));
-  opts->addWidget(button("btnPreview", QStringLiteral("Preview")));
-  opts->addWidget(button("btnPageSetup", QStringLiteral("Page Setup")));
-  opts->addWidget(button("btnPrintSetup", QStringLiteral("Print Setup")));
+  opts->addWidget(button("btnPrintNow", tr("Print")));
+  opts->addWidget(button("btnPreview", tr("Preview")));
+  opts->addWidget(button("btnPageSetup", tr("Page Setup")));
+  opts->addWidget(button("btnPrintSetup", tr("Print Setup")));
   picPrevbuttons = new QWidget;
   picPrevbuttons->setObjectName(QStringLiteral("picPrevbuttons"));
   auto* prev = new QHBoxLayout(picPrevbuttons);
   prev->setContentsMargins(0, 0, 0, 0);
-  prev->addWidget(button("btnPrev", QStringLiteral("< Prev")));
-  prev->addWidget(button("btnNext", QStringLiteral("Next >")));
-  prev->addWidget(button("btnPrintSingle", QStringLiteral("Print This")));
-  prev->addWidget(button("btnPrintAll", QStringLiteral("Print All")));
+  prev->addWidget(button("btnPrev", tr("< Prev")));
+  prev->addWidget(button("btnNext", tr("Next >")));
+  prev->addWidget(button("btnPrintSingle", tr("Print This")));
+  prev->addWidget(button("btnPrintAll", tr("Print All")));
   lblPage = new QLabel;
   lblPage->setObjectName(QStringLiteral("lblPage"));
   prev->addWidget(lblPage);
   row->addWidget(picPrintOpts);
   row->addWidget(picPrevbuttons);
   row->addStretch(1);
-  btnClose = button("btnClose", QStringLiteral("Close"));
+  btnClose = button("btnClose", tr("Close"));
   row->addWidget(btnClose);
   return strip;
 }
@@ -227,7 +234,7 @@ void PrintStudio::showStylePicture() {
 }
 
 QString pageOfPages(int page, int pages) {
-  return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+  return PrintStudio::tr("Page %1 of %2").arg(page).arg(pages);
 }
 
 void PrintStudio::showPageNumber(int page) { lblPage->setText(pageOfPages(page, vp->pageCount())); }

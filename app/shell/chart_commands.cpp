@@ -1,6 +1,7 @@
 #include "chart_commands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
@@ -34,12 +35,15 @@ namespace {
 void reportUnreadable(const ChartReading& r) {
   switch (r.problem) {
     case ChartProblem::NotAChart:
-      showMessage(QStringLiteral("This is not a valid Weftanza Studio chart."), MsgIcon::Critical);
+      showMessage(
+          QCoreApplication::translate("wz::Commands", "This is not a valid Weftanza Studio chart."),
+          MsgIcon::Critical);
       break;
     case ChartProblem::BadVersion:
-      showMessage(
-          QStringLiteral("Unrecognised version: %1\nUnable to continue loading.").arg(r.version),
-          MsgIcon::Critical);
+      showMessage(QCoreApplication::translate(
+                      "wz::Commands", "Unrecognised version: %1\nUnable to continue loading.")
+                      .arg(r.version),
+                  MsgIcon::Critical);
       break;
     case ChartProblem::Damaged:
     case ChartProblem::None:
@@ -133,10 +137,12 @@ bool SaveChart(CommandContext& c, const QString& path) {
   const SaveOutcome outcome = writeDesignChart(path, c.editor.doc);
   busy.release();
   if (!outcome.saved) {
-    showMessage(QStringLiteral("The chart could not be saved to %1: %2. The file on disk is "
-                               "unchanged.")
-                    .arg(path, outcome.reason),
-                MsgIcon::Critical);
+    showMessage(
+        QCoreApplication::translate("wz::Commands",
+                                    "The chart could not be saved to %1: %2. The file on disk is "
+                                    "unchanged.")
+            .arg(path, outcome.reason),
+        MsgIcon::Critical);
     return false;
   }
   if (!c.places.isBookmarkOrRedo(path)) {
@@ -153,8 +159,10 @@ namespace {
 void writeThumbnail(const QImage& thumbnail, const QString& name) {
   QString reason;
   if (!saveDesignPicture(thumbnail, name, &reason))
-    showMessage(QStringLiteral("The chart was saved, but its thumbnail could not be written to "
-                               "%1: %2.")
+    showMessage(QCoreApplication::translate(
+                    "wz::Commands",
+                    "The chart was saved, but its thumbnail could not be written to "
+                    "%1: %2.")
                     .arg(name, reason),
                 MsgIcon::Exclamation);
 }
@@ -221,10 +229,12 @@ void openRecent(CommandContext& c, const QString& tool) {
   const QString path = RecentFiles::pathOf(c.bar, tool);
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
-    showMessage(QStringLiteral("%1 was not found, so it has been taken off the list of recent "
-                               "files.")
-                    .arg(path),
-                MsgIcon::Exclamation);
+    showMessage(
+        QCoreApplication::translate("wz::Commands",
+                                    "%1 was not found, so it has been taken off the list of recent "
+                                    "files.")
+            .arg(path),
+        MsgIcon::Exclamation);
     if (c.recent) c.recent->remove(path);
     return;
   }

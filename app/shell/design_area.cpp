@@ -55,7 +55,8 @@ DesignArea::DesignArea(QWidget* parent)
   vScroll->setSingleStep(5);
   vScroll->setPageStep(10);
   home->setObjectName("home_button");
-  home->setToolTip(QStringLiteral("Return to top left corner of design"));
+  home->setToolTip(tr("Return to top left corner of design"));
+  home->setAccessibleName(home->toolTip());
   home->setIcon(homeIcon());
   home->setIconSize(QSize(12, 12));  // fits a scroll bar's height
   strip->setObjectName("guide1");

@@ -1,5 +1,7 @@
 // The Edit menu's moves of the whole design: auto centre, move to the top
 // left, and crop to the used area (which offers a bookmark first).
+#include <QCoreApplication>
+
 #include "command_registry.h"
 #include "design_engine.h"
 #include "design_moves.h"
@@ -15,12 +17,14 @@ namespace {
 QString cropQuestion(int undoLevels) {
   const QString reach =
       undoLevels > 1
-          ? QStringLiteral(
-                "Cropping the design can be undone while it is among the last %1 "
-                "changes.\n")
+          ? QCoreApplication::translate(
+                "wz::Commands",
+                "Cropping the design can be undone while it is among the last %1 changes.\n")
                 .arg(undoLevels)
-          : QStringLiteral("Cropping the design can be undone only until the next change.\n");
-  return reach + QStringLiteral("Would you like to record a bookmark at this point?");
+          : QCoreApplication::translate(
+                "wz::Commands", "Cropping the design can be undone only until the next change.\n");
+  return reach + QCoreApplication::translate("wz::Commands",
+                                             "Would you like to record a bookmark at this point?");
 }
 
 void autoCentre(CommandContext& c) {

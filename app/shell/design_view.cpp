@@ -26,6 +26,7 @@ const QColor RubberColour(18, 255, 255);
 
 DesignView::DesignView(QWidget* parent) : QWidget(parent) {
   setObjectName("maingrid");
+  setAccessibleName(tr("Design"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the info text follows the pointer
   setFocusPolicy(Qt::ClickFocus);

@@ -1,4 +1,5 @@
 // File commands: new design and exit; and ClearDesign.
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "action_bar.h"
@@ -22,7 +23,9 @@ namespace {
 
 // The old design stays in the undo snapshot, so Undo brings it back whole.
 void newDesign(CommandContext& c) {
-  if (!offerToSave(c, QStringLiteral("About to clear the screen!"), MsgIcon::Critical)) return;
+  if (!offerToSave(c, QCoreApplication::translate("wz::Commands", "About to clear the screen!"),
+                   MsgIcon::Critical))
+    return;
   c.editor.StoreUndo();
   c.shell.askNewDesignSize();
   applyStartupSettings(c);

@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTextBrowser>
 
@@ -14,7 +15,7 @@ void showHelpWindow(QWidget* owner, const QString& helpFile) {
     window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("helpWindow");
-    window->setWindowTitle(QStringLiteral("Weftanza Studio Help"));
+    window->setWindowTitle(QCoreApplication::translate("wz::Commands", "Weftanza Studio Help"));
     window->resize(640, 720);
   }
   // A help page is a few hundred kilobytes; a file far larger is no help file.
@@ -22,7 +23,9 @@ void showHelpWindow(QWidget* owner, const QString& helpFile) {
   if (const std::optional<QByteArray> text = platform::readPlainFile(helpFile, MaxHelpBytes))
     window->setHtml(QString::fromUtf8(*text));
   else
-    window->setPlainText(QStringLiteral("The help file %1 cannot be found.").arg(helpFile));
+    window->setPlainText(
+        QCoreApplication::translate("wz::Commands", "The help file %1 cannot be found.")
+            .arg(helpFile));
   window->show();
   window->raise();
 }

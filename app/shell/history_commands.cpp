@@ -1,4 +1,5 @@
 // Undo and redo, bookmarks and the bookmark reminder.
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <optional>
@@ -126,9 +127,11 @@ void rebuildBookmarkMenu(platform::ActionBar& bar, const DataPlaces& places) {
 
 void checkReminder(CommandContext& c) {
   if (!c.reminder.due(c.state.ReminderOn, c.editor.doc.ChartDirty == 1)) return;
-  if (prompter().message(QStringLiteral("It has been 10 or more minutes since you last SAVED.\n"
-                                        "Would you like to update the BookMark?"),
-                         DefaultTitle, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes)
+  if (prompter().message(
+          QCoreApplication::translate("wz::Commands",
+                                      "It has been 10 or more minutes since you last SAVED.\n"
+                                      "Would you like to update the BookMark?"),
+          DefaultTitle, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes)
     RecordBookmark(c);
 }
 

@@ -1,4 +1,6 @@
 // The stretch of the design for knitting tension.
+#include <QCoreApplication>
+
 #include "busy_window.h"
 #include "command_registry.h"
 #include "design_engine.h"
@@ -15,7 +17,8 @@ namespace {
 // loses the design's bottom rows with their stitches: the user decides.
 bool cutAccepted(const editor::KnitRows& rows, float ratio) {
   const QString text =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "wz::Commands",
           "Stretched by %1, this design would be more than %2 rows high, the most a design can "
           "have.\nEverything below row %3 of the design (stitches, backstitches, knots and "
           "beads) would be lost.\n\nStretch the design all the same?")

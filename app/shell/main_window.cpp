@@ -25,8 +25,8 @@
 #include "help_window.h"
 #include "history.h"
 #include "message_file.h"
-#include "oxs_commands.h"
 #include "new_size_dialog.h"
+#include "oxs_commands.h"
 #include "palette_entry.h"
 #include "palette_file.h"
 #include "palette_panel.h"
@@ -103,7 +103,7 @@ Mainform::Mainform(AppState state)
       m_commands(allCommands()),
       m_recovery(m_context, m_recoveryStore, recoveryIntervalSeconds()) {
   setObjectName("Mainform");
-  setWindowTitle(QStringLiteral("Weftanza Studio by Pellinor Software"));
+  setWindowTitle(tr("Weftanza Studio by Pellinor Software"));
   buildControls();
 }
 
@@ -447,8 +447,7 @@ void Mainform::resetNewDesign() {
   m_editor.doc.ChartDirty = 0;
   m_view->setEnabled(false);
   if (messages().load(m_state.AppDir) == MessageTable::LoadResult::TooShort) {
-    showMessage(QStringLiteral("Can't open message file!"), MsgIcon::None,
-                QStringLiteral("File/s missing:"));
+    showMessage(tr("Can't open message file!"), MsgIcon::None, tr("File/s missing:"));
     throw StartupAbort{MessageFileFailureExit};
   }
   m_reminder.restart();
@@ -472,7 +471,7 @@ void Mainform::activate(int screenWidth) {
       setTool(*m_bar, "popEdit", "btnUndo", [](platform::Tool& t) { t.setEnabled(false); });
     }
   } catch (const std::exception&) {
-    showMessage(QStringLiteral("Error Code FA1"));
+    showMessage(tr("Error Code FA1"));
   }
 }
 

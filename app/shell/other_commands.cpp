@@ -1,4 +1,6 @@
 // Palette files and help.
+#include <QCoreApplication>
+
 #include "about_box.h"
 #include "app_state.h"
 #include "chart_commands.h"
@@ -19,9 +21,11 @@ namespace {
 // before the load stays in the undo snapshot.
 void loadPalette(CommandContext& c) {
   if (c.editor.doc.ChartDirty == 1) {
-    switch (prompter().message(QStringLiteral("Loading another palette will erase the\ncurrent "
-                                              "chart. Would you like to save your work first?"),
-                               DefaultTitle, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    switch (prompter().message(
+        QCoreApplication::translate("wz::Commands",
+                                    "Loading another palette will erase the\ncurrent "
+                                    "chart. Would you like to save your work first?"),
+        DefaultTitle, MsgIcon::Question, MsgButtons::YesNoCancel)) {
       case MsgAnswer::Yes:
         if (!saveUnderItsName(c)) return;
         break;

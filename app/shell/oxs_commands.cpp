@@ -1,5 +1,6 @@
 #include "oxs_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,8 +48,10 @@ void exportOxs(CommandContext& c) {
     why = saveDesignFile(name, c.editor.doc);
   }
   if (!why.isEmpty())
-    showMessage(QStringLiteral("The design could not be exported to %1: %2. The file on disk is "
-                               "unchanged.")
+    showMessage(QCoreApplication::translate(
+                    "wz::Commands",
+                    "The design could not be exported to %1: %2. The file on disk is "
+                    "unchanged.")
                     .arg(name, why),
                 MsgIcon::Critical);
 }
@@ -64,7 +67,8 @@ bool ImportOxs(CommandContext& c, const QString& path) {
     reading = readOxsFile(path);
   }
   if (!reading.chart) {
-    showMessage(QStringLiteral("%1 cannot be opened: %2.").arg(path, reading.problem),
+    showMessage(QCoreApplication::translate("wz::Commands", "%1 cannot be opened: %2.")
+                    .arg(path, reading.problem),
                 MsgIcon::Critical);
     return false;
   }

@@ -2,6 +2,7 @@
 // threads, removing threads, alternative colours, conversion to another
 // maker's catalogue, the sorts, and the flash of the current colour.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "action_bar.h"
@@ -91,7 +92,8 @@ void sortPalette(CommandContext& c, palette::PaletteOrder order) {
 void convert(CommandContext& c, int number) {
   const ThreadCatalogue& catalogue = c.catalogues.catalogue(number);
   if (catalogue.threads.empty()) {
-    showMessage(QStringLiteral("The %1 catalogue holds no threads, so nothing was converted.")
+    showMessage(QCoreApplication::translate(
+                    "wz::Commands", "The %1 catalogue holds no threads, so nothing was converted.")
                     .arg(QString::fromLatin1(catalogueTable()[std::size_t(number - 1)].tab)));
   } else {
     c.editor.StoreUndo();

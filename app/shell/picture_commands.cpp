@@ -1,5 +1,6 @@
 // The design as a picture: the full view, the frame gallery and the view
 // exported to a file.
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -54,7 +55,7 @@ void exportView(CommandContext& c, int style) {
   const QString name = c.chooser.GetFile(c.window, style, image);
   if (name.isEmpty()) return;
   if (!writePicture(image, name, style != 999))
-    showMessage(QStringLiteral("An error occured while saving!"));
+    showMessage(QCoreApplication::translate("wz::Commands", "An error occured while saving!"));
 }
 
 constexpr int MaxCellPixels = 40;
@@ -66,15 +67,17 @@ constexpr int MaxPictureSide = 32767;
 // said so).
 std::optional<int> askCellPixels(const CommandContext& c) {
   const std::optional<QString> typed =
-      prompter().input(QStringLiteral("Pixels per stitch cell, 1 to %1 (the view shows %2):")
+      prompter().input(QCoreApplication::translate(
+                           "wz::Commands", "Pixels per stitch cell, 1 to %1 (the view shows %2):")
                            .arg(MaxCellPixels)
                            .arg(c.editor.view.ZoomPixels),
-                       QStringLiteral("Export the Whole Design"));
+                       QCoreApplication::translate("wz::Commands", "Export the Whole Design"));
   if (!typed) return std::nullopt;
   bool ok = false;
   const int cell = typed->trimmed().toInt(&ok);
   if (ok && cell >= 1 && cell <= MaxCellPixels) return cell;
-  showMessage(QStringLiteral("The cell size must be a whole number from 1 to %1 pixels.")
+  showMessage(QCoreApplication::translate(
+                  "wz::Commands", "The cell size must be a whole number from 1 to %1 pixels.")
                   .arg(MaxCellPixels),
               MsgIcon::Exclamation);
   return std::nullopt;
@@ -91,12 +94,14 @@ void exportWholeDesign(CommandContext& c) {
   const std::optional<int> cell = askCellPixels(c);
   if (!cell) return;
   if (!fits(*cell)) {
-    showMessage(QStringLiteral("At %1 pixels a cell the picture of %2 x %3 cells would be too "
-                               "large: choose a smaller cell size.")
-                    .arg(*cell)
-                    .arg(eng::boundsX())
-                    .arg(eng::boundsY()),
-                MsgIcon::Exclamation);
+    showMessage(
+        QCoreApplication::translate("wz::Commands",
+                                    "At %1 pixels a cell the picture of %2 x %3 cells would be too "
+                                    "large: choose a smaller cell size.")
+            .arg(*cell)
+            .arg(eng::boundsX())
+            .arg(eng::boundsY()),
+        MsgIcon::Exclamation);
     return;
   }
   const QString name = c.chooser.GetFile(c.window, PngPictureStyle);
@@ -107,7 +112,7 @@ void exportWholeDesign(CommandContext& c) {
     picture = c.shell.wholeDesignPicture(*cell);
   }
   if (picture.isNull() || !writePicture(picture, name, false))
-    showMessage(QStringLiteral("An error occured while saving!"));
+    showMessage(QCoreApplication::translate("wz::Commands", "An error occured while saving!"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ Ruler::Ruler(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), m_orientation(orientation) {
   setObjectName(orientation == Qt::Horizontal ? "horiz_ruler" : "Vert_ruler");
   setMouseTracking(true);  // moves without a button: the bookmark reminder listens
-  setToolTip(QStringLiteral("Scale"));
+  setToolTip(tr("Scale"));
 }
 
 // Every full redraw of the view redraws the rulers; most leave them as they were.

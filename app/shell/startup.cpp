@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "switches.h"
 #include "symbol_font.h"
 #include "text_editor_window.h"
+#include "translation.h"
 
 namespace wz {
 
@@ -38,7 +40,7 @@ bool supportFilesPresent(const QString& appDir) {
 bool displayCheck(const EntryEnvironment& env, AppState& state) {
   trace(state, QStringLiteral("Check Video"));
   if (env.displayDepth <= 0) {
-    showMessage(QStringLiteral("Error code CS1"));
+    showMessage(QCoreApplication::translate("wz::Commands", "Error code CS1"));
     return false;
   }
   state.DisplayScale = static_cast<float>(env.displayDpi / 96.0);
@@ -69,15 +71,18 @@ bool entryChecks(const EntryEnvironment& env, AppState& state) {
   QDir::setCurrent(env.appDir);
   readSwitches(env.arguments, state);
   if (!supportFilesPresent(env.appDir)) {
-    showMessage(QStringLiteral("Start up directory is incorrect.\nUnable to find support files"),
-                MsgIcon::Critical);
+    showMessage(
+        QCoreApplication::translate(
+            "wz::Commands", "Start up directory is incorrect.\nUnable to find support files"),
+        MsgIcon::Critical);
     return false;
   }
   trace(state, QStringLiteral("Main"));
   if (!displayCheck(env, state)) {
-    showMessage(QStringLiteral("Your screen is not set up for Hi_Color!\n"
-                               "Go to DISPLAY in Control Panel..\n"
-                               "Set up Hi-Color in the Settings tab."),
+    showMessage(QCoreApplication::translate("wz::Commands",
+                                            "Your screen is not set up for Hi_Color!\n"
+                                            "Go to DISPLAY in Control Panel..\n"
+                                            "Set up Hi-Color in the Settings tab."),
                 MsgIcon::Exclamation);
     return false;
   }
@@ -91,6 +96,7 @@ bool entryChecks(const EntryEnvironment& env, AppState& state) {
 
 int runProgram(const EntryEnvironment& env) {
   QApplication::setStyle(new DrawnStyle);
+  installTranslation(env.appDir, QLocale::system());
   AppState state;
   if (!entryChecks(env, state)) return StartupFailureExit;
   eng::bindEngineLibrary((env.appDir + EngineLibraryName).toStdString());
@@ -103,7 +109,8 @@ int runProgram(const EntryEnvironment& env) {
   } catch (const StartupAbort& abort) {
     return abort.exitCode;
   } catch (const std::exception&) {
-    showMessage(QStringLiteral("Error in loading main form"), MsgIcon::Critical);
+    showMessage(QCoreApplication::translate("wz::Commands", "Error in loading main form"),
+                MsgIcon::Critical);
     return StartupFailureExit;
   }
   // Without a window manager "maximised" means nothing: fill the screen anyway.

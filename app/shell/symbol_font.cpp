@@ -1,5 +1,6 @@
 #include "symbol_font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -18,8 +19,10 @@ void offerSymbolFontInstall(bool installed, const QString& appDir,
   if (installed) return;
   const MsgAnswer answer = prompter().message(
       SymbolFontName +
-          QStringLiteral(" font not installed.\nWould you like to try to install it now?"),
-      QStringLiteral("Problem:"), MsgIcon::Question, MsgButtons::YesNo);
+          QCoreApplication::translate(
+              "wz::Commands", " font not installed.\nWould you like to try to install it now?"),
+      QCoreApplication::translate("wz::Commands", "Problem:"), MsgIcon::Question,
+      MsgButtons::YesNo);
   if (answer == MsgAnswer::Yes) start(appDir + FontInstallerProgram);
 }
 

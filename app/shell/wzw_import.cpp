@@ -1,5 +1,6 @@
 #include "wzw_import.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "bookmark_reminder.h"
@@ -80,8 +81,8 @@ std::optional<std::vector<NewThread>> findThreads(CommandContext& c, const WzwPa
       threads.push_back({found->number, found->name, found->colour, old.symbol});
       continue;
     }
-    if (prompter().message(QStringLiteral("Unknown thread : ") + key, DefaultTitle, MsgIcon::None,
-                           MsgButtons::OkCancel) != MsgAnswer::Ok)
+    if (prompter().message(QCoreApplication::translate("wz::Commands", "Unknown thread : ") + key,
+                           DefaultTitle, MsgIcon::None, MsgButtons::OkCancel) != MsgAnswer::Ok)
       return std::nullopt;
     threads.push_back({key, {}, Black, old.symbol});
   }

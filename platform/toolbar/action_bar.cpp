@@ -187,12 +187,14 @@ void ActionBar::build(Band& band) {
     case BandKind::ToolBar:
       band.m_toolBar = m_window->addToolBar(band.caption());
       band.m_toolBar->setObjectName(band.name());
+      band.m_toolBar->setAccessibleName(band.caption());
       break;
     case BandKind::Menu:
     case BandKind::SubMenu:
     case BandKind::Popup:
       band.m_menu = new QMenu(band.caption(), m_window);
       band.m_menu->setObjectName(band.name());
+      band.m_menu->setAccessibleName(band.caption().isEmpty() ? band.name() : band.caption());
       connect(band.m_menu, &QMenu::aboutToShow, this, [this, &band] { emit bandOpening(&band); });
       connect(band.m_menu, &QMenu::aboutToHide, this, [this, &band] { emit bandClosed(&band); });
       connect(band.m_menu, &QMenu::hovered, this, [this, &band](QAction* a) {
@@ -228,6 +230,7 @@ void ActionBar::makeTool(Band& band, Tool& tool) {
       tool.m_combo = new QComboBox(parent);
       tool.m_combo->setObjectName(tool.name());
       tool.m_combo->setToolTip(tool.m_spec.caption);
+      tool.m_combo->setAccessibleName(tool.m_spec.caption);
       connect(tool.m_combo, &QComboBox::currentIndexChanged, this,
               [this, &tool] { emit comboSelectionChanged(&tool); });
       // A pick from a list in a menu is the menu's choice: the menu closes
