@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "file_lock.h"
 #include "palette_file.h"
 
 namespace wz {
@@ -66,16 +67,7 @@ namespace {
 
 // The open lock file of `owned` (its name and ".lock") when no one else
 // holds it, else -1.
-int takeLock(const QString& owned) {
-  const QByteArray path = QFile::encodeName(owned + CopyLock::LockSuffix);
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
+int takeLock(const QString& owned) { return takeFileLock(owned + CopyLock::LockSuffix); }
 
 // Whoever holds the lock owns REDO.CHART; it is given up with the places.
 std::shared_ptr<CopyLock> claimCopyLock(const QString& chart, bool privateFile) {

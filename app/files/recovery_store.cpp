@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "file_lock.h"
 #include "platform/whole_file.h"
 
 namespace wz {
@@ -18,18 +19,6 @@ namespace {
 const QString ChartSuffix = QStringLiteral(".CHART"), InfoSuffix = QStringLiteral(".info"),
               LockSuffix = QStringLiteral(".lock");
 constexpr qint64 MaxInfoBytes = 64 * 1024;
-
-// The open lock file when no one else holds it, else -1.
-int takeLock(const QString& lockFile) {
-  const QByteArray path = QFile::encodeName(lockFile);
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 // The name without ".CHART": R<copy name>.
 QString baseOf(const QString& chart) {
@@ -72,7 +61,7 @@ std::optional<RecoveryInfo> decodeRecoveryInfo(const QByteArray& bytes) {
 RecoveryStore::RecoveryStore(const QString& dataFolder, const QString& copy)
     : m_folder(dataFolder + QStringLiteral("RECOVERY/")), m_name(QStringLiteral("R") + copy) {
   QDir().mkpath(m_folder);
-  m_lock = takeLock(m_folder + m_name + LockSuffix);
+  m_lock = takeFileLock(m_folder + m_name + LockSuffix);
 }
 
 RecoveryStore::~RecoveryStore() {
@@ -111,7 +100,7 @@ QStringList RecoveryStore::orphans() const {
   const QDir folder(m_folder);
   for (const QString& entry : folder.entryList(QDir::Files, QDir::Name)) {
     if (!name.match(entry).hasMatch() || m_folder + entry == chartPath()) continue;
-    const int fd = takeLock(baseOf(m_folder + entry) + LockSuffix);
+    const int fd = takeFileLock(baseOf(m_folder + entry) + LockSuffix);
     if (fd < 0) continue;  // its run is still going
     ::close(fd);
     found << m_folder + entry;
@@ -123,7 +112,7 @@ QStringList RecoveryStore::orphans() const {
 // finds the file gone. The orphan's lock file goes while it is held.
 bool RecoveryStore::claim(const QString& orphan) {
   const QString base = baseOf(orphan);
-  const int fd = takeLock(base + LockSuffix);
+  const int fd = takeFileLock(base + LockSuffix);
   if (fd < 0) return false;
   const bool claimed = renameFile(orphan, chartPath());
   if (claimed) {
