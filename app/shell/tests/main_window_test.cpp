@@ -89,9 +89,10 @@ TEST_F(MainWindowTest, TheToolbarLayoutSurvivesARestart) {
   EXPECT_FALSE(again.bar().band("bndView")->visible());
 }
 
-// A layout saved before the whole-design export existed: it holds the
-// bands' places, the tools come from the program, so the new entry shows.
-TEST_F(MainWindowTest, AnEarlierLayoutFileShowsTheWholeDesignExport) {
+// A layout saved before the whole-design export, the preferences and the
+// OXS export existed: it holds the bands' places, the tools come from the
+// program, so the new entries show.
+TEST_F(MainWindowTest, AnEarlierLayoutFileShowsTheNewEditEntries) {
   QByteArray saved;
   {
     QDataStream s(&saved, QIODevice::WriteOnly);
@@ -114,6 +115,10 @@ TEST_F(MainWindowTest, AnEarlierLayoutFileShowsTheWholeDesignExport) {
     if (edit->tool(i)->name() == "mnuExportWhole") whole = i;
   }
   EXPECT_EQ(whole, graphic + 1) << "beside the other export";
+  ASSERT_NE(edit->tool("mnuExportOxs"), nullptr);
+  platform::Tool* preferences = edit->tool("mnuPreferences");
+  ASSERT_NE(preferences, nullptr);
+  EXPECT_TRUE(preferences->enabled());
 }
 
 TEST_F(MainWindowTest, ADamagedLayoutFileIsIgnored) {

@@ -57,26 +57,6 @@ TEST_F(UndoLevelsTest, ThePreferencesDialogStoresTheLevels) {
   EXPECT_EQ(loadWindow().editor().undoLevels(), 100) << "read again at start";
 }
 
-// A layout saved before the preferences existed keeps the bands' places; the
-// tools come from the program, so the entry shows.
-TEST_F(UndoLevelsTest, AnEarlierLayoutFileShowsThePreferences) {
-  QByteArray saved;
-  {
-    QDataStream s(&saved, QIODevice::WriteOnly);
-    const QStringList bands = {"bndToolbar", "bndView", "MnuBand1", "popFile", "popEdit"};
-    s << QByteArray("WZLYT") << qint32(2) << qint32(bands.size());
-    for (const QString& band : bands)
-      s << band << (band != "bndView") << qint32(band.startsWith("bnd") ? Qt::TopToolBarArea : 0)
-        << false;
-  }
-  writeFile("STUDIO.LYT", saved);
-  Mainform& w = loadWindow();
-  EXPECT_FALSE(w.bar().band("bndView")->visible()) << "the file was loaded";
-  platform::Tool* preferences = w.bar().band("popEdit")->tool("mnuPreferences");
-  ASSERT_NE(preferences, nullptr);
-  EXPECT_TRUE(preferences->enabled());
-}
-
 TEST_F(UndoLevelsTest, UndoAndRedoStepThroughTheHistoryWithoutTheRedoFile) {
   Mainform& w = windowWithLevels(5);
   for (int k = 1; k <= 3; ++k) paint(w, k, k);
