@@ -142,7 +142,6 @@ void Mainform::connectBar() {
 
 bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }
 
-
 // Without SANE there is nothing to scan with or choose. SANE and the
 // libraries it pulls in are loaded only when the Import menu first opens,
 // so a start-up that never scans never pays for them.
@@ -365,10 +364,14 @@ void Mainform::load() {
   // recovery copy has been offered.
   const bool recovered = offerRecovery(m_context, m_recoveryStore);
   deleteOldBookmarks(m_places);
-  if (!recovered && !openStartChart()) askNewDesignSize();
+  const bool opened = !recovered && openStartChart();
+  if (!recovered && !opened) askNewDesignSize();
+  // A recovered or imported design has not been saved anywhere yet; a chart
+  // just read and a new design have nothing to save.
+  const bool unsaved = recovered || (opened && isOxsFile(m_state.StartChart));
   LayoutDesignView();
   m_state.WindowReady = true;
-  m_editor.doc.ChartDirty = recovered ? 1 : 0;
+  m_editor.doc.ChartDirty = unsaved ? 1 : 0;
   m_recovery.start();
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   setTool(*m_bar, "popView", "mnuGrid",

@@ -75,8 +75,9 @@ TEST_F(OxsCommandsTest, OpenTakesAnOxsFileAsANewChangedUnnamedDesign) {
 
 TEST_F(OxsCommandsTest, AFileThatCannotBeReadIsRefusedWithItsReasonAndTheDesignStays) {
   Mainform& w = windowWithADesign();
-  writeFile("bad.oxs", "<chart><palette><palette_item/></palette><fullstitches>"
-                       "<stitch x=\"1\" y=\"1\" palindex=\"7\"/></fullstitches></chart>");
+  writeFile("bad.oxs",
+            "<chart><palette><palette_item/></palette><fullstitches>"
+            "<stitch x=\"1\" y=\"1\" palindex=\"7\"/></fullstitches></chart>");
   open(w, "bad.oxs");
   EXPECT_EQ(eng::cell(0, 0), (eng::Cell{1, 0, 0}));
   EXPECT_EQ(w.editor().doc.ChartComments, "The old chart's comments");
@@ -106,9 +107,10 @@ TEST_F(OxsCommandsTest, AnOxsFileNamedOnTheCommandLineIsOpened) {
   writeFile("rose.oxs", Rose);
   AppState state;
   state.StartChart = appDir_ + "rose.oxs";
-  loadWindow(state);
+  Mainform& w = loadWindow(state);
   EXPECT_EQ(eng::boundsX(), 30);
   EXPECT_EQ(eng::palNumber(eng::cell(3, 4).Color1), "DMC    321");
+  EXPECT_EQ(w.editor().doc.ChartDirty, 1) << "an imported design is not yet saved anywhere";
 }
 
 }  // namespace
