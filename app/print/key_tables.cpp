@@ -91,6 +91,12 @@ PrintDocument::CellHook keyCellHook(PrintDocument& doc, const std::vector<KeyEnt
       doc.setBrushColour(colour);
       doc.setBrushStyle(0);
       doc.setPenStyle(5);
+      // A white swatch on white paper would not show at all.
+      if (isLightColour(colour)) {
+        doc.setPenColour(platform::Black);
+        doc.setPenWidth(10);  // half a point, as the light symbols' ring
+        doc.setPenStyle(0);
+      }
     }
     if (cell.column == 4 && stitches) prepareColourSymbolCell(doc, cell, colour);
     if (cell.column != 5 || !stitches) return;

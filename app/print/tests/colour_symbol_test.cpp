@@ -120,8 +120,20 @@ TEST(ColourSymbol, TheKeyMarksLightRowsOnlyWhereSymbolsAreInColour) {
   doc.addTable(coloured);
   doc.endDoc();
   int ringed = 0;
-  for (const Ring& r : ringsOf(doc.recordedPage(0))) ringed += r.brush.style == 1;
+  std::vector<Ring> swatches;
+  for (const Ring& r : ringsOf(doc.recordedPage(0))) {
+    ringed += r.brush.style == 1;
+    if (r.brush.style == 0) swatches.push_back(r);
+  }
   EXPECT_EQ(ringed, 2);
+  // A white swatch on white paper would not show: light ones get a black edge.
+  ASSERT_EQ(swatches.size(), 3u);
+  const int penStyles[] = {swatches[0].pen.style, swatches[1].pen.style, swatches[2].pen.style};
+  EXPECT_EQ(penStyles[0], 0);
+  EXPECT_EQ(penStyles[1], 0);
+  EXPECT_EQ(penStyles[2], 5) << "a dark swatch keeps no edge";
+  EXPECT_EQ(swatches[0].pen.colour, Black);
+  EXPECT_EQ(swatches[0].pen.width, 10);
 }
 
 }  // namespace
