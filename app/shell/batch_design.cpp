@@ -5,7 +5,7 @@
 #include <QSaveFile>
 
 #include "app_dir.h"
-#include "chart_commands.h"
+#include "chart_design.h"
 #include "chart_file.h"
 #include "chart_save.h"
 #include "data_places.h"

@@ -5,9 +5,10 @@
 
 #include "bookmark_reminder.h"
 #include "busy_window.h"
-#include "chart_commands.h"
+#include "chart_design.h"
 #include "command_dispatch.h"
 #include "editor.h"
+#include "loaded_design.h"
 #include "message_file.h"
 #include "prompter.h"
 #include "shell_services.h"
