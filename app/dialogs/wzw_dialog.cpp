@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "accessible_names.h"
+#include "wzw_threads.h"
 
 namespace wz {
 
@@ -49,7 +50,8 @@ WzwDialog::WzwDialog(QWidget* parent) : QDialog(parent) {
   text->setMinimumWidth(280);
   List1 = new QListWidget;
   List1->setObjectName("List1");
-  List1->addItems({QStringLiteral("DMC"), QStringLiteral("Anchor"), QStringLiteral("Madeira")});
+  // The makers and the one preselected are those --maker takes and assumes.
+  for (WzwMaker maker : WzwMakers) List1->addItem(wzwMakerName(maker));
   List1->setCurrentRow(0);
   List1->setFixedHeight(List1->sizeHintForRow(0) * 3 + 2 * List1->frameWidth());
   auto* ok = new QPushButton(tr("OK"));

@@ -81,6 +81,10 @@ WzwPattern readPattern(const QByteArray& b, const Head& h) {
 
 }  // namespace
 
+bool looksLikeWzw(const QByteArray& head) {
+  return head.size() >= 2 && loadI16(head, 0) == WzwVersion;
+}
+
 WzwReading readWzw(const QByteArray& bytes) {
   if (bytes.size() < WzwMinimumBytes) return {WzwProblem::Damaged, std::nullopt};
   const Head h = readHead(bytes);

@@ -59,6 +59,11 @@ struct WzwReading {
   std::optional<WzwPattern> pattern;  // set exactly when problem is None
 };
 
+// Whether the bytes begin as a pattern of the version read does; a pattern
+// has no signature, so this is only a first sorting and the rest is not
+// checked.
+bool looksLikeWzw(const QByteArray& head);
+
 // Checks a whole pattern held in memory. Cell colours above the thread
 // count become empty, directions other than 0-2 become full stitches, and
 // symbols outside the font's 0-255 become 0.

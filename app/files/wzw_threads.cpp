@@ -30,6 +30,16 @@ QString ownKey(WzwMaker maker, int16_t number) {
 
 int wzwCatalogueNumber(WzwMaker maker) { return int(maker) + 1; }
 
+QString wzwMakerName(WzwMaker maker) {
+  return QString::fromLatin1(catalogueTable()[std::size_t(wzwCatalogueNumber(maker) - 1)].tab);
+}
+
+std::optional<WzwMaker> wzwMakerNamed(const QString& name) {
+  for (WzwMaker maker : WzwMakers)
+    if (name.compare(wzwMakerName(maker), Qt::CaseInsensitive) == 0) return maker;
+  return std::nullopt;
+}
+
 QString wzwMakerCode(WzwMaker maker) {
   switch (maker) {
     case WzwMaker::Anchor:

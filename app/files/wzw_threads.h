@@ -16,6 +16,16 @@ struct ThreadCatalogue;
 // The makers an old pattern may use, in the order the import offers them.
 enum class WzwMaker { DMC = 0, Anchor = 1, Madeira = 2 };
 
+// The makers in the order the import offers them; frmWZW preselects the
+// first.
+constexpr WzwMaker WzwMakers[] = {WzwMaker::DMC, WzwMaker::Anchor, WzwMaker::Madeira};
+
+// The maker's name as the thread box lists its catalogue ("Anchor").
+QString wzwMakerName(WzwMaker maker);
+// The maker of that name, in any case; nothing for a maker whose threads an
+// old pattern cannot use.
+std::optional<WzwMaker> wzwMakerNamed(const QString& name);
+
 // The catalogue's number (as in catalogueTable()) and the maker code its
 // keys begin with.
 int wzwCatalogueNumber(WzwMaker maker);

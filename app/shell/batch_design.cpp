@@ -5,7 +5,7 @@
 #include <QSaveFile>
 
 #include "app_dir.h"
-#include "chart_commands.h"
+#include "chart_design.h"
 #include "chart_file.h"
 #include "chart_save.h"
 #include "data_places.h"
@@ -17,6 +17,8 @@
 #include "palette_file.h"
 #include "platform/whole_file.h"
 #include "thread_catalogue.h"
+#include "wzw_design.h"
+#include "wzw_file.h"
 
 namespace wz {
 
@@ -25,11 +27,13 @@ namespace {
 constexpr int16_t StartPalette = 50;
 constexpr qint64 HeadBytes = 4096;
 
-// The engine as the main window starts it, with an empty design.
-void startEngine(const QString& appDir, editor::Document& doc) {
+// The engine as the main window starts it, with an empty design; the
+// palette file, when given, is read as the window reads its default one.
+void startEngine(const QString& appDir, editor::Document& doc, const QString& palette = {}) {
   eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
-  int16_t palette = StartPalette;
-  eng::SetMaxPal(&palette);
+  int16_t size = StartPalette;
+  eng::SetMaxPal(&size);
+  if (!palette.isEmpty()) loadDefaultPalette(palette);
   editor::ToolState tools;
   editor::resetDesign(doc, tools);
 }
@@ -60,7 +64,51 @@ BatchLoad loadOxs(const QString& appDir, const QString& path, editor::Document& 
   doc.DesignBackStitches = std::move(fitting.design.lines);
   doc.DesignFrenchKnots = std::move(fitting.design.knots);
   doc.CurrentFileName = path;
-  return {true, {}, fitting.changes};
+  return {true, {}, fittingReport(fitting.changes)};
+}
+
+QString wzwProblemText(WzwProblem problem) {
+  switch (problem) {
+    case WzwProblem::BadVersion:
+      return QStringLiteral("it is an old-format pattern of another version");
+    case WzwProblem::TooManyThreads:
+      return QStringLiteral("the old-format pattern has more than %1 threads").arg(MaxWzwThreads);
+    case WzwProblem::Damaged:
+    case WzwProblem::None:
+      break;
+  }
+  return QStringLiteral("the old-format pattern is damaged");
+}
+
+QString unknownThreadsNotice(const QStringList& keys, WzwMaker maker) {
+  if (keys.isEmpty()) return {};
+  return QStringLiteral(
+             "Threads not in the %1 catalogue, taken as black threads without a name: %2")
+      .arg(wzwMakerName(maker), keys.join(QStringLiteral(", ")));
+}
+
+// As the window imports a pattern: the palette the program starts with is
+// replaced thread by thread, so the spare entries of the chart written from
+// it are the same whichever way the pattern came in.
+BatchLoad loadWzw(const QString& appDir, const QString& path, editor::Document& doc,
+                  WzwMaker maker) {
+  const WzwReading reading = readWzwFile(path);
+  if (!reading.pattern)
+    return {false,
+            QStringLiteral("%1 cannot be read: %2.").arg(path, wzwProblemText(reading.problem)),
+            {}};
+  const DataPlaces places(appDir);
+  startEngine(appDir, doc, places.defaultPaletteToRead());
+  ThreadCatalogues catalogues;
+  catalogues.load(places);
+  QStringList unknown;
+  const std::optional<std::vector<WzwDesignThread>> threads =
+      findWzwThreads(*reading.pattern, catalogues.catalogue(wzwCatalogueNumber(maker)), maker,
+                     [&unknown](const QString& key) { return unknown << key, true; });
+  ChartContents design = putWzwDesign(*reading.pattern, *threads, doc.GridColour);
+  takeChartHeader(doc, design);
+  doc.CurrentFileName = path;
+  return {true, {}, unknownThreadsNotice(unknown, maker)};
 }
 
 QString saveOxs(const QString& path, const editor::Document& doc) {
@@ -84,28 +132,53 @@ QString saveChart(const QString& path, const editor::Document& doc) {
 
 }  // namespace
 
+QString wzwMakerList() {
+  QStringList names;
+  for (WzwMaker maker : WzwMakers) names << wzwMakerName(maker);
+  const QString last = names.takeLast();
+  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+std::optional<WzwMaker> readWzwMaker(const QString& name, QString& problem) {
+  const std::optional<WzwMaker> maker = wzwMakerNamed(name);
+  if (!maker)
+    problem = QStringLiteral("unknown maker \"%1\": an old-format pattern's threads are %2")
+                  .arg(name, wzwMakerList());
+  return maker;
+}
+
 DesignFileKind designFileKind(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return DesignFileKind::Missing;
   if (hasChartSignature(path)) return DesignFileKind::Chart;
   QFile file(path);
   if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return DesignFileKind::Unknown;
-  return looksLikeOxs(file.read(HeadBytes)) ? DesignFileKind::Oxs : DesignFileKind::Unknown;
+  const QByteArray head = file.read(HeadBytes);
+  if (looksLikeOxs(head)) return DesignFileKind::Oxs;
+  if (looksLikeWzw(head) || info.suffix().compare(QStringLiteral("wzw"), Qt::CaseInsensitive) == 0)
+    return DesignFileKind::Wzw;
+  return DesignFileKind::Unknown;
 }
 
-BatchLoad loadDesignFile(const QString& appDir, const QString& path, editor::Document& doc) {
+BatchLoad loadDesignFile(const QString& appDir, const QString& path, editor::Document& doc,
+                         WzwMaker maker) {
   switch (designFileKind(path)) {
     case DesignFileKind::Missing:
       return {false, QStringLiteral("%1 does not exist.").arg(path), {}};
     case DesignFileKind::Unknown:
       return {
-          false, QStringLiteral("%1 is not a chart or an Open Cross-Stitch file.").arg(path), {}};
+          false,
+          QStringLiteral("%1 is not a chart, an old-format pattern or an Open Cross-Stitch file.")
+              .arg(path),
+          {}};
     case DesignFileKind::Chart:
       startEngine(appDir, doc);
       return loadChart(appDir, path, doc);
     case DesignFileKind::Oxs:
       startEngine(appDir, doc);
       return loadOxs(appDir, path, doc);
+    case DesignFileKind::Wzw:
+      return loadWzw(appDir, path, doc, maker);
   }
   return {};
 }

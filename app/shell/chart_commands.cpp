@@ -10,8 +10,7 @@
 #include "app_state.h"
 #include "bookmark_reminder.h"
 #include "busy_window.h"
-#include "chart_file.h"
-#include "chart_save.h"
+#include "chart_design.h"
 #include "command_dispatch.h"
 #include "command_registry.h"
 #include "data_places.h"
@@ -21,6 +20,7 @@
 #include "file_chooser.h"
 #include "file_preview.h"
 #include "full_view.h"
+#include "loaded_design.h"
 #include "message_file.h"
 #include "oxs_commands.h"
 #include "palette_file.h"
@@ -52,38 +52,7 @@ void reportUnreadable(const ChartReading& r) {
   }
 }
 
-QString clothSize(float holesPerInch) {
-  return QStringLiteral("mnu") + QString::number(int(holesPerInch));
-}
-
 }  // namespace
-
-void takeChartHeader(editor::Document& doc, ChartContents& chart) {
-  const ChartHeader& h = chart.header;
-  doc.ChartComments = h.comments;
-  if (h.version == OldChartVersion) {
-    doc.setDefaultFooters();
-  } else {
-    doc.FooterCredit = h.footerCredit;
-    doc.FooterMaker = h.footerMaker;
-    doc.FooterPage = h.footerPage;
-  }
-  doc.HolesPerInch = h.holesPerInch;
-  eng::setBounds(h.width, h.height);
-  doc.GridColour = h.gridColour;
-  doc.DesignBackStitches = std::move(chart.lines);
-  doc.DesignFrenchKnots = std::move(chart.knots);
-}
-
-void showLoadedDesign(CommandContext& c) {
-  c.editor.tools.CurrentColour = 1;
-  c.shell.changeCloth(eng::palColor(0), c.editor.view.ClothStyle);
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
-  do_sizes(c.bar, clothSize(c.editor.doc.HolesPerInch));
-  c.editor.tools.bSomething_To_Paste = false;
-  c.shell.showCurrentThread();
-}
 
 bool LoadChart(CommandContext& c, const QString& path) {
   BusyWindow busy(c.window);
@@ -113,23 +82,6 @@ bool LoadChart(CommandContext& c, const QString& path) {
   c.editor.StoreUndo();  // Undo straight after loading keeps the loaded design
   c.editor.doc.ChartDirty = 0;
   return true;
-}
-
-QByteArray designChartHead(const editor::Document& doc) {
-  ChartHeader h;
-  h.comments = doc.ChartComments;
-  h.footerCredit = doc.FooterCredit;
-  h.footerMaker = doc.FooterMaker;
-  h.footerPage = doc.FooterPage;
-  h.holesPerInch = doc.HolesPerInch;
-  h.width = static_cast<int16_t>(eng::boundsX());
-  h.height = static_cast<int16_t>(eng::boundsY());
-  h.gridColour = doc.GridColour;
-  return encodeChartHead(h, doc.DesignBackStitches, doc.DesignFrenchKnots);
-}
-
-SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc) {
-  return saveChartFile(path, designChartHead(doc));
 }
 
 bool SaveChart(CommandContext& c, const QString& path) {

@@ -4,16 +4,10 @@
 
 #include <QString>
 
-#include "chart_save.h"
 #include "command_context.h"
 #include "prompter.h"
 
 namespace wz {
-
-namespace editor {
-struct Document;
-}
-struct ChartContents;
 
 // Reads a chart into the design. The whole file is checked first: a file
 // that is not a chart, of another version or damaged is reported and the
@@ -21,23 +15,6 @@ struct ChartContents;
 // snapshot of itself, and a chart of the user's (not a bookmark or the redo
 // file) enters the recent-files list. Returns whether the chart was loaded.
 bool LoadChart(CommandContext& c, const QString& path);
-
-// The program's half of a checked chart into the design: texts, cloth
-// count, size (set in the engine), grid colour, backstitches and knots.
-void takeChartHeader(editor::Document& doc, ChartContents& chart);
-
-// Writes `doc` with the engine's grid, palette and size as a chart file,
-// replacing the file at `path` only once the whole new one is written.
-SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc);
-
-// After a design has been read in: thread 1 current, the cloth, the view
-// laid out and drawn, the cloth-count check mark, no paste brush, the
-// current thread in the status band.
-void showLoadedDesign(CommandContext& c);
-
-// The program's half of a chart file for the design (its texts, cloth
-// count, size, grid colour and lists); the engine's block follows it.
-QByteArray designChartHead(const editor::Document& doc);
 
 // Writes the design to `path`; a failure is reported, the file on disk is
 // left as it was and the design stays marked changed.

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app_dir.h"
-#include "chart_commands.h"
+#include "chart_design.h"
 #include "chart_file.h"
 #include "chart_save.h"
 #include "converted_design.h"

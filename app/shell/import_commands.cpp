@@ -8,6 +8,7 @@
 #include "editor.h"
 #include "engine.h"
 #include "import_studio.h"
+#include "loaded_design.h"
 #include "message_file.h"
 #include "prompter.h"
 #include "scanner_source.h"

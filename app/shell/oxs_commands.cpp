@@ -6,11 +6,11 @@
 
 #include "batch_design.h"
 #include "busy_window.h"
-#include "chart_commands.h"
 #include "command_dispatch.h"
 #include "command_registry.h"
 #include "editor.h"
 #include "file_chooser.h"
+#include "loaded_design.h"
 #include "oxs_design.h"
 #include "oxs_file.h"
 #include "prompter.h"

@@ -11,7 +11,6 @@
 #include "design_engine.h"
 #include "document.h"
 #include "engine.h"
-#include "oxs_design.h"
 #include "page_output.h"
 #include "print_design.h"
 #include "symbol_font.h"
@@ -27,7 +26,7 @@ constexpr double MostMarginMm = 100;
 
 const QString Usage = QStringLiteral(
     "usage: wzstudio --print-pdf OUT.pdf [--style 0-4] [--cells SQUARES-PER-INCH]\n"
-    "                [--paper A4|Letter|Legal|A3] [--margins MM] CHART");
+    "                [--paper A4|Letter|Legal|A3] [--margins MM] [--maker NAME] CHART");
 
 // The papers --paper names.
 const std::pair<const char*, QPageSize::PageSizeId> Papers[] = {{"A4", QPageSize::A4},
@@ -98,6 +97,10 @@ std::optional<PdfRequest> readPdfRequest(const QStringList& arguments, const QSt
         return error = QStringLiteral("--margins takes 0 to %1 millimetres.").arg(MostMarginMm),
                std::nullopt;
       r.marginsMm = mm;
+    } else if (a == MakerSwitch && hasValue) {
+      const std::optional<WzwMaker> maker = readWzwMaker(arguments[++i], error);
+      if (!maker) return std::nullopt;
+      r.maker = *maker;
     } else if (!a.startsWith(QLatin1String("--")) && r.chart.isEmpty()) {
       r.chart = here.absoluteFilePath(a);
     } else {
@@ -114,9 +117,9 @@ int printPdf(const QString& appDir, const QStringList& arguments, const QString&
   if (!request) return fail(error, UsageExit);
   editor::Document doc;
   try {
-    const BatchLoad load = loadDesignFile(appDir, request->chart, doc);
+    const BatchLoad load = loadDesignFile(appDir, request->chart, doc, request->maker);
     if (!load.loaded) return fail(load.error);
-    if (!load.changes.isEmpty()) fail(fittingReport(load.changes), 0);
+    if (!load.notice.isEmpty()) fail(load.notice, 0);
   } catch (const std::exception& e) {
     return fail(QStringLiteral("the stitch engine could not be loaded: %1").arg(e.what()));
   }

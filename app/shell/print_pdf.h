@@ -1,5 +1,6 @@
 // wzstudio --print-pdf OUT.pdf [--style N] [--cells N] [--paper NAME]
-// [--margins MM] CHART: a chart printed to PDF without a window, on A4 with
+// [--margins MM] [--maker NAME] CHART: a chart (or an old-format pattern, or
+// an Open Cross-Stitch file) printed to PDF without a window, on A4 with
 // one-inch margins unless told, in the studio's default options. Reads no
 // stored settings and writes none.
 #pragma once
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "wzw_threads.h"
 
 namespace wz {
 
@@ -19,6 +22,7 @@ struct PdfRequest {
   int squaresPerInch = 8;  // cells to the inch
   QPageSize::PageSizeId paper = QPageSize::A4;
   std::optional<double> marginsMm;  // all four; one inch unless told
+  WzwMaker maker = WzwMakers[0];    // an old-format pattern's threads
 
   QPageLayout pageLayout() const;
 };

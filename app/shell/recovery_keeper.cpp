@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QWidget>
 
-#include "chart_commands.h"
+#include "chart_design.h"
 #include "document.h"
 #include "editor.h"
 

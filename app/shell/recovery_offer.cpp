@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "chart_commands.h"
+#include "chart_design.h"
 #include "chart_file.h"
 #include "data_places.h"
 #include "document.h"
 #include "editor.h"
 #include "engine.h"
+#include "loaded_design.h"
 #include "message_file.h"
 #include "palette_file.h"
 #include "prompter.h"

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "batch_design.h"
-#include "oxs_design.h"
 
 namespace wz {
 
@@ -15,12 +14,14 @@ namespace {
 
 const QString SaveAsSwitch = QStringLiteral("--save-as");
 const QString Usage = QStringLiteral(
-    "usage: wzstudio --save-as OUT.chart|OUT.oxs [--force] IN\n"
-    "  IN: a chart or an Open Cross-Stitch (.oxs) file");
+    "usage: wzstudio --save-as OUT.chart|OUT.oxs [--force] [--maker NAME] IN\n"
+    "  IN: a chart, an old-format pattern (.wzw) or an Open Cross-Stitch (.oxs) file\n"
+    "  NAME: the maker of an old-format pattern's threads: %1 (the first is the default)");
 
 struct SaveAsRequest {
   QString output, input;
   bool force = false;
+  WzwMaker maker = WzwMakers[0];
 };
 
 int say(const QString& text, int status) {
@@ -42,7 +43,11 @@ std::optional<SaveAsRequest> readRequest(const QStringList& arguments, const QDi
       r.output = here.absoluteFilePath(arguments[++i]);
     else if (a == QStringLiteral("--force"))
       r.force = true;
-    else if (!a.startsWith(QStringLiteral("--")) && r.input.isEmpty())
+    else if (a == MakerSwitch && i + 1 < arguments.size()) {
+      const std::optional<WzwMaker> maker = readWzwMaker(arguments[++i], problem);
+      if (!maker) return std::nullopt;
+      r.maker = *maker;
+    } else if (!a.startsWith(QStringLiteral("--")) && r.input.isEmpty())
       r.input = here.absoluteFilePath(a);
     else
       return problem = QStringLiteral("unexpected argument \"%1\"").arg(a), std::nullopt;
@@ -58,9 +63,9 @@ int convert(const SaveAsRequest& r, const QString& appDir) {
   if (QFileInfo::exists(r.output) && !r.force)
     return say(QStringLiteral("%1 exists; give --force to replace it.").arg(r.output), 1);
   editor::Document doc;
-  const BatchLoad load = loadDesignFile(appDir, r.input, doc);
+  const BatchLoad load = loadDesignFile(appDir, r.input, doc, r.maker);
   if (!load.loaded) return say(load.error, 1);
-  if (!load.changes.isEmpty()) say(fittingReport(load.changes), 0);
+  if (!load.notice.isEmpty()) say(load.notice, 0);
   if (const QString why = saveDesignFile(r.output, doc); !why.isEmpty())
     return say(QStringLiteral("%1 could not be written: %2").arg(r.output, why), 1);
   return 0;
@@ -74,7 +79,7 @@ int runSaveAsCommand(const QStringList& arguments, const QString& appDir,
                      const QString& currentDir) {
   QString problem;
   const std::optional<SaveAsRequest> request = readRequest(arguments, QDir(currentDir), problem);
-  if (!request) return say(problem + '\n' + Usage, 2);
+  if (!request) return say(problem + '\n' + Usage.arg(wzwMakerList()), 2);
   try {
     return convert(*request, appDir);
   } catch (const std::exception& e) {

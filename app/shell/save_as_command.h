@@ -1,6 +1,8 @@
-// `wzstudio --save-as OUT IN [--force]`: converts a design file without a
-// window. IN is a chart or an Open Cross-Stitch file, told by its content;
-// OUT's ending picks the format (.chart or .oxs).
+// `wzstudio --save-as OUT IN [--force] [--maker NAME]`: converts a design
+// file without a window. IN is a chart, an old-format pattern or an Open
+// Cross-Stitch file, told by its content; OUT's ending picks the format
+// (.chart or .oxs). NAME is the maker of an old-format pattern's threads,
+// which the window asks for.
 #pragma once
 
 #include <QString>

@@ -5,37 +5,20 @@
 
 #include "bookmark_reminder.h"
 #include "busy_window.h"
-#include "chart_commands.h"
+#include "chart_design.h"
 #include "command_dispatch.h"
-#include "design_engine.h"
 #include "editor.h"
-#include "engine.h"
-#include "engine_text.h"
-#include "engine_values.h"
+#include "loaded_design.h"
 #include "message_file.h"
 #include "prompter.h"
 #include "shell_services.h"
 #include "thread_catalogue.h"
+#include "wzw_design.h"
 #include "wzw_dialog.h"
-#include "wzw_file.h"
-#include "wzw_threads.h"
 
 namespace wz {
 
 namespace {
-
-using eng::v16;
-using eng::v32;
-
-constexpr int32_t White = 16777215, Black = 0;
-constexpr int16_t Strands = 2;
-constexpr int EdgeColour = 1;  // old backstitch marks had no colour of their own
-
-struct NewThread {
-  QString number, name;
-  int32_t colour = Black;
-  int16_t symbol = 0;
-};
 
 void reportUnreadable(WzwProblem problem) {
   const QString title = msg(35);
@@ -59,88 +42,24 @@ WzwMaker askMaker(QWidget* owner) {
   return WzwMaker(dialog.ThreadType());
 }
 
-std::optional<FoundThread> findFirst(const ThreadCatalogue& catalogue, const QStringList& keys) {
-  for (const QString& key : keys)
-    if (std::optional<FoundThread> found = findWzwThread(catalogue, key)) return found;
-  return std::nullopt;
+bool takeUnknownThread(const QString& key) {
+  return prompter().message(QCoreApplication::translate("wz::Commands", "Unknown thread : ") + key,
+                            DefaultTitle, MsgIcon::None, MsgButtons::OkCancel) == MsgAnswer::Ok;
 }
 
-// Every thread found, or taken as a black one with the user's agreement;
-// nothing when the user gives up at an unknown thread.
-std::optional<std::vector<NewThread>> findThreads(CommandContext& c, const WzwPattern& p,
-                                                  WzwMaker maker) {
-  const ThreadCatalogue& catalogue = c.catalogues.catalogue(wzwCatalogueNumber(maker));
-  const int n = int(p.threads.size());
-  std::vector<NewThread> threads;
-  for (int i = 0; i < n; ++i) {
-    showProgress(c.guide, int16_t(n + 1), int16_t(i + 2));
-    const WzwThread& old = p.threads[std::size_t(i)];
-    const QStringList keys = wzwThreadKeys(maker, old.number);
-    const QString& key = keys.front();
-    if (const std::optional<FoundThread> found = findFirst(catalogue, keys)) {
-      threads.push_back({found->number, found->name, found->colour, old.symbol});
-      continue;
-    }
-    if (prompter().message(QCoreApplication::translate("wz::Commands", "Unknown thread : ") + key,
-                           DefaultTitle, MsgIcon::None, MsgButtons::OkCancel) != MsgAnswer::Ok)
-      return std::nullopt;
-    threads.push_back({key, {}, Black, old.symbol});
-  }
-  return threads;
+WzwProgress progressOn(VantleBar* guide) {
+  return [guide](int total, int done) { showProgress(guide, int16_t(total), int16_t(done)); };
 }
 
-void putPalette(const std::vector<NewThread>& threads) {
-  eng::SetMaxPal(v16(int(threads.size())));
-  for (int i = 1; i <= int(threads.size()); ++i) {
-    const NewThread& t = threads[std::size_t(i - 1)];
-    eng::SetPalSymbol(v16(i), v16(t.symbol));
-    eng::setPalName(i, t.name);
-    eng::SetPalColor(v16(i), v32(t.colour));
-    eng::SetPalSymbolColor(v16(i), v32(t.colour));
-    eng::SetPalStrands(v16(i), v16(Strands));
-    eng::setPalNumber(i, t.number);
-    eng::setPalInfo(i, {});
-  }
-  eng::setPalColor(0, White);
-}
-
-void addEdges(editor::Editor& e, int x, int y, uint8_t edges) {
-  struct Line {
-    uint8_t bit;
-    int x1, y1, x2, y2;
-  };
-  static constexpr Line Lines[] = {{LeftEdge, 0, 0, 0, 1},
-                                   {TopEdge, 0, 0, 1, 0},
-                                   {FallingDiagonal, 0, 0, 1, 1},
-                                   {RisingDiagonal, 0, 1, 1, 0}};
-  for (const Line& l : Lines)
-    if (edges & l.bit) e.addBackStitch(x + l.x1, y + l.y1, x + l.x2, y + l.y2, EdgeColour);
-}
-
-void putCells(CommandContext& c, const WzwPattern& p) {
-  eng::setOrigin(0, 0);
-  eng::setBounds(p.width, p.height);
-  for (int x = 0; x < p.width; ++x) {
-    showProgress(c.guide, int16_t(p.width), int16_t(x + 1));
-    for (int y = 0; y < p.height; ++y) {
-      const WzwCell& cell = p.cell(x, y);
-      eng::setDirection(x, y, cell.direction);
-      eng::setColor1(x, y, cell.colour1);
-      eng::setColor2(x, y, cell.colour2);
-      addEdges(c.editor, x, y, cell.edges);
-    }
-  }
-  resetProgress(c.guide);
-}
-
-void applyPattern(CommandContext& c, const WzwPattern& p, const std::vector<NewThread>& threads) {
+void applyPattern(CommandContext& c, const WzwPattern& p,
+                  const std::vector<WzwDesignThread>& threads) {
   c.editor.storeBeforeReplacing();
   {
     BusyWindow busy(c.window);
     clearDesign(c);
-    putPalette(threads);
-    putCells(c, p);
-    c.editor.doc.HolesPerInch = p.holesPerInch;
+    ChartContents design = putWzwDesign(p, threads, c.editor.doc.GridColour, progressOn(c.guide));
+    resetProgress(c.guide);
+    takeChartHeader(c.editor.doc, design);
   }
   showLoadedDesign(c);
   c.shell.ReDrawPalette();
@@ -171,8 +90,10 @@ bool ImportWZW(CommandContext& c, const QString& path) {
     reportUnreadable(reading.problem);
     return false;
   }
-  const std::optional<std::vector<NewThread>> threads =
-      findThreads(c, *reading.pattern, askMaker(c.window));
+  const WzwMaker maker = askMaker(c.window);
+  const std::optional<std::vector<WzwDesignThread>> threads =
+      findWzwThreads(*reading.pattern, c.catalogues.catalogue(wzwCatalogueNumber(maker)), maker,
+                     takeUnknownThread, progressOn(c.guide));
   resetProgress(c.guide);
   if (!threads) {
     giveUp(c);

@@ -3,16 +3,20 @@
 // and fails with a message and a status of its own.
 #include "convert_command.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <tuple>
 
 #include "batch_design.h"
+#include "chart_bytes.h"
 #include "chart_commands.h"
 #include "design_engine.h"
 #include "engine_text.h"
 #include "oxs_design.h"
 #include "shell_fixture.h"
+#include "wzw_bytes.h"
+#include "wzw_import.h"
 
 namespace wz::test {
 namespace {
@@ -36,6 +40,8 @@ class ConvertCommandTest : public ShellTest {
     env.insert("XDG_DATA_HOME", appDir_ + "data");
     env.remove("DISPLAY");
     env.insert("QT_QPA_PLATFORM", "none-such");  // proves no display is opened
+    // Pages are drawn with Qt's offscreen platform, which the program picks.
+    if (arguments.contains("--print-pdf")) env.remove("QT_QPA_PLATFORM");
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(appDir_);
     p.start(WZSTUDIO_PATH, arguments);
@@ -127,7 +133,9 @@ TEST_F(ConvertCommandTest, SaveAsSaysWhyAndGivesItsStatus) {
     const char* says;
   } const cases[] = {
       {{"--save-as", "o.oxs", "missing.chart"}, 1, "does not exist"},
-      {{"--save-as", "o.oxs", "junk.chart"}, 1, "not a chart or an Open Cross-Stitch file"},
+      {{"--save-as", "o.oxs", "junk.chart"},
+       1,
+       "not a chart, an old-format pattern or an Open Cross-Stitch file"},
       {{"--save-as", "o.pdf", "old.oxs"}, 2, "must end in .chart or .oxs"},
       {{"--save-as", "o.oxs"}, 2, "needs OUT and IN"},
       {{"--save-as", "o.oxs", "old.oxs", "--quick"}, 2, "unexpected argument"},
@@ -140,6 +148,124 @@ TEST_F(ConvertCommandTest, SaveAsSaysWhyAndGivesItsStatus) {
   }
   EXPECT_FALSE(QFile::exists(appDir_ + "o.oxs"));
   EXPECT_EQ(run({"--save-as", "old.oxs", "--force", "old.oxs"}), 0) << errors_.toStdString();
+}
+
+// Old-format patterns through --save-as and --print-pdf, beside the same
+// pattern opened in the window.
+class OldPatternBatchTest : public ConvertCommandTest {
+  static constexpr int PaletteBlockBytes = 34102;
+
+ protected:
+  void SetUp() override {
+    ConvertCommandTest::SetUp();
+    QDir().mkpath(appDir_ + "THREADS");
+    copyData({"THREADS/DMC.Threads", "THREADS/Anchor.Threads"});
+  }
+  // The engine's palette as a program just started has it: texts leave
+  // what earlier ones held beyond their end, and a chart keeps every byte.
+  void emptyEnginePalette() {
+    QByteArray block(4 + 4 + PaletteBlockBytes + 4, '\0');
+    putI32(block, 0, 4);
+    putI32(block, 4, PaletteBlockBytes);
+    writeFile("empty-palette.chart", block);
+    ASSERT_EQ(eng::LoadData(QFile::encodeName(appDir_ + "empty-palette.chart").constData()), 1);
+  }
+  // Opens the pattern in a window just started, with `maker` picked, takes
+  // every unknown thread, and saves the design as `chart`.
+  QByteArray savedFromTheWindow(const QString& pattern, const QString& maker,
+                                const QString& chart) {
+    emptyEnginePalette();
+    Mainform& w = loadWindow();
+    prompter_->act({WindowAction::Pick, "List1", maker});
+    prompter_->act({WindowAction::Press, "OK", {}});
+    prompter_->answer(MsgAnswer::Ok);
+    EXPECT_TRUE(ImportWZW(w.commands(), appDir_ + pattern));
+    EXPECT_TRUE(SaveChart(w.commands(), appDir_ + chart));
+    window_.reset();
+    return bytesOf(chart);
+  }
+  QByteArray bytesOf(const QString& name) const {
+    QFile f(appDir_ + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+// Split cells, every edge mark, a thread each catalogue lacks, and the old
+// numbers that stand for others.
+WzwPattern oldPattern(std::vector<WzwThread> threads) {
+  WzwPattern p = wzwPattern(4, 3, std::move(threads));
+  p.holesPerInch = 16;
+  p.cells[0] = {1, 0, 0, LeftEdge | TopEdge};
+  p.cells[5] = {2, 3, 1, FallingDiagonal | RisingDiagonal};
+  p.cells[11] = {3, 1, 2, 0};
+  return p;
+}
+
+TEST_F(OldPatternBatchTest, SavedAsAChartItIsTheChartTheWindowSaves) {
+  const struct Case {
+    const char* maker;  // none: the default
+    std::vector<WzwThread> threads;
+    const char* unknown;
+  } cases[] = {
+      {nullptr, {{310, 40}, {1, 41}, {0, 42}, {999, 43}}, "DMC    999"},
+      {"Anchor", {{403, 40}, {1, 41}, {9999, 42}}, "ANC   9999"},
+  };
+  for (const Case& c : cases) {
+    writeFile("old.wzw", wzwBytes(oldPattern(c.threads)));
+    const QByteArray window = savedFromTheWindow("old.wzw", c.maker ? c.maker : "DMC", "gui.chart");
+    QStringList arguments = {"--save-as", "batch.chart", "--force", "old.wzw"};
+    if (c.maker) arguments << "--maker" << c.maker;
+    ASSERT_EQ(run(arguments), 0) << errors_.toStdString();
+    EXPECT_TRUE(errors_.contains(c.unknown)) << errors_.toStdString();
+    EXPECT_FALSE(window.isEmpty());
+    EXPECT_EQ(bytesOf("batch.chart"), window) << (c.maker ? c.maker : "default");
+  }
+}
+
+TEST_F(OldPatternBatchTest, GoesToOpenCrossStitchAndToPdf) {
+  writeFile("old.wzw", wzwBytes(oldPattern({{310, 40}, {321, 41}, {1, 42}})));
+  savedFromTheWindow("old.wzw", "DMC", "gui.chart");
+  ASSERT_EQ(run({"--save-as", "old.oxs", "old.wzw"}), 0) << errors_.toStdString();
+  EXPECT_TRUE(errors_.isEmpty()) << "every thread was found: " << errors_.toStdString();
+  const DesignParts a = designIn(appDir_ + "gui.chart"), b = designIn(appDir_ + "old.oxs");
+  EXPECT_EQ(std::tie(a.width, a.height, a.holesPerInch, a.cloth),
+            std::tie(b.width, b.height, b.holesPerInch, b.cloth));
+  EXPECT_EQ(a.cells, b.cells);
+  EXPECT_EQ(a.lines.count(), 4);
+  EXPECT_EQ(b.lines.count(), 4);
+
+  // Told by its content, whatever its name.
+  QFile::copy(appDir_ + "old.wzw", appDir_ + "old.dat");
+  ASSERT_EQ(run({"--print-pdf", "old.pdf", "--maker", "madeira", "old.dat"}), 0)
+      << errors_.toStdString();
+  EXPECT_TRUE(bytesOf("old.pdf").startsWith("%PDF"));
+}
+
+TEST_F(OldPatternBatchTest, AnUnknownMakerOrAPatternThatCannotBeReadWritesNothing) {
+  const QByteArray good = wzwBytes(oldPattern({{310, 40}, {321, 41}, {1, 42}}));
+  writeFile("old.wzw", good);
+  writeFile("cut.wzw", good.left(good.size() - 1));
+  writeFile("other.wzw", wzwBytes(oldPattern({{310, 40}}), 200));
+  const struct Case {
+    QStringList arguments;
+    int status;
+    const char* says;
+  } cases[] = {
+      {{"--save-as", "o.chart", "--maker", "Coates", "old.wzw"}, 2, "DMC, Anchor or Madeira"},
+      {{"--print-pdf", "o.pdf", "--maker", "Nobody", "old.wzw"}, 2, "unknown maker \"Nobody\""},
+      {{"--save-as", "o.chart", "cut.wzw"},
+       1,
+       "cut.wzw cannot be read: the old-format pattern is "
+       "damaged"},
+      {{"--save-as", "o.oxs", "other.wzw"}, 1, "another version"},
+      {{"--print-pdf", "o.pdf", "cut.wzw"}, 1, "damaged"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.arguments), c.status) << c.says;
+    EXPECT_TRUE(errors_.contains(c.says)) << errors_.toStdString();
+  }
+  for (const char* name : {"o.chart", "o.oxs", "o.pdf"})
+    EXPECT_FALSE(QFile::exists(appDir_ + name)) << name;
 }
 
 TEST(ConvertArgumentsTest, LeftOutOptionsTakeTheWizardsDefaults) {
