@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "action_bar.h"
-#include "engine_text.h"
 #include "settings_names.h"
 
 namespace wz {
@@ -37,7 +36,7 @@ QString RecentFiles::pathOf(const platform::ActionBar& bar, const QString& entry
 void RecentFiles::load() {
   QStringList list;
   for (int i = 0; i < RecentFileCount; ++i) {
-    const QString path = eng::pathSetting(settings::prevFiles(i));
+    const QString path = settings::text(settings::prevFiles(i));
     if (path.isEmpty() || path.startsWith(NoFile) || !QFileInfo(path).isFile()) continue;
     list << path;
   }
@@ -50,7 +49,7 @@ void RecentFiles::save() const {
   const QStringList list = paths();
   for (int i = 0; i < RecentFileCount; ++i) {
     const QString path = list[i].trimmed();
-    eng::setPathSetting(settings::prevFiles(i), path.isEmpty() ? NoFile : list[i]);
+    settings::write(settings::prevFiles(i), path.isEmpty() ? NoFile : list[i]);
   }
 }
 
