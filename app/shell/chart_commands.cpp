@@ -226,7 +226,7 @@ void OpenChart(CommandContext& c) {
 namespace {
 
 void openRecent(CommandContext& c, const QString& tool) {
-  const QString path = RecentFiles::pathOf(c.bar, tool);
+  const QString path = c.recent ? c.recent->pathOf(tool) : QString();
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
     showMessage(

@@ -6,6 +6,7 @@
 
 #include "action_bar.h"
 #include "app_state.h"
+#include "bookmark_name.h"
 #include "bookmark_reminder.h"
 #include "chart_commands.h"
 #include "command_registry.h"
@@ -15,7 +16,6 @@
 #include "engine_text.h"
 #include "history.h"
 #include "preferences_dialog.h"
-#include "recent_files.h"
 #include "settings_names.h"
 
 namespace wz {
