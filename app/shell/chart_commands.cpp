@@ -22,17 +22,13 @@
 #include "file_preview.h"
 #include "full_view.h"
 #include "message_file.h"
-#include "oxs_commands.h"
 #include "palette_file.h"
 #include "recent_files.h"
 #include "shell_services.h"
-#include "wzw_import.h"
 
 namespace wz {
 
-namespace {
-
-void reportUnreadable(const ChartReading& r) {
+void reportUnreadableChart(const ChartReading& r) {
   switch (r.problem) {
     case ChartProblem::NotAChart:
       showMessage(
@@ -51,6 +47,8 @@ void reportUnreadable(const ChartReading& r) {
       break;
   }
 }
+
+namespace {
 
 QString clothSize(float holesPerInch) {
   return QStringLiteral("mnu") + QString::number(int(holesPerInch));
@@ -97,7 +95,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
     reading.problem = ChartProblem::Damaged;
   if (reading.problem != ChartProblem::None) {
     busy.release();
-    reportUnreadable(reading);
+    reportUnreadableChart(reading);
     return false;
   }
   ChartContents& chart = *reading.contents;
@@ -208,21 +206,6 @@ bool offerToSave(CommandContext& c, const QString& title, MsgIcon icon) {
   }
 }
 
-void OpenChart(CommandContext& c) {
-  if (!offerToSave(c, msg(51), MsgIcon::Critical)) return;
-  const QString name = c.chooser.GetFile(c.window, 1);
-  if (name.isEmpty()) return;
-  // A chart saved without its extension, or renamed, is still a chart.
-  if (hasChartSignature(name))
-    LoadChart(c, name);
-  else if (name.right(3).compare(QStringLiteral("WZW"), Qt::CaseInsensitive) == 0)
-    ImportWZW(c, name);
-  else if (isOxsFile(name))
-    ImportOxs(c, name);
-  else
-    reportUnreadable({ChartProblem::NotAChart, 0, std::nullopt});
-}
-
 namespace {
 
 void openRecent(CommandContext& c, const QString& tool) {
@@ -255,7 +238,6 @@ void deleteChart(CommandContext& c) {
 }  // namespace
 
 void registerChartCommands(CommandRegistry& r) {
-  r.add("open", [](CommandContext& c, const QString&) { OpenChart(c); });
   r.add("save", [](CommandContext& c, const QString&) { saveUnderItsName(c); });
   r.add("saveas", [](CommandContext& c, const QString&) { SaveDesign(c, false); });
   r.add("mnuDelete", [](CommandContext& c, const QString&) { deleteChart(c); });

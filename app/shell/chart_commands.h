@@ -14,6 +14,7 @@ namespace editor {
 struct Document;
 }
 struct ChartContents;
+struct ChartReading;
 
 // Reads a chart into the design. The whole file is checked first: a file
 // that is not a chart, of another version or damaged is reported and the
@@ -21,6 +22,9 @@ struct ChartContents;
 // snapshot of itself, and a chart of the user's (not a bookmark or the redo
 // file) enters the recent-files list. Returns whether the chart was loaded.
 bool LoadChart(CommandContext& c, const QString& path);
+
+// Tells why a file could not be read as a chart.
+void reportUnreadableChart(const ChartReading& r);
 
 // The program's half of a checked chart into the design: texts, cloth
 // count, size (set in the engine), grid colour, backstitches and knots.
@@ -56,8 +60,5 @@ bool saveUnderItsName(CommandContext& c);
 // it first (as the Save command does). True when the caller may go on
 // (saved, or the user said No).
 bool offerToSave(CommandContext& c, const QString& title, MsgIcon icon);
-
-// The Open command.
-void OpenChart(CommandContext& c);
 
 }  // namespace wz
