@@ -46,6 +46,9 @@ class Prompter {
 };
 
 Prompter& prompter();
+// The seam a run starts with: the scripted one when WZSTUDIO_SCRIPT names a
+// script, else real message boxes.
+std::unique_ptr<Prompter> startingPrompter();
 // Replaces the seam; returns the previous one (tests restore it).
 std::unique_ptr<Prompter> setPrompter(std::unique_ptr<Prompter> p);
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "dialog_buttons.h"
-#include "engine_text.h"
 #include "prompter.h"
+#include "settings_names.h"
 
 namespace wz {
 
@@ -88,7 +88,7 @@ const QStringList& systemInfoCandidates() {
 }
 
 QString findSystemInfoProgram() {
-  QString named = eng::pathSetting(SystemInfoSetting);
+  QString named = settings::text(settings::SystemInfoProgram);
   if (named.endsWith(QChar(0))) named.chop(1);  // stored with its terminating zero
   named = named.trimmed();
   if (named.isEmpty()) {

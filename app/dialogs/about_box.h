@@ -19,9 +19,6 @@ namespace wz {
 // Starts `program` without waiting for it; false when it could not start.
 using ProgramStarter = std::function<bool(const QString& program)>;
 
-// The settings value naming the system information program.
-inline const QString SystemInfoSetting = QStringLiteral("SystemInfoProgram");
-
 // The programs tried on PATH, in order, when the setting is absent.
 const QStringList& systemInfoCandidates();
 

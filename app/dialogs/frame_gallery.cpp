@@ -13,7 +13,6 @@
 #include "accessible_names.h"
 #include "colour_chooser.h"
 #include "dialog_buttons.h"
-#include "engine_text.h"
 #include "platform/rgb.h"
 #include "platform/whole_file.h"
 #include "prompter.h"
@@ -23,23 +22,9 @@ namespace wz {
 
 namespace {
 
-const QString UpperFrameColour = QStringLiteral("UpperFrameColour");
-const QString LowerFrameColour = QStringLiteral("LowerFrameColour");
-const QString ShadowDepth = QStringLiteral("ShadowDepth");
-const QString UpperBorder = QStringLiteral("UpperBorder");
-const QString LowerBorder = QStringLiteral("LowerBorder");
-const QString FrameShape = QStringLiteral("FrameShape");
-
 constexpr int ThinDepth = 2, ThickDepth = 3;
 
-int storedNumber(const QString& name, int fallback) {
-  const QString text = eng::setting(name).trimmed();
-  return text.isEmpty() ? fallback : settings::toInt32(settings::decimalValue(text));
-}
-
-int32_t storedColour(const QString& name, int32_t fallback) {
-  return storedNumber(name, fallback) & 0xFFFFFF;
-}
+int32_t storedColour(const settings::Setting& s) { return settings::whole(s) & 0xFFFFFF; }
 
 QSlider* widthSlider(const QString& name, int most) {
   auto* slider = new QSlider(Qt::Horizontal);
@@ -59,23 +44,23 @@ QRadioButton* option(const QString& name, const QString& text) {
 
 GallerySettings readGallerySettings() {
   GallerySettings s;
-  s.lowerColour = storedColour(UpperFrameColour, s.lowerColour);
-  s.upperColour = storedColour(LowerFrameColour, s.upperColour);
-  const int depth = storedNumber(ShadowDepth, ThinDepth);
-  s.depth = depth == ThickDepth ? ThickDepth : ThinDepth;
-  s.upperSlider = std::clamp(storedNumber(UpperBorder, s.upperSlider), 0, GalleryMostUpperSlider);
-  s.lowerSlider = std::clamp(storedNumber(LowerBorder, s.lowerSlider), 0, GalleryMostLowerSlider);
-  s.oval = eng::setting(FrameShape) == QStringLiteral("Oval");
+  s.lowerColour = storedColour(settings::UpperFrameColour);
+  s.upperColour = storedColour(settings::LowerFrameColour);
+  s.depth = settings::whole(settings::ShadowDepth) == ThickDepth ? ThickDepth : ThinDepth;
+  s.upperSlider = settings::whole(settings::UpperBorder);
+  s.lowerSlider = settings::whole(settings::LowerBorder);
+  s.oval = settings::text(settings::FrameShape) == QStringLiteral("Oval");
   return s;
 }
 
 void writeGallerySettings(const GallerySettings& s) {
-  eng::setSetting(UpperFrameColour, QString::number(s.lowerColour));
-  eng::setSetting(LowerFrameColour, QString::number(s.upperColour));
-  eng::setSetting(ShadowDepth, QString::number(s.depth));
-  eng::setSetting(UpperBorder, QString::number(s.upperSlider));
-  eng::setSetting(LowerBorder, QString::number(s.lowerSlider));
-  eng::setSetting(FrameShape, s.oval ? QStringLiteral("Oval") : QStringLiteral("Rectangle"));
+  settings::write(settings::UpperFrameColour, QString::number(s.lowerColour));
+  settings::write(settings::LowerFrameColour, QString::number(s.upperColour));
+  settings::write(settings::ShadowDepth, QString::number(s.depth));
+  settings::write(settings::UpperBorder, QString::number(s.upperSlider));
+  settings::write(settings::LowerBorder, QString::number(s.lowerSlider));
+  settings::write(settings::FrameShape,
+                  s.oval ? QStringLiteral("Oval") : QStringLiteral("Rectangle"));
 }
 
 FrameGallery::FrameGallery(QWidget* parent) : QDialog(parent) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "settings_names.h"
+
 namespace wz {
 
 struct ImportSettings {
@@ -27,7 +29,6 @@ struct ImportSettingTexts {
 ImportSettings readImportSettings();
 void writeImportSettings(const ImportSettingTexts& texts);
 
-// Halves to the even neighbour.
-int roundToEven(double value);
+using settings::roundToEven;
 
 }  // namespace wz

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine_text.h"
 #include "numeric_keys.h"
 #include "settings_names.h"
 
@@ -20,8 +19,7 @@ namespace wz {
 
 namespace {
 
-constexpr float MinHpi = 4, MaxHpi = 80, DefaultHpi = 14;
-constexpr int16_t DefaultStitches = 200;
+constexpr float MinHpi = 4, MaxHpi = 80;
 
 QLineEdit* numberField(int maxLength, bool allowPoint) {
   auto* field = new QLineEdit;
@@ -29,11 +27,6 @@ QLineEdit* numberField(int maxLength, bool allowPoint) {
   field->setFixedWidth(56);
   acceptOnlyNumbers(field, allowPoint);
   return field;
-}
-
-double storedNumber(const QString& name, double fallback) {
-  const QString text = eng::setting(name);
-  return text.isEmpty() ? fallback : settings::decimalValue(text);
 }
 
 }  // namespace
@@ -93,12 +86,11 @@ NewSizeDialog::NewSizeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void NewSizeDialog::loadDefaults() {
-  m_hpi = static_cast<float>(
-      std::clamp(storedNumber(settings::DefHolesPerInch, DefaultHpi), 0.0, 1000.0));
+  m_hpi = static_cast<float>(settings::number(settings::DefHolesPerInch));
   txtHPI->setText(QString::number(hpi()));
   // A damaged setting still gives a size a design can have.
-  setStitchesX(clampStitches(storedNumber(settings::DefStitchesX, DefaultStitches)));
-  setStitchesY(clampStitches(storedNumber(settings::DefStitchesY, DefaultStitches)));
+  setStitchesX(clampStitches(settings::number(settings::DefStitchesX)));
+  setStitchesY(clampStitches(settings::number(settings::DefStitchesY)));
 }
 
 float NewSizeDialog::hpi() {
@@ -157,9 +149,9 @@ void NewSizeDialog::leaveHpi() {
 }
 
 void NewSizeDialog::storeDefaults() {
-  eng::setSetting(settings::DefHolesPerInch, QString::number(hpi()));
-  eng::setSetting(settings::DefStitchesX, QString::number(m_stitchesX));
-  eng::setSetting(settings::DefStitchesY, QString::number(m_stitchesY));
+  settings::write(settings::DefHolesPerInch, QString::number(hpi()));
+  settings::write(settings::DefStitchesX, QString::number(m_stitchesX));
+  settings::write(settings::DefStitchesY, QString::number(m_stitchesY));
 }
 
 // A close from the window menu hides the dialog like OK; only the caller

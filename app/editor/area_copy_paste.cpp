@@ -86,10 +86,6 @@ void eraseArea(Document& doc, const GridArea& a, EraseParts parts) {
     eng::fillBlock(a.L, a.R - 1, a.T, a.B - 1, 0, true);
 }
 
-Hotspot pasteHotspot(int w, int h) {
-  return {int(std::nearbyint(w / 2.0)), int(std::nearbyint(h / 2.0))};
-}
-
 void pasteBlock(Document& doc, const AreaBlock& block, int x0, int y0) {
   for (int i = 0; i < block.h; ++i)
     for (int j = 0; j < block.w; ++j) {

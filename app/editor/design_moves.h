@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "area_shapes.h"
+
 namespace wz::editor {
 
 class Editor;
 struct Document;
-
-// Inclusive design cells; printing reads it too.
-struct AreaRect {
-  int16_t AreaLeft = 0, AreaTop = 0, AreaRight = 0, AreaBottom = 0;
-  bool operator==(const AreaRect&) const = default;
-};
 
 // UsedArea: the cells holding stitches, widened by the knots, beads and
 // backstitch ends that lie on the design (each taken to the nearest cell,

@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "area_buffer.h"
-#include "area_copy_paste.h"
-#include "design_moves.h"
+#include "area_shapes.h"
 #include "document.h"
 #include "paste_preview.h"
 #include "tool_state.h"

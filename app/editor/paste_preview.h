@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "area_buffer.h"
-#include "area_copy_paste.h"
+#include "area_shapes.h"
 
 namespace wz::editor {
 

@@ -114,7 +114,7 @@ QWidget* PrintStudio::optionsPanel() {
   column->addWidget(framed(tr("Squares / in"), cmbSize));
   for (std::size_t i = 0; i < m_checks.size(); ++i) {
     m_checks[i] = new QCheckBox(tr(CheckSettings[i].caption));
-    m_checks[i]->setObjectName(QString::fromLatin1(CheckSettings[i].name));
+    m_checks[i]->setObjectName(CheckSettings[i].stored->name);
     column->addWidget(m_checks[i]);
   }
   auto* footerFrame = new QGroupBox(tr("Footer details (left/middle/right)"));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings_names.h"
+
 namespace wz::print {
 
 inline const QStringList StyleNames = {
@@ -16,9 +18,6 @@ inline const QStringList SquaresPerInch = {
     QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("12"),
     QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("20")};
 
-inline const QString PrintStyleKey = QStringLiteral("Print Style");
-inline const QString PrintSizeKey = QStringLiteral("Print Size");
-
 struct StudioSettings {
   int style = 1;  // position in StyleNames
   int size = 4;   // position in SquaresPerInch ("8")
@@ -29,9 +28,10 @@ struct StudioSettings {
   int squaresPerInch() const { return SquaresPerInch.at(size).toInt(); }
 };
 
-// Each check box with its name, for reading, writing and building the window.
+// Each check box with its stored setting, whose name is also the box's
+// name, for reading, writing and building the window.
 struct CheckSetting {
-  const char* name;
+  const settings::Setting* stored;
   const char* caption;
   bool StudioSettings::*value;
 };
@@ -42,8 +42,5 @@ extern const CheckSetting CheckSettings[11];
 // range must never reach the cell size.
 StudioSettings readStudioSettings();
 void writeStudioSettings(const StudioSettings& s);
-
-// The same rule for one stored text: the position, or `fallback`.
-int storedPosition(const QString& text, int count, int fallback);
 
 }  // namespace wz::print

@@ -22,17 +22,13 @@
 #include "full_view.h"
 #include "loaded_design.h"
 #include "message_file.h"
-#include "oxs_commands.h"
 #include "palette_file.h"
 #include "recent_files.h"
 #include "shell_services.h"
-#include "wzw_import.h"
 
 namespace wz {
 
-namespace {
-
-void reportUnreadable(const ChartReading& r) {
+void reportUnreadableChart(const ChartReading& r) {
   switch (r.problem) {
     case ChartProblem::NotAChart:
       showMessage(
@@ -52,7 +48,6 @@ void reportUnreadable(const ChartReading& r) {
   }
 }
 
-}  // namespace
 
 bool LoadChart(CommandContext& c, const QString& path) {
   BusyWindow busy(c.window);
@@ -66,7 +61,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
     reading.problem = ChartProblem::Damaged;
   if (reading.problem != ChartProblem::None) {
     busy.release();
-    reportUnreadable(reading);
+    reportUnreadableChart(reading);
     return false;
   }
   ChartContents& chart = *reading.contents;
@@ -160,25 +155,10 @@ bool offerToSave(CommandContext& c, const QString& title, MsgIcon icon) {
   }
 }
 
-void OpenChart(CommandContext& c) {
-  if (!offerToSave(c, msg(51), MsgIcon::Critical)) return;
-  const QString name = c.chooser.GetFile(c.window, 1);
-  if (name.isEmpty()) return;
-  // A chart saved without its extension, or renamed, is still a chart.
-  if (hasChartSignature(name))
-    LoadChart(c, name);
-  else if (name.right(3).compare(QStringLiteral("WZW"), Qt::CaseInsensitive) == 0)
-    ImportWZW(c, name);
-  else if (isOxsFile(name))
-    ImportOxs(c, name);
-  else
-    reportUnreadable({ChartProblem::NotAChart, 0, std::nullopt});
-}
-
 namespace {
 
 void openRecent(CommandContext& c, const QString& tool) {
-  const QString path = RecentFiles::pathOf(c.bar, tool);
+  const QString path = c.recent ? c.recent->pathOf(tool) : QString();
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
     showMessage(
@@ -207,7 +187,6 @@ void deleteChart(CommandContext& c) {
 }  // namespace
 
 void registerChartCommands(CommandRegistry& r) {
-  r.add("open", [](CommandContext& c, const QString&) { OpenChart(c); });
   r.add("save", [](CommandContext& c, const QString&) { saveUnderItsName(c); });
   r.add("saveas", [](CommandContext& c, const QString&) { SaveDesign(c, false); });
   r.add("mnuDelete", [](CommandContext& c, const QString&) { deleteChart(c); });

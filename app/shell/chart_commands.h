@@ -9,12 +9,17 @@
 
 namespace wz {
 
+struct ChartReading;
+
 // Reads a chart into the design. The whole file is checked first: a file
 // that is not a chart, of another version or damaged is reported and the
 // design stays as it was. A loaded design starts clean, with an undo
 // snapshot of itself, and a chart of the user's (not a bookmark or the redo
 // file) enters the recent-files list. Returns whether the chart was loaded.
 bool LoadChart(CommandContext& c, const QString& path);
+
+// Tells why a file could not be read as a chart.
+void reportUnreadableChart(const ChartReading& r);
 
 // Writes the design to `path`; a failure is reported, the file on disk is
 // left as it was and the design stays marked changed.
@@ -33,8 +38,5 @@ bool saveUnderItsName(CommandContext& c);
 // it first (as the Save command does). True when the caller may go on
 // (saved, or the user said No).
 bool offerToSave(CommandContext& c, const QString& title, MsgIcon icon);
-
-// The Open command.
-void OpenChart(CommandContext& c);
 
 }  // namespace wz

@@ -29,6 +29,7 @@ CommandRegistry allCommands() {
   registerEditCommands(r);
   registerFileCommands(r);
   registerChartCommands(r);
+  registerOpenCommand(r);
   registerHistoryCommands(r);
   registerPictureCommands(r);
   registerOxsCommands(r);

@@ -44,6 +44,7 @@ void registerDesignMoveCommands(CommandRegistry& r);
 void registerEditCommands(CommandRegistry& r);
 void registerFileCommands(CommandRegistry& r);
 void registerChartCommands(CommandRegistry& r);
+void registerOpenCommand(CommandRegistry& r);
 void registerHistoryCommands(CommandRegistry& r);
 void registerPictureCommands(CommandRegistry& r);
 void registerOxsCommands(CommandRegistry& r);

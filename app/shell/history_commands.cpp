@@ -6,6 +6,7 @@
 
 #include "action_bar.h"
 #include "app_state.h"
+#include "bookmark_name.h"
 #include "bookmark_reminder.h"
 #include "chart_commands.h"
 #include "command_registry.h"
@@ -15,7 +16,6 @@
 #include "engine_text.h"
 #include "history.h"
 #include "preferences_dialog.h"
-#include "recent_files.h"
 #include "settings_names.h"
 
 namespace wz {
@@ -92,7 +92,7 @@ void preferences(CommandContext& c) {
   const std::optional<int> levels = askUndoLevels(c.editor.undoLevels(), c.window);
   if (!levels) return;
   c.editor.setUndoLevels(*levels);
-  eng::setSetting(settings::UndoLevels, QString::number(c.editor.undoLevels()));
+  settings::write(settings::UndoLevels, QString::number(c.editor.undoLevels()));
   setRedoEnabled(c.bar, false);
 }
 
@@ -105,7 +105,8 @@ void loadBookmark(CommandContext& c) {
 
 void switchReminder(CommandContext& c) {
   c.state.ReminderOn = !c.state.ReminderOn;
-  eng::setSetting(QStringLiteral("AutoSave"), c.state.ReminderOn ? "1" : "0");
+  settings::write(settings::AutoSave,
+                  c.state.ReminderOn ? QStringLiteral("1") : QStringLiteral("0"));
   for (platform::Tool* t : c.bar.tools(QStringLiteral("btnRemind")))
     t->setChecked(c.state.ReminderOn);
 }
@@ -137,10 +138,7 @@ void checkReminder(CommandContext& c) {
 
 void disableRedo(platform::ActionBar& bar) { setRedoEnabled(bar, false); }
 
-int storedUndoLevels() {
-  const double stored = settings::decimalValue(eng::setting(settings::UndoLevels));
-  return static_cast<int>(std::clamp(stored, 1.0, 100.0));
-}
+int storedUndoLevels() { return settings::whole(settings::UndoLevels); }
 
 void registerHistoryCommands(CommandRegistry& r) {
   r.add("btnUndo", [](CommandContext& c, const QString&) { undo(c); });

@@ -6,10 +6,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStatusBar>
-#include <QToolButton>
 #include <algorithm>
 
 #include "action_bar.h"
@@ -42,7 +39,6 @@
 #include "tool_selection.h"
 #include "tool_table.h"
 #include "vantle_bar.h"
-#include "view_layout.h"
 
 // The layout data is compiled into this static library: register it.
 static void initShellResources() { Q_INIT_RESOURCE(shell); }
@@ -53,8 +49,6 @@ namespace {
 
 constexpr int16_t StartPaletteSize = 50, StartDesignSide = 200;
 constexpr int NarrowScreen = 800;
-constexpr int ZoomEntries = 50, ZoomStartIndex = 5, ZoomIndexToPixels = 3;
-constexpr int WheelNotch = 120;  // one notch of a mouse wheel, in eighths of a degree
 constexpr int StartupLateFailureExit = 3, MessageFileFailureExit = 4;
 
 QList<platform::BandSpec> commandLayout() {
@@ -98,6 +92,8 @@ Mainform::Mainform(AppState state)
       m_pipeline(m_state, m_editor, *m_area, this),
       m_recent(std::make_unique<RecentFiles>(*m_bar, m_places)),
       m_flash(std::make_unique<ColourFlash>(m_editor.view, *m_view, m_guide)),
+      m_navigation(m_state, m_editor, *m_area, m_pipeline, *m_bar,
+                   {[this] { RedrawDesign(); }, [this](int tool) { selectTool(tool); }}),
       m_context{m_state,  m_editor,  *m_bar,     m_view,       m_guide, m_recent.get(), this, *this,
                 m_places, m_chooser, m_reminder, m_catalogues, {}},
       m_commands(allCommands()),
@@ -132,7 +128,6 @@ void Mainform::connectBar() {
     rebuildBookmarkMenu(*m_bar, m_places);
     if (band->name() == QStringLiteral("popImport")) enableScanCommands();
   });
-  connect(m_bar, &platform::ActionBar::comboSelectionChanged, this, &Mainform::onComboChanged);
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
           [this](platform::Tool* t) { ShowInfoText(*m_bar, t->helpText()); });
@@ -151,22 +146,6 @@ void Mainform::enableScanCommands() {
     for (platform::Tool* t : m_bar->tools(name)) t->setEnabled(scanner);
 }
 
-void Mainform::onComboChanged(platform::Tool* tool) {
-  if (tool->name() != QStringLiteral("btnZoom") || !tool->enabled() || tool->comboIndex() < 0)
-    return;
-  setZoomIndex(tool->comboIndex());
-  RedrawDesign();
-}
-
-void Mainform::setZoomIndex(int index) {
-  m_editor.view.ZoomPixels = static_cast<int16_t>(index + ZoomIndexToPixels);
-  {
-    const QSignalBlocker quiet(m_bar);  // the other list follows without a second redraw
-    for (platform::Tool* list : m_bar->tools(QStringLiteral("btnZoom"))) list->setComboIndex(index);
-  }
-  LayoutDesignView();
-}
-
 void Mainform::trace(const QString& point) {
   if (m_state.TraceMode) showMessage(point);
 }
@@ -176,18 +155,6 @@ void Mainform::SetChartCaption(const QString& name) {
 }
 
 void Mainform::connectArea() {
-  connect(m_area->hScroll, &QScrollBar::valueChanged, this,
-          [this](int v) { scrollChanged(Qt::Horizontal, v); });
-  connect(m_area->vScroll, &QScrollBar::valueChanged, this,
-          [this](int v) { scrollChanged(Qt::Vertical, v); });
-  connect(m_area->hScroll, &QScrollBar::sliderMoved, this,
-          [this](int v) { scrollDragged(Qt::Horizontal, v); });
-  connect(m_area->vScroll, &QScrollBar::sliderMoved, this,
-          [this](int v) { scrollDragged(Qt::Vertical, v); });
-  connect(m_area->home, &QToolButton::clicked, this, [this] {
-    goHome();
-    RedrawDesign();
-  });
   connect(m_area, &DesignArea::resized, this, &Mainform::areaResized);
   connect(m_area, &DesignArea::splitterMoved, this, [this] {
     LayoutDesignView();
@@ -200,7 +167,6 @@ void Mainform::connectArea() {
   connect(m_view, &DesignView::cellReleased, this,
           [this](const editor::CellEvent& e) { m_editor.release(e); });
   connect(m_view, &DesignView::focusLost, this, [this] { m_editor.focusLost(); });
-  connect(m_view, &DesignView::wheelTurned, this, &Mainform::wheelTurned);
   connect(m_area->hRuler, &Ruler::mouseMoved, this, [this] { checkReminder(m_context); });
 }
 
@@ -264,78 +230,11 @@ void Mainform::showRestoredDesign() {
   showCurrentThread();
 }
 
-void Mainform::scrollChanged(Qt::Orientation orientation, int value) {
-  int16_t& scroll =
-      orientation == Qt::Horizontal ? m_editor.view.ScrollCol : m_editor.view.ScrollRow;
-  if (value == scroll) return;
-  scroll = static_cast<int16_t>(value);
-  eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
-  QScrollBar* bar = orientation == Qt::Horizontal ? m_area->hScroll : m_area->vScroll;
-  // Disabling a bar ends a drag of its thumb, which would freeze the range
-  // text at the first step; a dragged bar sends no clicks to hold off.
-  const bool dragged = bar->isSliderDown();
-  if (!dragged) bar->setEnabled(false);
-  if (m_editor.tools.CurrentTool == editor::PasteTool) selectTool(editor::FullTool);
-  RedrawDesign();
-  if (!dragged) bar->setEnabled(true);
-}
-
 void Mainform::scrollDragged(Qt::Orientation orientation, int value) {
-  const int span = orientation == Qt::Horizontal ? m_editor.view.ViewCols : m_editor.view.ViewRows;
-  ShowInfoText(*m_bar, QStringLiteral("  %1 - %2").arg(value).arg(value + span - 1));
+  m_navigation.scrollDragged(orientation, value);
 }
-
-void Mainform::wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF cellAt) {
-  const int delta = angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
-  if (delta == 0 || !m_state.WindowReady) return;
-  if (modifiers & Qt::ControlModifier) {
-    m_wheelZoomRest += delta;
-    const int steps = m_wheelZoomRest / WheelNotch;
-    m_wheelZoomRest -= steps * WheelNotch;
-    if (steps != 0) zoomAround(steps, cellAt);
-    return;
-  }
-  const bool sideways = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0;
-  QScrollBar* bar = sideways ? m_area->hScroll : m_area->vScroll;
-  // Kept in 120ths of a cell, so that fine turns add up exactly. Turning the
-  // wheel away from the user shows what lies above (or to the left).
-  int& rest = m_wheelScrollRest[sideways ? 0 : 1];
-  rest -= delta * wheelCellsPerNotch(m_editor.view.ZoomPixels, QApplication::wheelScrollLines());
-  const int cells = rest / WheelNotch;
-  rest -= cells * WheelNotch;
-  const int target = std::clamp(bar->value() + cells, bar->minimum(), bar->maximum());
-  if (target == bar->value()) {
-    if (cells != 0) rest = 0;  // at the end: nothing is owed for later
-    return;
-  }
-  bar->setValue(target);  // moves and redraws the view as the bar's own change does
-}
-
-void Mainform::zoomAround(int steps, QPointF cellAt) {
-  const QList<platform::Tool*> lists = m_bar->tools(QStringLiteral("btnZoom"));
-  if (lists.isEmpty() || !lists.first()->enabled()) return;
-  const int zoom = m_editor.view.ZoomPixels;
-  const int index = std::clamp(zoom - ZoomIndexToPixels + steps, 0, ZoomEntries - 1);
-  if (index + ZoomIndexToPixels == zoom) return;
-  const QPointF designAt(m_editor.view.ScrollCol + cellAt.x(),
-                         m_editor.view.ScrollRow + cellAt.y());
-  const QPointF pixel = cellAt * zoom;
-  setZoomIndex(index);
-  const int now = m_editor.view.ZoomPixels;
-  scrollTo(anchoredScroll(designAt.x(), pixel.x(), now, m_area->hScroll->maximum()),
-           anchoredScroll(designAt.y(), pixel.y(), now, m_area->vScroll->maximum()));
-  RedrawDesign();
-}
-
-void Mainform::scrollTo(int column, int row) {
-  m_editor.view.GhostStale = true;
-  m_pipeline.scrollTo(column, row);
-}
-
-void Mainform::goHome() {
-  m_editor.view.GhostStale = true;
-  m_pipeline.scrollTo(0, 0);
-}
+void Mainform::scrollTo(int column, int row) { m_navigation.scrollTo(column, row); }
+void Mainform::goHome() { m_navigation.goHome(); }
 
 void Mainform::load() {
   trace(QStringLiteral("Form Load"));
@@ -357,7 +256,7 @@ void Mainform::load() {
   eng::ClearInUse();
   const QString layoutFile = m_places.layoutFile();
   if (QFile::exists(layoutFile)) m_bar->loadLayout(layoutFile);
-  fillZoomList();
+  m_navigation.fillZoomList();
   disableEmptyConversions(*m_bar, m_catalogues);
   disableRedo(*m_bar);
   // The bookmarks of a run that ended without closing stay until its
@@ -397,17 +296,6 @@ void Mainform::askNewDesignSize() {
   m_editor.doc.HolesPerInch = dialog.hpi();
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   dialog.storeDefaults();
-}
-
-// The zoom list of the tool bar, and the same list in the Display menu.
-void Mainform::fillZoomList() {
-  const QSignalBlocker quiet(m_bar);
-  for (platform::Tool* t : m_bar->tools(QStringLiteral("btnZoom"))) {
-    t->comboClear();
-    for (int i = 1; i <= ZoomEntries; ++i) t->comboAdd(QString::number(i * 10));
-    t->setComboIndex(ZoomStartIndex);
-    t->setEnabled(true);
-  }
 }
 
 void Mainform::startupInit() {

@@ -17,6 +17,7 @@
 #include "recovery_keeper.h"
 #include "recovery_store.h"
 #include "thread_catalogue.h"
+#include "view_navigation.h"
 
 namespace platform {
 class ActionBar;
@@ -94,15 +95,8 @@ class Mainform : public QMainWindow, public ShellOperations {
   void scrollTo(int column, int row) override;
   QImage wholeDesignPicture(int cellPixels) override;
 
-  // A scroll bar's change: the view moves and is redrawn (an armed paste
-  // tool is dropped first).
-  void scrollChanged(Qt::Orientation orientation, int value);
   // The scroll box being dragged: the range of cells the view will show.
   void scrollDragged(Qt::Orientation orientation, int value);
-  // The mouse wheel over the view: scrolls down and up, with Shift (or a
-  // sideways wheel) left and right; with Ctrl it steps through the zoom list
-  // keeping the cell under the mouse (`cellAt`, in view cells) in place.
-  void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPointF cellAt);
 
   // The activation checks (also run on every activation).
   void activate(int screenWidth);
@@ -120,15 +114,9 @@ class Mainform : public QMainWindow, public ShellOperations {
   void connectBar();
   void startupInit();
   void resetNewDesign();
-  void fillZoomList();
   void enableScanCommands();
   void unload();
   void trace(const QString& point);
-  void onComboChanged(platform::Tool* tool);
-  // Zoom list entry `index` becomes the zoom of the view and of both lists;
-  // the view is laid out again, not redrawn.
-  void setZoomIndex(int index);
-  void zoomAround(int steps, QPointF cellAt);
   void connectArea();
   void connectPalettePanel();
   void areaResized();
@@ -151,16 +139,13 @@ class Mainform : public QMainWindow, public ShellOperations {
   DesignPipeline m_pipeline;
   std::unique_ptr<RecentFiles> m_recent;
   std::unique_ptr<ColourFlash> m_flash;
+  ViewNavigation m_navigation;
   CommandContext m_context;
   CommandRegistry m_commands;
   RecoveryKeeper m_recovery;
   bool m_redrawing = false;
   bool m_unloaded = false;
   bool m_viewBandHiddenForScreen = false;
-  // What the wheel turned short of a whole cell or zoom step, kept for the
-  // next turn so that fine-grained wheels and touchpads add up.
-  int m_wheelScrollRest[2] = {0, 0};
-  int m_wheelZoomRest = 0;
 };
 
 // Removes the bookmark charts an earlier run left, and this run's redo file

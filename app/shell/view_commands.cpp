@@ -88,7 +88,7 @@ void gridColour(CommandContext& c) {
   if (!colour || *colour == c.editor.doc.GridColour) return;
   c.editor.StoreUndo();
   c.editor.doc.GridColour = *colour;
-  eng::setSetting(settings::GridColour, QString::number(*colour));
+  settings::write(settings::GridColour, QString::number(*colour));
   c.shell.RedrawDesign();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app_fixture.h"
 #include "engine_text.h"
+#include "settings_names.h"
 
 namespace wz::test {
 namespace {
@@ -19,11 +20,11 @@ class AboutBoxTest : public AppTest {
     path_ = qgetenv("PATH");
     QDir().mkpath(binDir());
     qputenv("PATH", binDir().toLocal8Bit());
-    eng::setPathSetting(SystemInfoSetting, "");
+    eng::setPathSetting(settings::SystemInfoProgram, "");
   }
   void TearDown() override {
     qputenv("PATH", path_);
-    eng::setPathSetting(SystemInfoSetting, "");
+    eng::setPathSetting(settings::SystemInfoProgram, "");
     AppTest::TearDown();
   }
   QString binDir() const { return appDir_ + "bin"; }
@@ -95,9 +96,9 @@ TEST_F(AboutBoxTest, OkAndEscapeClose) {
 TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted) {
   program("hardinfo");
   const QString mine = program("my-sysinfo", dir_.path());
-  eng::setPathSetting(SystemInfoSetting, mine);
+  eng::setPathSetting(settings::SystemInfoProgram, mine);
   EXPECT_EQ(pressSysInfo(), QStringList{mine});
-  eng::setPathSetting(SystemInfoSetting, "kinfocenter");  // a name is looked up on PATH
+  eng::setPathSetting(settings::SystemInfoProgram, "kinfocenter");  // a name is looked up on PATH
   program("kinfocenter");
   EXPECT_EQ(pressSysInfo(), QStringList{binDir() + "/kinfocenter"});
   EXPECT_TRUE(prompter_->shown().empty());
@@ -105,7 +106,7 @@ TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted) {
 
 TEST_F(AboutBoxTest, AConfiguredProgramThatIsMissingIsUnavailable) {
   program("hardinfo");
-  eng::setPathSetting(SystemInfoSetting, appDir_ + "gone");
+  eng::setPathSetting(settings::SystemInfoProgram, appDir_ + "gone");
   EXPECT_TRUE(pressSysInfo().isEmpty()) << "no other program instead";
   EXPECT_EQ(shownTexts(), QStringList{UnavailableText});
 }

@@ -27,9 +27,18 @@ namespace {
 
 using test::PlainDesign;
 
-const QStringList SettingNames = {PrintStyleKey,  PrintSizeKey,   "optHeader",      "optPageBorder",
-                                  "optKey",       "optCentre",    "optPrintGrid",   "optPrintBack",
-                                  "optPrintHalf", "optPrintfull", "optPrintFrench", "optFooter",
+const QStringList SettingNames = {settings::PrintStyle.name,
+                                  settings::PrintSize.name,
+                                  "optHeader",
+                                  "optPageBorder",
+                                  "optKey",
+                                  "optCentre",
+                                  "optPrintGrid",
+                                  "optPrintBack",
+                                  "optPrintHalf",
+                                  "optPrintfull",
+                                  "optPrintFrench",
+                                  "optFooter",
                                   "optFullKey"};
 
 class PrintStudioTest : public test::AppTest {
@@ -216,8 +225,8 @@ TEST_F(PrintStudioTest, ChoicesAreStoredOnCloseAndReadOnOpen) {
     child<QCheckBox>(studio, "optHeader")->setChecked(false);
     press(studio, "btnClose");
   }
-  EXPECT_EQ(eng::setting(PrintStyleKey), "3");
-  EXPECT_EQ(eng::setting(PrintSizeKey), "9");
+  EXPECT_EQ(eng::setting(settings::PrintStyle.name), "3");
+  EXPECT_EQ(eng::setting(settings::PrintSize.name), "9");
   EXPECT_EQ(eng::setting("optKey"), "1");
   EXPECT_EQ(eng::setting("optHeader"), "0");
   PrintStudio again(design(50, 50));
@@ -232,7 +241,13 @@ TEST(StudioSettingsTest, StoredPositionsOutsideTheirListCountAsMissing) {
                                            {"11", 11}, {"12", 4},    {"-1", 4},
                                            {"x", 4},   {"99999", 4}, {"0", 0}};
   for (const auto& [text, position] : cases)
-    EXPECT_EQ(storedPosition(text, int(SquaresPerInch.size()), 4), position) << text.toStdString();
+    EXPECT_EQ(settings::positionOf(text, 0, int(SquaresPerInch.size()) - 1, 4), position)
+        << text.toStdString();
+}
+
+TEST(StudioSettingsTest, TheStoredPositionsSpanTheLists) {
+  EXPECT_EQ(settings::PrintStyle.high, StyleNames.size() - 1);
+  EXPECT_EQ(settings::PrintSize.high, SquaresPerInch.size() - 1);
 }
 
 TEST(StudioDesignTest, TheKeyCountsWhatTheOptionsPrint) {

@@ -5,6 +5,7 @@
 
 #include "action_bar.h"
 #include "app_fixture.h"
+#include "bookmark_name.h"
 #include "engine_text.h"
 #include "settings_names.h"
 
@@ -107,7 +108,7 @@ TEST_F(RecentFilesTest, AnAmpersandIsShownNotTakenForAnAccessKey) {
   platform::Tool* entry = bar_->band("popFile")->tool(0);
   EXPECT_EQ(entry->caption(), QString(appDir_ + "R&&D.CHART"));
   EXPECT_EQ(recent_->paths().first(), path);
-  EXPECT_EQ(RecentFiles::pathOf(*bar_, "mnuPrev0"), path);
+  EXPECT_EQ(recent_->pathOf("mnuPrev0"), path);
   recent_->save();
   EXPECT_EQ(eng::pathSetting(settings::prevFiles(0)), path) << "the stored name is the real one";
   RecentFiles again(*bar_, *places_);

@@ -1,9 +1,9 @@
 #include "latin1_fields.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolTip>
 
 #include "app_fixture.h"
