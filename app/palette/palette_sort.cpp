@@ -8,6 +8,7 @@
 #include "editor.h"
 #include "engine_text.h"
 #include "hue_key.h"
+#include "palette.h"
 #include "palette_entry.h"
 #include "stitch_counts.h"
 
@@ -66,12 +67,12 @@ std::vector<int> sortOrder(PaletteOrder kind, int n, const StitchCounts& counts)
         return counts.FullCounts[std::size_t(a)] >= counts.FullCounts[std::size_t(b)];
       });
     case PaletteOrder::Number: {
-      const auto keys = keysOf(n, [](int i) { return eng::palNumber(i); });
+      const auto keys = keysOf(n, [](int i) { return design::palette().number(i); });
       return exchangeOrder(
           n, [&keys](int a, int b) { return keys[std::size_t(a)] <= keys[std::size_t(b)]; });
     }
     case PaletteOrder::Hue: {
-      const auto keys = keysOf(n, [](int i) { return HueKey(eng::palColor(i)); });
+      const auto keys = keysOf(n, [](int i) { return HueKey(design::palette().colour(i)); });
       return exchangeOrder(
           n, [&keys](int a, int b) { return keys[std::size_t(a)] >= keys[std::size_t(b)]; });
     }

@@ -14,6 +14,7 @@
 #include "engine.h"
 #include "oxs_design.h"
 #include "oxs_file.h"
+#include "palette.h"
 #include "palette_file.h"
 #include "platform/whole_file.h"
 #include "thread_catalogue.h"
@@ -28,8 +29,7 @@ constexpr qint64 HeadBytes = 4096;
 // The engine as the main window starts it, with an empty design.
 void startEngine(const QString& appDir, editor::Document& doc) {
   eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
-  int16_t palette = StartPalette;
-  eng::SetMaxPal(&palette);
+  design::palette().setCount(StartPalette);
   editor::ToolState tools;
   editor::resetDesign(doc, tools);
 }

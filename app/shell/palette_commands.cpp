@@ -10,6 +10,7 @@
 #include "command_registry.h"
 #include "editor.h"
 #include "engine.h"
+#include "palette.h"
 #include "palette_entry.h"
 #include "palette_sort.h"
 #include "prompter.h"
@@ -127,7 +128,7 @@ void registerPaletteCommands(CommandRegistry& r) {
     c.shell.ReDrawPalette();
   });
   r.add("mnuUnmark", [](CommandContext& c, const QString&) {
-    eng::ClearInUse();
+    design::palette().clearUsedMarks();
     c.shell.ReDrawPalette();
   });
   r.add("mnuFlash", [](CommandContext& c, const QString&) {

@@ -7,7 +7,7 @@
 #include "design_moves.h"
 #include "document.h"
 #include "engine.h"
-#include "engine_values.h"
+#include "palette.h"
 #include "palette_entry.h"
 #include "platform/rgb.h"
 #include "stitch_counts.h"
@@ -18,17 +18,6 @@ namespace {
 
 using print::KeyEntry;
 using print::PrintArea;
-
-// The engine's in-use marks: cells, then backstitches and knots.
-void markUsedColours(const editor::Document& doc) {
-  eng::ClearInUse();
-  eng::SetInUse();
-  const auto mark = [](int colour) {
-    if (colour >= 0 && colour < palette::PaletteRecords) eng::SetInUseThis(eng::v16(colour));
-  };
-  for (const BackStitch& b : doc.DesignBackStitches.items()) mark(b.ColorIndex);
-  for (const Knot& k : doc.DesignFrenchKnots.items()) mark(k.ColorIndex);
-}
 
 KeyEntry keyEntry(int i) {
   const palette::PaletteEntry p = palette::readEntry(i);
@@ -73,7 +62,7 @@ std::vector<KeyEntry> countedEntries(editor::Document& doc, const std::optional<
 }
 
 std::vector<KeyEntry> usedEntries(const editor::Document& doc) {
-  markUsedColours(doc);
+  design::palette().markUsedColours(doc.DesignBackStitches, doc.DesignFrenchKnots);
   std::vector<KeyEntry> used;
   for (int i = 1; i <= palette::lastThread(); ++i)
     if (palette::inUse(i)) used.push_back(keyEntry(i));
@@ -110,7 +99,7 @@ print::StudioDesign studioDesign(editor::Document& doc, const print::ChartSource
   d.comments = doc.ChartComments;
   d.gridColour = doc.GridColour;
   d.symbolFont = symbolFont;
-  d.cloth = clothTexture(platform::toQColor(eng::palColor(0)),
+  d.cloth = clothTexture(platform::toQColor(design::palette().clothColour()),
                          static_cast<ClothWeave>(std::clamp(clothStyle, 0, 2)));
   d.documentName = doc.CurrentFileName;
   d.footers = {doc.FooterCredit, doc.FooterMaker, doc.FooterPage};
