@@ -2,6 +2,7 @@
 
 #include "design_engine.h"
 #include "palette.h"
+#include "palette_events.h"
 #include "thread_catalogue.h"
 
 namespace wz {
@@ -21,6 +22,7 @@ std::vector<ThreadCandidate> importCandidates(int threadType, const ThreadCatalo
 
 void writeConvertedChart(const ConvertedChart& chart,
                          const std::vector<ThreadCandidate>& candidates, bool currentPalette) {
+  const design::PaletteBurst burst;
   if (!currentPalette) {
     design::Palette& palette = design::palette();
     palette.setCount(0);

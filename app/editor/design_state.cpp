@@ -8,6 +8,7 @@
 #include "document.h"
 #include "engine.h"
 #include "palette.h"
+#include "palette_events.h"
 #include "tool_state.h"
 #include "view_state.h"
 
@@ -42,6 +43,7 @@ void writePalette(const QByteArray& bytes) {
   QDataStream in(bytes);
   qint16 count = 0;
   in >> count;
+  const design::PaletteBurst burst;
   design::Palette& palette = design::palette();
   palette.setCount(count);
   palette.clearUsedMarks();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "palette_events.h"
 #include "platform/plain_file.h"
 #include "platform/whole_file.h"
 #include "prompter.h"
@@ -143,6 +144,7 @@ PaletteContents readPaletteFile(const QString& path) {
 }
 
 int setPalette(const PaletteContents& contents) {
+  const design::PaletteBurst burst;
   design::Palette& palette = design::palette();
   palette.setCount(0);
   int i = 0;

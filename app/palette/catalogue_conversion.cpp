@@ -5,6 +5,7 @@
 #include "engine_text.h"
 #include "palette.h"
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "thread_catalogue.h"
 
 namespace wz::palette {
@@ -33,6 +34,7 @@ QString entryName(const QString& entryText) { return entryText.mid(NumberChars).
 
 void ConvertToCatalogue(const ThreadCatalogue& catalogue) {
   if (catalogue.threads.empty()) return;
+  const design::PaletteBurst burst;
   design::Palette& palette = design::palette();
   for (int i = 1; i <= lastThread(); ++i) {
     const int j = nearestThread(catalogue, palette.colour(i));

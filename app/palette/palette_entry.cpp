@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "palette.h"
+#include "palette_events.h"
 #include "tool_state.h"
 
 namespace wz::palette {
@@ -28,6 +29,7 @@ void writeEntry(int index, const PaletteEntry& e) {
 bool inUse(int index) { return threads().isUsed(index); }
 
 void setInUseMarks(const bool (&marked)[PaletteRecords]) {
+  const design::PaletteBurst burst;
   threads().clearUsedMarks();
   for (int i = 0; i < PaletteRecords; ++i)
     if (marked[i]) threads().setUsed(i);
@@ -47,10 +49,12 @@ void keepCurrentInPalette(editor::ToolState& tools) {
 }
 
 void setAlternativesWhite() {
+  const design::PaletteBurst burst;
   for (int i = 1; i <= lastThread(); ++i) threads().setSymbolColour(i, White);
 }
 
 void setAlternativesToColours() {
+  const design::PaletteBurst burst;
   for (int i = 1; i <= lastThread(); ++i) threads().setSymbolColour(i, threads().colour(i));
 }
 

@@ -10,6 +10,7 @@
 #include "hue_key.h"
 #include "palette.h"
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "stitch_counts.h"
 
 namespace wz::palette {
@@ -30,6 +31,7 @@ int mapped(const std::vector<int>& newIndex, int colour) {
 }
 
 void permuteEntries(const std::vector<int>& order) {
+  const design::PaletteBurst burst;
   const int n = int(order.size()) - 1;
   std::vector<PaletteEntry> before(order.size());
   bool marks[PaletteRecords] = {};

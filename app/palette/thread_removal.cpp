@@ -5,6 +5,7 @@
 #include "editor.h"
 #include "palette.h"
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "prompter.h"
 
 namespace wz::palette {
@@ -32,6 +33,7 @@ bool RemoveThread(editor::Editor& editor, int c, bool noQuestion) {
 }
 
 int removeUnusedThreads(editor::Editor& editor) {
+  const design::PaletteBurst burst;
   MarkUsedColours(editor);
   int removed = 0;
   // The next thread moves into place i, with its mark.

@@ -44,17 +44,12 @@ struct Disabled {
   QWidget* window;
 };
 
-void redrawAll(CommandContext& c) {
-  c.shell.ReDrawPalette();
-  c.shell.RedrawDesign();
-}
-
 // The snapshot is taken after the removal, and only when a thread went,
 // so a No keeps the one undo level and the design's changed flag.
 void removeCurrent(CommandContext& c) {
   if (!palette::RemoveThread(c.editor, c.editor.tools.CurrentColour, false)) return;
   c.editor.tools.CurrentColour = 1;
-  redrawAll(c);
+  c.shell.RedrawDesign();
   c.editor.StoreUndo();
 }
 
@@ -64,13 +59,13 @@ void removeUnused(CommandContext& c) {
     palette::removeUnusedThreads(c.editor);
     c.editor.StoreUndo();
   }
-  redrawAll(c);
+  c.shell.RedrawDesign();
 }
 
 void setAlternatives(CommandContext& c, bool white) {
   c.editor.StoreUndo();
   white ? palette::setAlternativesWhite() : palette::setAlternativesToColours();
-  redrawAll(c);
+  c.shell.RedrawDesign();
 }
 
 void sortPalette(CommandContext& c, palette::PaletteOrder order) {
@@ -123,14 +118,9 @@ void disableEmptyConversions(platform::ActionBar& bar, const ThreadCatalogues& c
 }
 
 void registerPaletteCommands(CommandRegistry& r) {
-  r.add("mnuMarkUsed", [](CommandContext& c, const QString&) {
-    palette::MarkUsedColours(c.editor);
-    c.shell.ReDrawPalette();
-  });
-  r.add("mnuUnmark", [](CommandContext& c, const QString&) {
-    design::palette().clearUsedMarks();
-    c.shell.ReDrawPalette();
-  });
+  r.add("mnuMarkUsed",
+        [](CommandContext& c, const QString&) { palette::MarkUsedColours(c.editor); });
+  r.add("mnuUnmark", [](CommandContext&, const QString&) { design::palette().clearUsedMarks(); });
   r.add("mnuFlash", [](CommandContext& c, const QString&) {
     c.shell.flashColour(c.editor.tools.CurrentColour);
   });

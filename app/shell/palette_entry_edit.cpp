@@ -4,6 +4,7 @@
 #include "message_file.h"
 #include "palette.h"
 #include "palette_dialogs.h"
+#include "palette_events.h"
 #include "prompter.h"
 
 namespace wz {
@@ -48,6 +49,7 @@ void writeSymbol(int c, int16_t code) {
 }
 
 void writeBack(const EntryEditor& d, int c) {
+  const design::PaletteBurst burst;
   writeSymbol(c, d.Symbol());
   threads().setSymbolColour(c, d.Color());
   threads().setStrands(c, int16_t(d.Strands()));
@@ -65,7 +67,6 @@ bool editPaletteEntry(CommandContext& c, int index) {
   if (prompter().showModal(d) != QDialog::Accepted) return false;
   c.editor.StoreUndo();
   writeBack(d, index);
-  c.shell.ReDrawPalette();
   c.shell.showCurrentThread();
   c.shell.RedrawDesign();
   return true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "app_fixture.h"
 #include "back_stitches.h"
 #include "design_engine.h"
@@ -9,6 +11,7 @@
 #include "engine_text.h"
 #include "engine_values.h"
 #include "french_knots.h"
+#include "palette_events.h"
 
 namespace wz::test {
 namespace {
@@ -125,6 +128,30 @@ TEST_F(PaletteTest, MarkingTakesCellsBackstitchesAndKnotsAndSkipsStrayIndices) {
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(pal_.thread(i).inUse, i == 2 || i == 4 || i == 5) << i;
   pal_.clearUsedMarks();
   EXPECT_FALSE(pal_.isUsed(2));
+}
+
+TEST_F(PaletteTest, EachChangeIsAnnouncedOnceAndABurstOnceAtItsEnd) {
+  setPlainThreads(3);
+  QSignalSpy announced(&design::paletteEvents(), &design::PaletteEvents::paletteChanged);
+  pal_.setName(1, QStringLiteral("one"));
+  pal_.setThread(2, pal_.thread(3));
+  pal_.appendNew(QStringLiteral("310"), {}, 0);
+  pal_.markUsedColours(BackStitches(), FrenchKnots());
+  EXPECT_EQ(announced.count(), 4);
+  {
+    const design::PaletteBurst outer;
+    pal_.remove(1);
+    {
+      const design::PaletteBurst inner;
+      pal_.setClothColour(1);
+    }
+    EXPECT_EQ(announced.count(), 4) << "held while a burst lasts";
+  }
+  EXPECT_EQ(announced.count(), 5);
+  (void)pal_.thread(1);
+  (void)pal_.count();
+  { const design::PaletteBurst unchanged; }
+  EXPECT_EQ(announced.count(), 5) << "reads and an empty burst announce nothing";
 }
 
 }  // namespace
