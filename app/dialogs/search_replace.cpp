@@ -11,9 +11,7 @@
 #include <algorithm>
 
 #include "accessible_names.h"
-#include "design_engine.h"
 #include "dialog_buttons.h"
-#include "engine_text.h"
 #include "message_file.h"
 #include "palette.h"
 #include "platform/rgb.h"

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "data_places.h"
-#include "engine.h"
 #include "palette.h"
 #include "palette_file.h"
 #include "platform/rgb.h"

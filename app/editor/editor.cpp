@@ -5,7 +5,6 @@
 
 #include "design_engine.h"
 #include "editor_host.h"
-#include "engine_text.h"
 #include "palette.h"
 #include "tools/tool.h"
 #include "tools/tool_table.h"

@@ -4,7 +4,6 @@
 #include <QPolygon>
 #include <algorithm>
 
-#include "design_engine.h"
 #include "palette.h"
 #include "platform/rgb.h"
 #include "view_state.h"

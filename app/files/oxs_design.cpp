@@ -9,8 +9,6 @@
 #include <numeric>
 
 #include "engine.h"
-#include "engine_text.h"
-#include "engine_values.h"
 #include "palette.h"
 #include "thread_catalogue.h"
 

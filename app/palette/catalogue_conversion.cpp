@@ -1,8 +1,6 @@
 #include "catalogue_conversion.h"
 
-#include "design_engine.h"
 #include "engine.h"
-#include "engine_text.h"
 #include "palette.h"
 #include "palette_entry.h"
 #include "palette_events.h"

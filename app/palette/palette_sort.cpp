@@ -6,7 +6,6 @@
 
 #include "design_engine.h"
 #include "editor.h"
-#include "engine_text.h"
 #include "hue_key.h"
 #include "palette.h"
 #include "palette_entry.h"

@@ -1,8 +1,6 @@
 #include "design_chart_source.h"
 
 #include "design_engine.h"
-#include "engine.h"
-#include "engine_values.h"
 #include "palette.h"
 
 namespace wz::print {

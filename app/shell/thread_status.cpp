@@ -3,7 +3,6 @@
 #include "action_bar.h"
 #include "command_context.h"
 #include "editor.h"
-#include "engine_text.h"
 #include "palette.h"
 #include "palette_entry.h"
 #include "shell_services.h"
