@@ -11,10 +11,9 @@
 #include <algorithm>
 
 #include "accessible_names.h"
-#include "design_engine.h"
 #include "dialog_buttons.h"
-#include "engine_text.h"
 #include "message_file.h"
+#include "palette.h"
 #include "platform/rgb.h"
 
 namespace wz {
@@ -31,9 +30,10 @@ QIcon swatch(int32_t colour) {
 QComboBox* paletteList(const QString& name) {
   auto* list = new QComboBox;
   list->setObjectName(name);
-  list->addItem(swatch(eng::palColor(0)), SearchReplaceDialog::tr("Cloth"));
-  for (int i = 1; i <= eng::maxPal(); ++i)
-    list->addItem(swatch(eng::palColor(i)), eng::palNumber(i) + ' ' + eng::palName(i));
+  const design::Palette& palette = design::palette();
+  list->addItem(swatch(palette.clothColour()), SearchReplaceDialog::tr("Cloth"));
+  for (int i = 1; i <= palette.count(); ++i)
+    list->addItem(swatch(palette.colour(i)), palette.number(i) + ' ' + palette.name(i));
   return list;
 }
 

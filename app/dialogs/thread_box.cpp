@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data_places.h"
-#include "engine.h"
+#include "palette.h"
 #include "palette_file.h"
 #include "platform/rgb.h"
 #include "thread_append.h"
@@ -105,7 +105,7 @@ void ThreadBox::showEvent(QShowEvent* event) {
 
 // Every ticked entry counts, the first of each list too.
 void ThreadBox::updateCount() {
-  int n = eng::GetMaxPal();
+  int n = design::palette().count();
   for (const QListWidget* list : m_lists) n += tickedIn(*list);
   m_count->setText(MaxThreads - n >= 0
                        ? tr("There are : %1 spaces left in the palette.").arg(MaxThreads - n)
@@ -122,7 +122,7 @@ bool ThreadBox::appendTicked(int number) {
         return false;
       case AppendOutcome::Appended:
         setWindowTitle(tr("Thread Box - Adding : ") + threads[size_t(i)].trimmedNumber());
-        m_lastAppended = eng::GetMaxPal();
+        m_lastAppended = design::palette().count();
         break;
       case AppendOutcome::Skipped:
         break;

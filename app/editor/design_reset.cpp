@@ -2,12 +2,13 @@
 
 #include "design_engine.h"
 #include "engine.h"
+#include "palette.h"
 
 namespace wz::editor {
 
 void resetDesign(Document& doc, ToolState& tools) {
   eng::InitArray();
-  eng::ClearInUse();
+  design::palette().clearUsedMarks();
   eng::setOrigin(0, 0);
   doc.DesignBackStitches.eraseAll();
   doc.DesignFrenchKnots.eraseAll();

@@ -7,7 +7,8 @@
 #include "design_engine.h"
 #include "document.h"
 #include "engine.h"
-#include "engine_text.h"
+#include "palette.h"
+#include "palette_events.h"
 #include "tool_state.h"
 #include "view_state.h"
 
@@ -18,7 +19,6 @@ namespace {
 // The engine's whole grid, edge cells beyond the designs' reach included,
 // as its own undo copy keeps it.
 constexpr int GridSide = eng::GridSide;
-constexpr int PaletteRecords = 100;
 
 QByteArray readColumn(int x) {
   QByteArray cells(eng::ColumnBytes, Qt::Uninitialized);
@@ -29,11 +29,12 @@ QByteArray readColumn(int x) {
 QByteArray readPalette() {
   QByteArray bytes;
   QDataStream out(&bytes, QIODevice::WriteOnly);
-  out << qint16(eng::maxPal());
-  for (int16_t i = 0; i < PaletteRecords; ++i) {
-    out << qint32(eng::GetPalColor(&i)) << qint32(eng::GetPalSymbolColor(&i))
-        << qint16(eng::GetPalSymbol(&i)) << qint16(eng::GetPalStrands(&i))
-        << qint16(eng::GetInUse(&i)) << eng::palName(i) << eng::palNumber(i) << eng::palInfo(i);
+  const design::Palette& palette = design::palette();
+  out << qint16(palette.count());
+  for (int i = 0; i < design::PaletteRecords; ++i) {
+    const design::Thread t = palette.thread(i);
+    out << qint32(t.colour) << qint32(t.symbolColour) << qint16(t.symbol) << qint16(t.strands)
+        << qint16(t.inUse) << t.name << t.number << t.comment;
   }
   return bytes;
 }
@@ -42,24 +43,17 @@ void writePalette(const QByteArray& bytes) {
   QDataStream in(bytes);
   qint16 count = 0;
   in >> count;
-  int16_t n = count;
-  eng::SetMaxPal(&n);
-  eng::ClearInUse();
-  for (int16_t i = 0; i < PaletteRecords; ++i) {
+  const design::PaletteBurst burst;
+  design::Palette& palette = design::palette();
+  palette.setCount(count);
+  palette.clearUsedMarks();
+  for (int i = 0; i < design::PaletteRecords; ++i) {
     qint32 colour = 0, symbolColour = 0;
     qint16 symbol = 0, strands = 0, inUse = 0;
     QString name, number, info;
     in >> colour >> symbolColour >> symbol >> strands >> inUse >> name >> number >> info;
-    int32_t c = colour, sc = symbolColour;
-    int16_t sy = symbol, st = strands;
-    eng::SetPalColor(&i, &c);
-    eng::SetPalSymbolColor(&i, &sc);
-    eng::SetPalSymbol(&i, &sy);
-    eng::SetPalStrands(&i, &st);
-    eng::setPalName(i, name);
-    eng::setPalNumber(i, number);
-    eng::setPalInfo(i, info);
-    if (inUse) eng::SetInUseThis(&i);
+    palette.setThread(i, {number, name, colour, symbol, symbolColour, strands, info});
+    if (inUse) palette.setUsed(i);
   }
 }
 
@@ -155,8 +149,8 @@ void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& vi
   doc.FooterMaker = s.footerMaker;
   doc.FooterPage = s.footerPage;
   // A step back can shrink the palette under the current colour.
-  tools.CurrentColour =
-      static_cast<int16_t>(std::clamp<int>(tools.CurrentColour, 1, std::max(1, eng::maxPal())));
+  tools.CurrentColour = static_cast<int16_t>(
+      std::clamp<int>(tools.CurrentColour, 1, std::max(1, design::palette().count())));
 }
 
 void DesignStateKeeper::forget() {

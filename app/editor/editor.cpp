@@ -5,7 +5,7 @@
 
 #include "design_engine.h"
 #include "editor_host.h"
-#include "engine_text.h"
+#include "palette.h"
 #include "tools/tool.h"
 #include "tools/tool_table.h"
 
@@ -52,11 +52,11 @@ void Editor::joinUndo() {
         eng::setOrigin(view.ScrollCol, view.ScrollRow);
         // A restore can shrink the palette under the current colour.
         tools.CurrentColour = static_cast<int16_t>(
-            std::clamp<int>(tools.CurrentColour, 1, std::max(1, eng::maxPal())));
+            std::clamp<int>(tools.CurrentColour, 1, std::max(1, design::palette().count())));
       });
   undo.join([this] { m_kept.grid = doc.GridColour; }, [this] { doc.GridColour = m_kept.grid; });
-  undo.join([this] { m_kept.cloth = eng::palColor(0); },
-            [this] { eng::setPalColor(0, m_kept.cloth); });
+  undo.join([this] { m_kept.cloth = design::palette().clothColour(); },
+            [this] { design::palette().setClothColour(m_kept.cloth); });
   // A new design or an import replaces the chart's texts and cloth count
   // too; without them Undo would bring back the old cells under the new
   // design's count and texts, and a save would keep the mixture.
@@ -245,8 +245,8 @@ void Editor::focusLost() {
 void Editor::showCellInfo(int column, int row) {
   const int x = designColumn(column), y = designRow(row);
   const int thread = eng::cell(x, y).Color1;
-  m_host.showInfoText(" X=" + Str(x + 1) + "  Y=" + Str(y + 1) + "   " + eng::palNumber(thread) +
-                          ' ' + eng::palName(thread),
+  m_host.showInfoText(" X=" + Str(x + 1) + "  Y=" + Str(y + 1) + "   " +
+                          design::palette().number(thread) + ' ' + design::palette().name(thread),
                       1);
 }
 

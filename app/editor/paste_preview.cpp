@@ -4,7 +4,7 @@
 #include <QPolygon>
 #include <algorithm>
 
-#include "design_engine.h"
+#include "palette.h"
 #include "platform/rgb.h"
 #include "view_state.h"
 
@@ -17,7 +17,7 @@ constexpr int GhostAlpha = 170;
 // The rubber band's colour, so the border reads as "being placed".
 const QColor BorderColour(18, 255, 255);
 
-QColor threadColour(int index) { return platform::toQColor(eng::palColor(index)); }
+QColor threadColour(int index) { return platform::toQColor(design::palette().colour(index)); }
 
 // The two halves of a split cell as triangles of its square: direction 2
 // splits along the rising diagonal (Color1 upper-left), 1 along the falling

@@ -9,15 +9,12 @@
 #include <numeric>
 
 #include "engine.h"
-#include "engine_text.h"
-#include "engine_values.h"
+#include "palette.h"
 #include "thread_catalogue.h"
 
 namespace wz {
 
 namespace {
-
-using eng::v16;
 
 constexpr int MostCells = 999;
 constexpr int NumberLength = 19, NameLength = 49, InfoLength = 255, CommentsLength = 512;
@@ -367,12 +364,13 @@ DesignParts designFromEngine(const BackStitches& lines, const FrenchKnots& knots
   d.width = eng::boundsX();
   d.height = eng::boundsY();
   d.holesPerInch = holesPerInch;
-  d.cloth = eng::palColor(0) & 0xFFFFFF;
-  for (int i = 1; i <= eng::maxPal(); ++i)
-    d.palette.threads.push_back({eng::palNumber(i), eng::palName(i), eng::palColor(i) & 0xFFFFFF,
-                                 eng::GetPalSymbolColor(v16(i)) & 0xFFFFFF,
-                                 eng::GetPalStrands(v16(i)), eng::GetPalSymbol(v16(i)),
-                                 eng::palInfo(i)});
+  const design::Palette& palette = design::palette();
+  d.cloth = palette.clothColour() & 0xFFFFFF;
+  for (int i = 1; i <= palette.count(); ++i) {
+    const design::Thread t = palette.thread(i);
+    d.palette.threads.push_back({t.number, t.name, t.colour & 0xFFFFFF, t.symbolColour & 0xFFFFFF,
+                                 t.strands, t.symbol, t.comment});
+  }
   for (int x = 0; x < d.width; ++x)
     for (int y = 0; y < d.height; ++y)
       if (const eng::Cell cell = eng::cell(x, y); cell != eng::Cell{})
@@ -388,7 +386,7 @@ void designIntoEngine(const DesignParts& d) {
   eng::setOrigin(0, 0);
   eng::setBounds(d.width, d.height);
   setPalette(d.palette);
-  eng::setPalColor(0, d.cloth);
+  design::palette().setClothColour(d.cloth);
   for (const PlacedCell& p : d.cells) {
     eng::setDirection(p.x, p.y, p.cell.Direction);
     eng::setColor1(p.x, p.y, p.cell.Color1);

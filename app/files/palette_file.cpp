@@ -2,13 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSet>
 #include <cmath>
 #include <optional>
 
-#include "engine.h"
-#include "engine_text.h"
-#include "engine_values.h"
+#include "palette_events.h"
 #include "platform/plain_file.h"
 #include "platform/whole_file.h"
 #include "prompter.h"
@@ -17,10 +14,7 @@ namespace wz {
 
 namespace {
 
-using eng::v16;
-using eng::v32;
-
-constexpr int FirstSymbol = 33, LastSymbol = 123;
+constexpr int FirstSymbol = 33;
 constexpr int32_t ColourMask = 0xFFFFFF;
 const QString Stop = QStringLiteral("STOP");
 
@@ -63,15 +57,8 @@ std::optional<PaletteThread> threadOf(const QStringList& f) {
                        f.value(6)};
 }
 
-void setThread(int i, const PaletteThread& t) {
-  eng::setPalName(i, t.name);
-  eng::SetPalColor(v16(i), v32(t.colour));
-  eng::SetPalSymbolColor(v16(i), v32(t.symbolColour));
-  int16_t strands = t.strands;
-  eng::SetPalStrands(v16(i), &strands);
-  eng::setPalNumber(i, t.number);
-  eng::SetPalSymbol(v16(i), v16(t.symbol));
-  eng::setPalInfo(i, t.info);
+design::Thread designThread(const PaletteThread& t) {
+  return {t.number, t.name, t.colour, t.symbol, t.symbolColour, t.strands, t.info};
 }
 
 // What a text field can hold: no double quotes, no line breaks.
@@ -89,14 +76,14 @@ QString numberField(const QString& number) {
   return fieldText(number);
 }
 
-QByteArray record(int i) {
-  const QStringList fields = {numberField(eng::palNumber(i)),
-                              fieldText(eng::palName(i)),
-                              QString::number(eng::GetPalColor(v16(i)) & ColourMask),
-                              QString::number(eng::GetPalSymbolColor(v16(i)) & ColourMask),
-                              QString::number(eng::GetPalStrands(v16(i))),
-                              QString::number(eng::GetPalSymbol(v16(i))),
-                              fieldText(eng::palInfo(i))};
+QByteArray record(const design::Thread& t) {
+  const QStringList fields = {numberField(t.number),
+                              fieldText(t.name),
+                              QString::number(t.colour & ColourMask),
+                              QString::number(t.symbolColour & ColourMask),
+                              QString::number(t.strands),
+                              QString::number(t.symbol),
+                              fieldText(t.comment)};
   return fields.join(',').toLatin1() + "\r\n";
 }
 
@@ -157,12 +144,13 @@ PaletteContents readPaletteFile(const QString& path) {
 }
 
 int setPalette(const PaletteContents& contents) {
-  eng::SetMaxPal(v16(0));
+  const design::PaletteBurst burst;
+  design::Palette& palette = design::palette();
+  palette.setCount(0);
   int i = 0;
-  for (const PaletteThread& thread : contents.threads) {
-    eng::SetMaxPal(v16(++i));
-    setThread(i, thread);
-  }
+  // The reader keeps no more threads than a palette holds.
+  for (const PaletteThread& thread : contents.threads)
+    if (const auto appended = palette.append(designThread(thread))) i = *appended;
   if (contents.tooMany) showPaletteFull();
   return i;
 }
@@ -179,17 +167,12 @@ int loadDefaultPalette(const QString& path) {
 
 bool savePaletteFile(const QString& path) {
   QByteArray text;
-  for (int i = 1; i <= eng::GetMaxPal(); ++i) text += record(i);
+  const design::Palette& palette = design::palette();
+  for (int i = 1; i <= palette.count(); ++i) text += record(palette.thread(i));
   text += "\"STOP\",\"\",0,0,0,0,\"\"\r\n";
   return platform::writeWholeFile(path, text);
 }
 
-int16_t nextUnusedSymbol() {
-  QSet<int> used;
-  for (int i = 1; i <= eng::GetMaxPal() - 1; ++i) used.insert(eng::GetPalSymbol(v16(i)));
-  for (int code = FirstSymbol; code <= LastSymbol; ++code)
-    if (!used.contains(code)) return static_cast<int16_t>(code);
-  return 0;
-}
+int16_t nextUnusedSymbol() { return design::palette().nextUnusedSymbol(); }
 
 }  // namespace wz

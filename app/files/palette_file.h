@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "palette.h"
+
 namespace wz {
 
 inline const QString DefaultPaletteFile = QStringLiteral("WZSTUDIO.Palette");
-constexpr int MaxThreads = 90;
+constexpr int MaxThreads = design::MaxThreads;
 
 // "Maximum number of colours exceeded.", when a palette can take no more.
 void showPaletteFull();

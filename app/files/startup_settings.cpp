@@ -1,7 +1,6 @@
 #include "startup_settings.h"
 
-#include "engine.h"
-#include "engine_values.h"
+#include "palette.h"
 #include "settings_names.h"
 
 namespace wz {
@@ -10,7 +9,7 @@ StartupSettings readStartupSettings() {
   StartupSettings s{};
   s.gridColour = settings::whole(settings::GridColour);
   s.backgroundColour = settings::whole(settings::BackgroundColour);
-  eng::SetPalColor(eng::v16(0), eng::v32(s.backgroundColour));
+  design::palette().setClothColour(s.backgroundColour);
   s.reminderOn = settings::number(settings::AutoSave) != 0;
   return s;
 }

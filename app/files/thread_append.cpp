@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "engine.h"
-#include "engine_text.h"
-#include "engine_values.h"
+#include "palette.h"
 #include "palette_file.h"
 #include "prompter.h"
 #include "thread_catalogue.h"
@@ -12,11 +10,6 @@
 namespace wz {
 
 namespace {
-
-using eng::v16;
-using eng::v32;
-
-constexpr int16_t NewThreadStrands = 2;
 
 bool addAgain(const QString& number) {
   return prompter().message(
@@ -30,28 +23,19 @@ bool addAgain(const QString& number) {
 }  // namespace
 
 bool paletteHasNumber(const QString& number) {
-  for (int i = 1; i <= eng::GetMaxPal(); ++i)
-    if (eng::palNumber(i) == number) return true;
+  const design::Palette& palette = design::palette();
+  for (int i = 1; i <= palette.count(); ++i)
+    if (palette.number(i) == number) return true;
   return false;
 }
 
 AppendOutcome appendCatalogueThread(const CatalogueThread& thread) {
   const QString number = thread.trimmedNumber();
   if (paletteHasNumber(number) && !addAgain(number)) return AppendOutcome::Skipped;
-  if (eng::GetMaxPal() >= MaxThreads) {
+  if (!design::palette().appendNew(number, thread.name.trimmed(), thread.colour)) {
     showPaletteFull();
     return AppendOutcome::Full;
   }
-  const int j = eng::GetMaxPal() + 1;
-  eng::SetMaxPal(v16(j));
-  eng::setPalName(j, thread.name.trimmed());
-  eng::SetPalColor(v16(j), v32(thread.colour));
-  eng::SetPalSymbolColor(v16(j), v32(thread.colour));
-  int16_t strands = NewThreadStrands;
-  eng::SetPalStrands(v16(j), &strands);
-  eng::setPalNumber(j, number);
-  eng::setPalInfo(j, QString());
-  eng::SetPalSymbol(v16(j), v16(nextUnusedSymbol()));
   return AppendOutcome::Appended;
 }
 

@@ -4,14 +4,13 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
+#include "palette.h"
+#include "palette_events.h"
 #include "thread_catalogue.h"
 
 namespace wz {
 
 namespace {
-
-using eng::v16;
-using eng::v32;
 
 constexpr int32_t White = 16777215, Black = 0;
 constexpr int16_t Strands = 2;
@@ -24,18 +23,14 @@ std::optional<FoundThread> findFirst(const ThreadCatalogue& catalogue, const QSt
 }
 
 void putPalette(const std::vector<WzwDesignThread>& threads) {
-  eng::SetMaxPal(v16(int(threads.size())));
+  design::Palette& palette = design::palette();
+  const design::PaletteBurst burst;
+  palette.setCount(int(threads.size()));
   for (int i = 1; i <= int(threads.size()); ++i) {
     const WzwDesignThread& t = threads[std::size_t(i - 1)];
-    eng::SetPalSymbol(v16(i), v16(t.symbol));
-    eng::setPalName(i, t.name);
-    eng::SetPalColor(v16(i), v32(t.colour));
-    eng::SetPalSymbolColor(v16(i), v32(t.colour));
-    eng::SetPalStrands(v16(i), v16(Strands));
-    eng::setPalNumber(i, t.number);
-    eng::setPalInfo(i, {});
+    palette.setThread(i, {t.number, t.name, t.colour, t.symbol, t.colour, Strands, {}});
   }
-  eng::setPalColor(0, White);
+  palette.setClothColour(White);
 }
 
 void addEdges(BackStitches& lines, int x, int y, uint8_t edges) {

@@ -6,11 +6,10 @@
 
 #include "editor.h"
 #include "engine.h"
-#include "engine_text.h"
-#include "engine_values.h"
 #include "file_chooser.h"
 #include "fonts_dialog.h"
 #include "motif_palette.h"
+#include "palette.h"
 #include "palette_file.h"
 #include "prompter.h"
 #include "text_cells.h"
@@ -19,32 +18,16 @@ namespace wz::motifs {
 
 namespace {
 
-using eng::v16;
-using eng::v32;
-
 constexpr int SaveMotifStyle = 6, OpenMotifStyle = 7;
-constexpr int16_t NewThreadStrands = 2;
 
-int lastThread() { return std::clamp<int>(eng::GetMaxPal(), 0, MaxMotifThreads); }
-
-void appendThread(const Mot_Palette& p) {
-  const int j = eng::GetMaxPal() + 1;
-  eng::SetMaxPal(v16(j));
-  eng::setPalName(j, p.Name);
-  eng::setPalNumber(j, p.Number);
-  eng::SetPalColor(v16(j), v32(p.RGB));
-  eng::SetPalSymbolColor(v16(j), v32(p.RGB));
-  int16_t strands = NewThreadStrands;
-  eng::SetPalStrands(v16(j), &strands);
-  eng::setPalInfo(j, QString());
-  eng::SetPalSymbol(v16(j), v16(nextUnusedSymbol()));
-}
+int lastThread() { return std::clamp<int>(design::palette().count(), 0, MaxMotifThreads); }
 
 PaletteMatch matchToEngine(const Motif& motif) {
   std::vector<PaletteThreadRef> palette;
   for (const Mot_Palette& p : enginePalette()) palette.push_back({p.Number, p.RGB});
   PaletteMatch match = matchMotifPalette(motif.Palette, palette);
-  for (const Mot_Palette& p : match.added) appendThread(p);
+  // The match leaves room for what it adds.
+  for (const Mot_Palette& p : match.added) design::palette().appendNew(p.Number, p.Name, p.RGB);
   if (match.paletteFull) showPaletteFull();
   return match;
 }
@@ -66,10 +49,11 @@ editor::AreaBlock textBlock(const TextCells& cells, int colour) {
 }  // namespace
 
 std::vector<Mot_Palette> enginePalette() {
+  const design::Palette& threads = design::palette();
   std::vector<Mot_Palette> palette;
   for (int i = 1; i <= lastThread(); ++i)
     palette.push_back(
-        {{}, eng::palNumber(i), eng::palName(i), eng::GetPalColor(v16(i)) & 0xFFFFFF, false});
+        {{}, threads.number(i), threads.name(i), threads.colour(i) & 0xFFFFFF, false});
   return palette;
 }
 

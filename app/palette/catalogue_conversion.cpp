@@ -1,9 +1,9 @@
 #include "catalogue_conversion.h"
 
-#include "design_engine.h"
 #include "engine.h"
-#include "engine_text.h"
+#include "palette.h"
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "thread_catalogue.h"
 
 namespace wz::palette {
@@ -32,13 +32,15 @@ QString entryName(const QString& entryText) { return entryText.mid(NumberChars).
 
 void ConvertToCatalogue(const ThreadCatalogue& catalogue) {
   if (catalogue.threads.empty()) return;
+  const design::PaletteBurst burst;
+  design::Palette& palette = design::palette();
   for (int i = 1; i <= lastThread(); ++i) {
-    const int j = nearestThread(catalogue, eng::palColor(i));
+    const int j = nearestThread(catalogue, palette.colour(i));
     const CatalogueThread& t = catalogue.threads[std::size_t(j)];
     const QString text = t.text();
-    eng::setPalName(i, entryName(text));
-    eng::setPalColor(i, t.colour);
-    eng::setPalNumber(i, entryNumber(text));
+    palette.setName(i, entryName(text));
+    palette.setColour(i, t.colour);
+    palette.setNumber(i, entryNumber(text));
   }
 }
 

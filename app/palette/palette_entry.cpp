@@ -2,58 +2,45 @@
 
 #include <algorithm>
 
-#include "design_engine.h"
-#include "engine.h"
-#include "engine_text.h"
-#include "engine_values.h"
+#include "palette.h"
+#include "palette_events.h"
 #include "tool_state.h"
 
 namespace wz::palette {
 
 namespace {
 constexpr int32_t White = 16777215;
-}
 
-int lastThread() { return std::clamp(eng::maxPal(), 0, PaletteRecords - 1); }
+design::Palette& threads() { return design::palette(); }
+}  // namespace
+
+int lastThread() { return threads().lastThread(); }
 
 PaletteEntry readEntry(int index) {
-  PaletteEntry e;
-  e.Color = eng::GetPalColor(eng::v16(index));
-  e.Symbol = eng::GetPalSymbol(eng::v16(index));
-  e.SymbolColor = eng::GetPalSymbolColor(eng::v16(index));
-  e.Strands = eng::GetPalStrands(eng::v16(index));
-  e.Number = eng::palNumber(index);
-  e.Name = eng::palName(index);
-  e.Info = eng::palInfo(index);
-  e.InUse = inUse(index);
-  return e;
+  const design::Thread t = threads().thread(index);
+  return {t.colour, t.symbol, t.symbolColour, t.strands, t.number, t.name, t.comment, t.inUse};
 }
 
 void writeEntry(int index, const PaletteEntry& e) {
-  int16_t strands = e.Strands;
-  eng::SetPalColor(eng::v16(index), eng::v32(e.Color));
-  eng::SetPalSymbol(eng::v16(index), eng::v16(e.Symbol));
-  eng::SetPalSymbolColor(eng::v16(index), eng::v32(e.SymbolColor));
-  eng::SetPalStrands(eng::v16(index), &strands);
-  eng::setPalNumber(index, e.Number);
-  eng::setPalName(index, e.Name);
-  eng::setPalInfo(index, e.Info);
+  threads().setThread(
+      index, {e.Number, e.Name, e.Color, e.Symbol, e.SymbolColor, e.Strands, e.Info, e.InUse});
 }
 
-bool inUse(int index) { return eng::GetInUse(eng::v16(index)) == 1; }
+bool inUse(int index) { return threads().isUsed(index); }
 
 void setInUseMarks(const bool (&marked)[PaletteRecords]) {
-  eng::ClearInUse();
+  const design::PaletteBurst burst;
+  threads().clearUsedMarks();
   for (int i = 0; i < PaletteRecords; ++i)
-    if (marked[i]) eng::SetInUseThis(eng::v16(i));
+    if (marked[i]) threads().setUsed(i);
 }
 
 QString threadNumberAndName(int index) {
-  return eng::palNumber(index) + QStringLiteral("  ") + eng::palName(index);
+  return threads().number(index) + QStringLiteral("  ") + threads().name(index);
 }
 
 QString threadTooltip(int index) {
-  return threadNumberAndName(index) + QStringLiteral("  ") + eng::palInfo(index);
+  return threadNumberAndName(index) + QStringLiteral("  ") + threads().comment(index);
 }
 
 void keepCurrentInPalette(editor::ToolState& tools) {
@@ -62,12 +49,13 @@ void keepCurrentInPalette(editor::ToolState& tools) {
 }
 
 void setAlternativesWhite() {
-  for (int i = 1; i <= lastThread(); ++i) eng::SetPalSymbolColor(eng::v16(i), eng::v32(White));
+  const design::PaletteBurst burst;
+  for (int i = 1; i <= lastThread(); ++i) threads().setSymbolColour(i, White);
 }
 
 void setAlternativesToColours() {
-  for (int i = 1; i <= lastThread(); ++i)
-    eng::SetPalSymbolColor(eng::v16(i), eng::v32(eng::palColor(i)));
+  const design::PaletteBurst burst;
+  for (int i = 1; i <= lastThread(); ++i) threads().setSymbolColour(i, threads().colour(i));
 }
 
 }  // namespace wz::palette

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "palette_rows.h"
 #include "prompter.h"
 #include "tool_state.h"
@@ -46,6 +47,8 @@ PalettePanel::PalettePanel(QWidget* parent)
   m_scroll->setObjectName(QStringLiteral("scrListBox"));
   m_scroll->setMaximum(0);
   connect(m_scroll, &QScrollBar::valueChanged, this, [this] { placeSurface(); });
+  connect(&design::paletteEvents(), &design::PaletteEvents::paletteChanged, this,
+          &PalettePanel::ReDrawPalette);
   placeSurface();
 }
 

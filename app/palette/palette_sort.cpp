@@ -6,9 +6,10 @@
 
 #include "design_engine.h"
 #include "editor.h"
-#include "engine_text.h"
 #include "hue_key.h"
+#include "palette.h"
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "stitch_counts.h"
 
 namespace wz::palette {
@@ -29,6 +30,7 @@ int mapped(const std::vector<int>& newIndex, int colour) {
 }
 
 void permuteEntries(const std::vector<int>& order) {
+  const design::PaletteBurst burst;
   const int n = int(order.size()) - 1;
   std::vector<PaletteEntry> before(order.size());
   bool marks[PaletteRecords] = {};
@@ -66,12 +68,12 @@ std::vector<int> sortOrder(PaletteOrder kind, int n, const StitchCounts& counts)
         return counts.FullCounts[std::size_t(a)] >= counts.FullCounts[std::size_t(b)];
       });
     case PaletteOrder::Number: {
-      const auto keys = keysOf(n, [](int i) { return eng::palNumber(i); });
+      const auto keys = keysOf(n, [](int i) { return design::palette().number(i); });
       return exchangeOrder(
           n, [&keys](int a, int b) { return keys[std::size_t(a)] <= keys[std::size_t(b)]; });
     }
     case PaletteOrder::Hue: {
-      const auto keys = keysOf(n, [](int i) { return HueKey(eng::palColor(i)); });
+      const auto keys = keysOf(n, [](int i) { return HueKey(design::palette().colour(i)); });
       return exchangeOrder(
           n, [&keys](int a, int b) { return keys[std::size_t(a)] >= keys[std::size_t(b)]; });
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cell_counts.h"
 #include "design_engine.h"
 #include "document.h"
 
@@ -9,26 +10,10 @@ namespace wz::palette {
 
 namespace {
 
-constexpr int LastCell = 999;
-
 void countCells(StitchCounts& counts, const CountArea& a) {
-  const int last = lastThread();
-  const auto add = [last](std::array<int32_t, PaletteRecords>& to, int colour) {
-    if (colour > 0 && colour <= last) ++to[static_cast<std::size_t>(colour)];
-  };
-  const int right = std::min<int>(a.AreaRight, LastCell),
-            bottom = std::min<int>(a.AreaBottom, LastCell);
-  for (int x = std::max<int>(a.AreaLeft, 0); x <= right; ++x) {
-    for (int y = std::max<int>(a.AreaTop, 0); y <= bottom; ++y) {
-      const eng::Cell c = eng::cell(x, y);
-      if (c.Direction == 0) {
-        add(counts.FullCounts, c.Color1);
-      } else {
-        add(counts.HalfCounts, c.Color1);
-        add(counts.HalfCounts, c.Color2);
-      }
-    }
-  }
+  const design::CellCounts c = design::countCells(a.AreaLeft, a.AreaTop, a.AreaRight, a.AreaBottom);
+  counts.FullCounts = c.full;
+  counts.HalfCounts = c.half;
 }
 
 }  // namespace

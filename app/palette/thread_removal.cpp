@@ -3,22 +3,15 @@
 #include <QCoreApplication>
 
 #include "editor.h"
-#include "engine.h"
-#include "engine_values.h"
+#include "palette.h"
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "prompter.h"
 
 namespace wz::palette {
 
 void MarkUsedColours(editor::Editor& editor) {
-  eng::ClearInUse();
-  eng::SetInUse();
-  // Only indices the engine has: a damaged chart may name others.
-  const auto mark = [](int colour) {
-    if (colour >= 0 && colour < PaletteRecords) eng::SetInUseThis(eng::v16(colour));
-  };
-  for (const BackStitch& b : editor.doc.DesignBackStitches.items()) mark(b.ColorIndex);
-  for (const Knot& k : editor.doc.DesignFrenchKnots.items()) mark(k.ColorIndex);
+  design::palette().markUsedColours(editor.doc.DesignBackStitches, editor.doc.DesignFrenchKnots);
 }
 
 bool RemoveThread(editor::Editor& editor, int c, bool noQuestion) {
@@ -33,13 +26,14 @@ bool RemoveThread(editor::Editor& editor, int c, bool noQuestion) {
   const auto colour = static_cast<int16_t>(c);
   editor.doc.DesignBackStitches.RemoveColourNumber(colour, true);
   editor.doc.DesignFrenchKnots.RemoveColourNumber(colour, true);
-  eng::RemoveCurrentColour(eng::v16(c));
+  design::palette().remove(c);
   editor.tools.bSomething_To_Paste = false;
   keepCurrentInPalette(editor.tools);
   return true;
 }
 
 int removeUnusedThreads(editor::Editor& editor) {
+  const design::PaletteBurst burst;
   MarkUsedColours(editor);
   int removed = 0;
   // The next thread moves into place i, with its mark.
@@ -49,7 +43,7 @@ int removeUnusedThreads(editor::Editor& editor) {
     else if (RemoveThread(editor, i, true))
       ++removed;
   }
-  eng::ClearInUse();
+  design::palette().clearUsedMarks();
   editor.tools.CurrentColour = 1;
   return removed;
 }

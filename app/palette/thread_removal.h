@@ -8,8 +8,7 @@ class Editor;
 
 namespace wz::palette {
 
-// ClearInUse, the engine's marking pass over the cells, then the colours of
-// every backstitch and knot.
+// Marks the threads that cells, backstitches and knots use.
 void MarkUsedColours(editor::Editor& editor);
 
 // Asks first unless noQuestion (through the prompter); false when the

@@ -1,8 +1,7 @@
 #include "design_chart_source.h"
 
 #include "design_engine.h"
-#include "engine.h"
-#include "engine_values.h"
+#include "palette.h"
 
 namespace wz::print {
 
@@ -18,19 +17,19 @@ StitchCellData DesignChartSource::cell(int x, int y) const {
 }
 
 int32_t DesignChartSource::colour(int entry) const {
-  return inPalette(entry) ? eng::palColor(entry) : 0;
+  return inPalette(entry) ? design::palette().colour(entry) : 0;
 }
 
 int32_t DesignChartSource::symbolColour(int entry) const {
-  return inPalette(entry) ? eng::GetPalSymbolColor(eng::v16(entry)) : 0;
+  return inPalette(entry) ? design::palette().symbolColour(entry) : 0;
 }
 
 int DesignChartSource::symbol(int entry) const {
-  return inPalette(entry) ? eng::GetPalSymbol(eng::v16(entry)) : 0;
+  return inPalette(entry) ? design::palette().symbol(entry) : 0;
 }
 
 int DesignChartSource::strands(int entry) const {
-  return inPalette(entry) ? eng::GetPalStrands(eng::v16(entry)) : 0;
+  return inPalette(entry) ? design::palette().strands(entry) : 0;
 }
 
 void DesignChartSource::drawBackstitches(PrintCanvas& canvas, int16_t left, int16_t top,

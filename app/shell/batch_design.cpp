@@ -14,6 +14,7 @@
 #include "engine.h"
 #include "oxs_design.h"
 #include "oxs_file.h"
+#include "palette.h"
 #include "palette_file.h"
 #include "platform/whole_file.h"
 #include "thread_catalogue.h"
@@ -31,8 +32,7 @@ constexpr qint64 HeadBytes = 4096;
 // palette file, when given, is read as the window reads its default one.
 void startEngine(const QString& appDir, editor::Document& doc, const QString& palette = {}) {
   eng::bindEngineLibrary((appDir + EngineLibraryName).toStdString());
-  int16_t size = StartPalette;
-  eng::SetMaxPal(&size);
+  design::palette().setCount(StartPalette);
   if (!palette.isEmpty()) loadDefaultPalette(palette);
   editor::ToolState tools;
   editor::resetDesign(doc, tools);

@@ -16,6 +16,7 @@
 #include "design_reset.h"
 #include "engine.h"
 #include "image_buffer.h"
+#include "palette.h"
 #include "settings_names.h"
 #include "thread_catalogue.h"
 
@@ -129,7 +130,7 @@ editor::Document emptyDesign(float hpi) {
   editor::Document doc;
   editor::ToolState tools;
   editor::resetDesign(doc, tools);
-  eng::setPalColor(0, 0xFFFFFF);
+  design::palette().setClothColour(0xFFFFFF);
   doc.GridColour = settings::DefaultGridColour;
   doc.HolesPerInch = hpi;
   return doc;

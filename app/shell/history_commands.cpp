@@ -15,6 +15,7 @@
 #include "editor.h"
 #include "engine_text.h"
 #include "history.h"
+#include "palette.h"
 #include "preferences_dialog.h"
 #include "settings_names.h"
 
@@ -46,9 +47,10 @@ void undo(CommandContext& c) {
 // `was` when it still has that number, else the first with it, else 1.
 int16_t threadNumbered(const QString& number, int16_t was) {
   if (number.isEmpty()) return 1;
-  if (was <= eng::maxPal() && eng::palNumber(was) == number) return was;
-  for (int i = 1; i <= eng::maxPal(); ++i)
-    if (eng::palNumber(i) == number) return static_cast<int16_t>(i);
+  const design::Palette& palette = design::palette();
+  if (was <= palette.count() && palette.number(was) == number) return was;
+  for (int i = 1; i <= palette.count(); ++i)
+    if (palette.number(i) == number) return static_cast<int16_t>(i);
   return 1;
 }
 
@@ -57,7 +59,7 @@ int16_t threadNumbered(const QString& number, int16_t was) {
 // The thread in hand stays in hand when the design brought back has it.
 void returnTo(CommandContext& c, const QString& path) {
   const int16_t was = c.editor.tools.CurrentColour;
-  const QString number = eng::palNumber(was);
+  const QString number = design::palette().number(was);
   if (!LoadChart(c, path)) return;
   c.editor.doc.ChartDirty = 1;
   c.editor.tools.CurrentColour = threadNumbered(number, was);
@@ -69,7 +71,7 @@ void returnTo(CommandContext& c, const QString& path) {
 // the redo file does.
 void stepForward(CommandContext& c) {
   const int16_t was = c.editor.tools.CurrentColour;
-  const QString number = eng::palNumber(was);
+  const QString number = design::palette().number(was);
   if (!c.editor.Redo()) return;
   c.editor.doc.ChartDirty = 1;
   c.editor.tools.CurrentColour = threadNumbered(number, was);

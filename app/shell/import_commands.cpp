@@ -10,6 +10,7 @@
 #include "import_studio.h"
 #include "loaded_design.h"
 #include "message_file.h"
+#include "palette.h"
 #include "prompter.h"
 #include "scanner_source.h"
 
@@ -57,7 +58,7 @@ void runImportStudio(CommandContext& c, int16_t action) {
     prompter().showModal(wizard);
     finished = wizard.Result != 0;
   }
-  eng::ClearInUse();
+  design::palette().clearUsedMarks();
   if (finished) {
     showLoadedDesign(c);
     c.shell.ReDrawPalette();

@@ -1,8 +1,8 @@
 #include "loaded_design.h"
 
 #include "command_dispatch.h"
-#include "design_engine.h"
 #include "editor.h"
+#include "palette.h"
 
 namespace wz {
 
@@ -16,7 +16,7 @@ QString clothSize(float holesPerInch) {
 
 void showLoadedDesign(CommandContext& c) {
   c.editor.tools.CurrentColour = 1;
-  c.shell.changeCloth(eng::palColor(0), c.editor.view.ClothStyle);
+  c.shell.changeCloth(design::palette().clothColour(), c.editor.view.ClothStyle);
   c.shell.LayoutDesignView();
   c.shell.RedrawDesign();
   do_sizes(c.bar, clothSize(c.editor.doc.HolesPerInch));

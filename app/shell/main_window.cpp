@@ -24,6 +24,7 @@
 #include "message_file.h"
 #include "new_size_dialog.h"
 #include "oxs_commands.h"
+#include "palette.h"
 #include "palette_entry.h"
 #include "palette_file.h"
 #include "palette_panel.h"
@@ -222,7 +223,7 @@ void Mainform::connectPalettePanel() {
 
 // Undo may bring back another size, cloth colour or palette.
 void Mainform::showRestoredDesign() {
-  changeCloth(eng::palColor(0), m_editor.view.ClothStyle);
+  changeCloth(design::palette().clothColour(), m_editor.view.ClothStyle);
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   if (!m_state.WindowReady) return;
   LayoutDesignView();
@@ -253,7 +254,7 @@ void Mainform::load() {
   trace(QStringLiteral("form load - initialise undo buffer"));
   m_editor.StoreUndo();  // prime the undo snapshot with the starting design
   m_editor.RestoreUndo();
-  eng::ClearInUse();
+  design::palette().clearUsedMarks();
   const QString layoutFile = m_places.layoutFile();
   if (QFile::exists(layoutFile)) m_bar->loadLayout(layoutFile);
   m_navigation.fillZoomList();
@@ -302,8 +303,7 @@ void Mainform::startupInit() {
   trace(QStringLiteral("startup"));
   m_editor.view.ZoomPixels = 8;
   applyStartupSettings(m_context);
-  int16_t palette = StartPaletteSize;
-  eng::SetMaxPal(&palette);
+  design::palette().setCount(StartPaletteSize);
   editor::resetDesign(m_editor.doc, m_editor.tools);
   eng::setBounds(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));

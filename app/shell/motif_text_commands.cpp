@@ -13,7 +13,6 @@ namespace {
 // The preview's snapshot is taken after the threads a motif brought were
 // added, so Undo after the paste keeps them.
 void armNewBrush(CommandContext& c) {
-  c.shell.ReDrawPalette();
   c.shell.RefreshPalette();
   armPasteTool(c);
 }

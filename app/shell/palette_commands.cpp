@@ -10,6 +10,7 @@
 #include "command_registry.h"
 #include "editor.h"
 #include "engine.h"
+#include "palette.h"
 #include "palette_entry.h"
 #include "palette_sort.h"
 #include "prompter.h"
@@ -43,17 +44,12 @@ struct Disabled {
   QWidget* window;
 };
 
-void redrawAll(CommandContext& c) {
-  c.shell.ReDrawPalette();
-  c.shell.RedrawDesign();
-}
-
 // The snapshot is taken after the removal, and only when a thread went,
 // so a No keeps the one undo level and the design's changed flag.
 void removeCurrent(CommandContext& c) {
   if (!palette::RemoveThread(c.editor, c.editor.tools.CurrentColour, false)) return;
   c.editor.tools.CurrentColour = 1;
-  redrawAll(c);
+  c.shell.RedrawDesign();
   c.editor.StoreUndo();
 }
 
@@ -63,13 +59,13 @@ void removeUnused(CommandContext& c) {
     palette::removeUnusedThreads(c.editor);
     c.editor.StoreUndo();
   }
-  redrawAll(c);
+  c.shell.RedrawDesign();
 }
 
 void setAlternatives(CommandContext& c, bool white) {
   c.editor.StoreUndo();
   white ? palette::setAlternativesWhite() : palette::setAlternativesToColours();
-  redrawAll(c);
+  c.shell.RedrawDesign();
 }
 
 void sortPalette(CommandContext& c, palette::PaletteOrder order) {
@@ -122,14 +118,9 @@ void disableEmptyConversions(platform::ActionBar& bar, const ThreadCatalogues& c
 }
 
 void registerPaletteCommands(CommandRegistry& r) {
-  r.add("mnuMarkUsed", [](CommandContext& c, const QString&) {
-    palette::MarkUsedColours(c.editor);
-    c.shell.ReDrawPalette();
-  });
-  r.add("mnuUnmark", [](CommandContext& c, const QString&) {
-    eng::ClearInUse();
-    c.shell.ReDrawPalette();
-  });
+  r.add("mnuMarkUsed",
+        [](CommandContext& c, const QString&) { palette::MarkUsedColours(c.editor); });
+  r.add("mnuUnmark", [](CommandContext&, const QString&) { design::palette().clearUsedMarks(); });
   r.add("mnuFlash", [](CommandContext& c, const QString&) {
     c.shell.flashColour(c.editor.tools.CurrentColour);
   });

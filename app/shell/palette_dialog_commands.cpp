@@ -7,6 +7,7 @@
 #include "design_engine.h"
 #include "design_extent.h"
 #include "editor.h"
+#include "palette.h"
 #include "palette_dialogs.h"
 #include "prompter.h"
 #include "search_replace.h"
@@ -42,13 +43,14 @@ void replaceUndoably(CommandContext& c, Replace replace) {
 
 int currentThread(const CommandContext& c) {
   const int colour = c.editor.tools.CurrentColour;
-  return colour >= 1 && colour <= eng::maxPal() ? colour : 0;
+  return colour >= 1 && colour <= design::palette().count() ? colour : 0;
 }
 
 ChartFacts chartFacts(const editor::Document& doc) {
   const Hourglass busy;
   const DesignExtent extent = designExtent(doc.DesignFrenchKnots, doc.DesignBackStitches);
-  return {extent.width(), extent.height(), doc.HolesPerInch, eng::maxPal(), doc.ChartComments};
+  return {extent.width(), extent.height(), doc.HolesPerInch, design::palette().count(),
+          doc.ChartComments};
 }
 
 }  // namespace

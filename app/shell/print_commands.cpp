@@ -9,6 +9,7 @@
 #include "command_registry.h"
 #include "design_view.h"
 #include "editor.h"
+#include "key_entries.h"
 #include "print_design.h"
 #include "print_studio.h"
 #include "prompter.h"
@@ -62,7 +63,7 @@ void registerPrintCommands(CommandRegistry& r) {
     if (c.view) c.view->setRubberBand({});
     c.editor.selection.bNothingHappened = false;
     const editor::GridArea s = editor::selectedArea(c.editor);
-    showPrintStudio(c, selectionPrintArea(s.L, s.T, s.R, s.B));
+    showPrintStudio(c, print::selectionPrintArea(s.L, s.T, s.R, s.B));
     c.shell.selectTool(editor::FullTool);
     c.shell.RedrawDesign();
   });

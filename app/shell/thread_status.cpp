@@ -3,7 +3,7 @@
 #include "action_bar.h"
 #include "command_context.h"
 #include "editor.h"
-#include "engine_text.h"
+#include "palette.h"
 #include "palette_entry.h"
 #include "shell_services.h"
 
@@ -23,7 +23,7 @@ void ShowCurrentThread(CommandContext& c) {
 
 void RefreshPalette(CommandContext& c) {
   palette::keepCurrentInPalette(c.editor.tools);
-  ShowThreadName(c.bar, eng::palName(c.editor.tools.CurrentColour));
+  ShowThreadName(c.bar, design::palette().name(c.editor.tools.CurrentColour));
   c.shell.ReDrawPalette();
 }
 

@@ -11,6 +11,7 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "message_file.h"
+#include "palette.h"
 #include "prompter.h"
 #include "settings_names.h"
 #include "tool_selection.h"
@@ -74,11 +75,11 @@ void anyClothCount(CommandContext& c) {
 // The colour chooser's commands take their undo snapshot only when OK
 // changes something, so Cancel keeps the previous change undoable.
 void clothColour(CommandContext& c) {
-  const int32_t now = eng::palColor(0);
+  const int32_t now = design::palette().clothColour();
   const auto colour = chooseColour(c, now, true);
   if (!colour || *colour == now) return;
   c.editor.StoreUndo();
-  eng::setPalColor(0, *colour);
+  design::palette().setClothColour(*colour);
   c.shell.changeCloth(*colour, c.editor.view.ClothStyle);
   c.shell.RedrawDesign();
 }
@@ -114,7 +115,7 @@ void registerViewCommands(CommandRegistry& r) {
     const int cloth = int(ClothStyles.indexOf(name));
     c.editor.view.ViewMode = int(eng::ViewStyle::Stitched);
     c.editor.view.ClothStyle = static_cast<int16_t>(cloth);
-    c.shell.changeCloth(eng::palColor(0), cloth);
+    c.shell.changeCloth(design::palette().clothColour(), cloth);
     Do_Views(c, QStringLiteral("btnStitchedView"), true);
   });
   r.add(clothCounts().keys(), [](CommandContext& c, const QString& name) {

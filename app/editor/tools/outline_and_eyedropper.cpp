@@ -3,6 +3,7 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "palette.h"
 #include "tool.h"
 #include "tool_table.h"
 
@@ -42,7 +43,7 @@ class Eyedropper : public Tool {
   void press(const CellEvent& e) override {
     const eng::Cell c = eng::cell(m_editor.designColumn(e.column), m_editor.designRow(e.row));
     const int thread = c.Color1 != 0 ? c.Color1 : c.Color2;
-    if (thread < 1 || thread > eng::maxPal()) return;
+    if (thread < 1 || thread > design::palette().count()) return;
     m_editor.tools.CurrentColour = static_cast<int16_t>(thread);
     m_editor.host().currentColourChanged();
     m_editor.host().selectTool(FullTool);

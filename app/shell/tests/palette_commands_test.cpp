@@ -1,6 +1,7 @@
 // The palette panel and the palette commands in the loaded main window.
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "colour_flash.h"
@@ -8,6 +9,7 @@
 #include "design_view.h"
 #include "engine_text.h"
 #include "palette_entry.h"
+#include "palette_events.h"
 #include "palette_panel.h"
 #include "palette_rows.h"
 #include "platform/rgb.h"
@@ -135,6 +137,21 @@ TEST_F(PaletteCommandsTest, MarkAndUnmarkTickTheUsedThreads) {
   EXPECT_FALSE(palette::inUse(5));
   w.dispatchTool("mnuUnmark");
   EXPECT_FALSE(palette::inUse(4));
+}
+
+// The panel follows the palette's announcements: the marking commands call
+// no redraw of their own, and one marking repaints it once.
+TEST_F(PaletteCommandsTest, AMarkingRepaintsThePanelOnceByItself) {
+  showWindow(30, 30);
+  eng::setFull(0, 0, 4);
+  const QImage before = panel().image().copy();
+  QSignalSpy announced(&design::paletteEvents(), &design::PaletteEvents::paletteChanged);
+  window_->dispatchTool("mnuMarkUsed");
+  EXPECT_EQ(announced.count(), 1);
+  EXPECT_NE(panel().image(), before) << "thread 4 ticked";
+  window_->dispatchTool("mnuUnmark");
+  EXPECT_EQ(announced.count(), 2);
+  EXPECT_EQ(panel().image(), before);
 }
 
 TEST_F(PaletteCommandsTest, AlternativeColoursGoWhiteAndBack) {
