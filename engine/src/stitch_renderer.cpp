@@ -103,14 +103,15 @@ struct LastStamp {
   const platform::Stamp* stamp = nullptr;
 };
 
+// `top` is the pixel row of the view at the top of the blitter's surface.
 void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int cellSize,
-                  LastStamp& last) {
+                  LastStamp& last, int top = 0) {
   const CellFields c = readCell(m, m.originX + i, m.originY + j);
   if (!c.used()) return;
   if (!last.stamp || c.color1 != last.cell.color1 || c.color2 != last.cell.color2 ||
       c.direction != last.cell.direction)
     last = {c, &stampFor(c, cellSize)};  // may empty the cache: `last` is then the new stamp
-  b.stamp(*last.stamp, {i * cellSize, j * cellSize});
+  b.stamp(*last.stamp, {i * cellSize, j * cellSize - top});
 }
 
 // The cloth's texture over the whole view, one tile per 8 x 8 cells. A tile
@@ -135,17 +136,42 @@ void drawCloth(platform::Surface& dc, const platform::Surface& texture, int cols
   platform::releaseSurface(once);
 }
 
+// Stamps go down each column in turn, and where they overlap the later one
+// wins. Down a whole column of a 4K view that touches a few thousand image
+// rows, too many to stay in cache before the next column comes back to them,
+// so the view is drawn in bands of rows: each band takes, column by column,
+// every cell whose stamp can reach into it, clipped to the band. Each pixel
+// still gets the stamps that cover it in the same order.
+void drawStitchBand(platform::Surface& dc, const EngineMemory& m, int top, int bottom, int cols,
+                    int rows, int cellSize) {
+  QImage& whole = dc.image();
+  const qsizetype perLine = whole.bytesPerLine();
+  QImage band(whole.bits() + top * perLine, whole.width(), bottom - top, perLine,
+              QImage::Format_RGB32);
+  platform::Surface bandSurface(&band, false, nullptr);
+  // A stamp reaches past its cell by its pen's width and two pixels; pens
+  // are at most three strands wide.
+  const int reach = 3 * (cellSize / 7 + 1) + 2;
+  const int firstRow = std::max(0, (top - reach) / cellSize);
+  const int lastRow = std::min(rows, (bottom + reach) / cellSize);
+  platform::Blitter blitter(bandSurface);
+  LastStamp last;
+  for (int i = 0; i <= cols; ++i) {
+    for (int j = firstRow; j <= lastRow; ++j) drawViewCell(blitter, m, i, j, cellSize, last, top);
+  }
+}
+
 }  // namespace
 
 void drawStitches(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
                   int cellSize) {
   drawCloth(dc, texture, cols, rows, cellSize);
-  platform::Blitter blitter(dc);
+  if (cellSize <= 0 || dc.height() <= 0) return;
   const EngineMemory& m = memory();
-  LastStamp last;
-  for (int i = 0; i <= cols; ++i) {
-    for (int j = 0; j <= rows; ++j) drawViewCell(blitter, m, i, j, cellSize, last);
-  }
+  constexpr int BandRows = 128;
+  for (int top = 0; top < dc.height(); top += BandRows)
+    drawStitchBand(dc, m, top, std::min(dc.height(), top + BandRows), cols, rows, cellSize);
+  dc.markChanged(QRect(0, 0, dc.width(), dc.height()));
 }
 
 void drawStitch(platform::Surface& dc, const platform::Surface& texture, int viewCol, int viewRow,
