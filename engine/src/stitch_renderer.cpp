@@ -116,8 +116,8 @@ void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int
 
 // The cloth's texture over the whole view, one tile per 8 x 8 cells. A tile
 // that is not a whole multiple of the texture is scaled once and then copied
-// to every place: scaling it anew at each place gave the same pixels many
-// times over.
+// to every place of the first band: scaling it anew at each place gave the
+// same pixels many times over.
 void drawCloth(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
                int cellSize) {
   const int tile = TextureCells * cellSize;
@@ -129,11 +129,18 @@ void drawCloth(platform::Surface& dc, const platform::Surface& texture, int cols
     scaledTile->stretchFrom(texture, whole, QRect(0, 0, tile, tile), platform::RasterOp::Copy);
   const platform::Surface& source = scaledTile ? *scaledTile : texture;
   const QRect from = scaledTile ? QRect(0, 0, tile, tile) : whole;
-  for (int a = 0; a <= cols / TextureCells; ++a) {
-    for (int b = 0; b <= rows / TextureCells; ++b)
-      dc.stretchFrom(source, from, QRect(a * tile, b * tile, tile, tile), platform::RasterOp::Copy);
-  }
+  for (int a = 0; a <= cols / TextureCells; ++a)
+    dc.stretchFrom(source, from, QRect(a * tile, 0, tile, tile), platform::RasterOp::Copy);
   platform::releaseSurface(once);
+  // Every tile is the same picture, so the rows below the first band of
+  // tiles repeat its rows: whole rows copied rather than a copy a tile.
+  const int across = std::min(dc.width(), (cols / TextureCells + 1) * tile);
+  const int down = std::min(dc.height(), (rows / TextureCells + 1) * tile);
+  for (int y = tile; y < down; ++y) {
+    const QRgb* band = dc.row(y % tile);
+    std::copy(band, band + across, dc.row(y));
+  }
+  if (down > tile) dc.markChanged(QRect(0, tile, across, down - tile));
 }
 
 // Stamps go down each column in turn, and where they overlap the later one
@@ -168,7 +175,7 @@ void drawStitches(platform::Surface& dc, const platform::Surface& texture, int c
   drawCloth(dc, texture, cols, rows, cellSize);
   if (cellSize <= 0 || dc.height() <= 0) return;
   const EngineMemory& m = memory();
-  constexpr int BandRows = 128;
+  constexpr int BandRows = 256;
   for (int top = 0; top < dc.height(); top += BandRows)
     drawStitchBand(dc, m, top, std::min(dc.height(), top + BandRows), cols, rows, cellSize);
   dc.markChanged(QRect(0, 0, dc.width(), dc.height()));
