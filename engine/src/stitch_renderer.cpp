@@ -114,34 +114,55 @@ void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int
   b.stamp(*last.stamp, {i * cellSize, j * cellSize - top});
 }
 
-// The cloth's texture over the whole view, one tile per 8 x 8 cells. A tile
+// The cloth's texture over the whole view, one tile per 8 x 8 cells: every
+// tile is the same picture, so one band of tiles across the view is made
+// and its rows are copied down the view, each band of the view's rows just
+// before its stitches go on, while those rows are still in cache. A tile
 // that is not a whole multiple of the texture is scaled once and then copied
-// to every place of the first band: scaling it anew at each place gave the
-// same pixels many times over.
-void drawCloth(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
-               int cellSize) {
-  const int tile = TextureCells * cellSize;
-  const QRect whole(0, 0, TextureCells * TexturePixels, TextureCells * TexturePixels);
-  const bool scaled = tile % whole.width() != 0;
-  const platform::SurfaceHandle once = scaled ? platform::createSurface(tile, tile) : 0;
-  platform::Surface* scaledTile = platform::surfaceFor(once);
-  if (scaledTile)
-    scaledTile->stretchFrom(texture, whole, QRect(0, 0, tile, tile), platform::RasterOp::Copy);
-  const platform::Surface& source = scaledTile ? *scaledTile : texture;
-  const QRect from = scaledTile ? QRect(0, 0, tile, tile) : whole;
-  for (int a = 0; a <= cols / TextureCells; ++a)
-    dc.stretchFrom(source, from, QRect(a * tile, 0, tile, tile), platform::RasterOp::Copy);
-  platform::releaseSurface(once);
-  // Every tile is the same picture, so the rows below the first band of
-  // tiles repeat its rows: whole rows copied rather than a copy a tile.
-  const int across = std::min(dc.width(), (cols / TextureCells + 1) * tile);
-  const int down = std::min(dc.height(), (rows / TextureCells + 1) * tile);
-  for (int y = tile; y < down; ++y) {
-    const QRgb* band = dc.row(y % tile);
-    std::copy(band, band + across, dc.row(y));
+// to every place in the band: scaling it anew at each place gave the same
+// pixels many times over.
+class Cloth {
+ public:
+  Cloth(const platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
+        int cellSize)
+      : m_tile(TextureCells * cellSize),
+        m_across(std::min(dc.width(), (cols / TextureCells + 1) * m_tile)),
+        m_down(std::min(dc.height(), (rows / TextureCells + 1) * m_tile)) {
+    if (m_tile <= 0 || m_across <= 0 || m_down <= 0) return;
+    const QRect whole(0, 0, TextureCells * TexturePixels, TextureCells * TexturePixels);
+    const bool scaled = m_tile % whole.width() != 0;
+    const platform::SurfaceHandle once = scaled ? platform::createSurface(m_tile, m_tile) : 0;
+    platform::Surface* scaledTile = platform::surfaceFor(once);
+    if (scaledTile)
+      scaledTile->stretchFrom(texture, whole, QRect(0, 0, m_tile, m_tile),
+                              platform::RasterOp::Copy);
+    const platform::Surface& source = scaledTile ? *scaledTile : texture;
+    const QRect from = scaledTile ? QRect(0, 0, m_tile, m_tile) : whole;
+    m_band = platform::createSurface(m_across, m_tile);
+    if (platform::Surface* band = platform::surfaceFor(m_band))
+      for (int a = 0; a * m_tile < m_across; ++a)
+        band->stretchFrom(source, from, QRect(a * m_tile, 0, m_tile, m_tile),
+                          platform::RasterOp::Copy);
+    platform::releaseSurface(once);
   }
-  if (down > tile) dc.markChanged(QRect(0, tile, across, down - tile));
-}
+  ~Cloth() { platform::releaseSurface(m_band); }
+  Cloth(const Cloth&) = delete;
+  Cloth& operator=(const Cloth&) = delete;
+
+  // Lays the cloth on the view's rows top to bottom - 1.
+  void lay(platform::Surface& dc, int top, int bottom) const {
+    platform::Surface* band = platform::surfaceFor(m_band);
+    if (!band) return;
+    for (int y = top; y < std::min(bottom, m_down); ++y) {
+      const QRgb* from = band->row(y % m_tile);
+      std::copy(from, from + m_across, dc.row(y));
+    }
+  }
+
+ private:
+  int m_tile, m_across, m_down;
+  platform::SurfaceHandle m_band = 0;
+};
 
 // Stamps go down each column in turn, and where they overlap the later one
 // wins. Down a whole column of a 4K view that touches a few thousand image
@@ -172,12 +193,15 @@ void drawStitchBand(platform::Surface& dc, const EngineMemory& m, int top, int b
 
 void drawStitches(platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
                   int cellSize) {
-  drawCloth(dc, texture, cols, rows, cellSize);
   if (cellSize <= 0 || dc.height() <= 0) return;
+  const Cloth cloth(dc, texture, cols, rows, cellSize);
   const EngineMemory& m = memory();
-  constexpr int BandRows = 256;
-  for (int top = 0; top < dc.height(); top += BandRows)
-    drawStitchBand(dc, m, top, std::min(dc.height(), top + BandRows), cols, rows, cellSize);
+  constexpr int BandRows = 128;
+  for (int top = 0; top < dc.height(); top += BandRows) {
+    const int bottom = std::min(dc.height(), top + BandRows);
+    cloth.lay(dc, top, bottom);
+    drawStitchBand(dc, m, top, bottom, cols, rows, cellSize);
+  }
   dc.markChanged(QRect(0, 0, dc.width(), dc.height()));
 }
 
