@@ -103,15 +103,15 @@ struct LastStamp {
   const platform::Stamp* stamp = nullptr;
 };
 
-// `top` is the pixel row of the view at the top of the blitter's surface.
+// `corner` is the view's pixel at the top left of the blitter's surface.
 void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int cellSize,
-                  LastStamp& last, int top = 0) {
+                  LastStamp& last, QPoint corner = {}) {
   const CellFields c = readCell(m, m.originX + i, m.originY + j);
   if (!c.used()) return;
   if (!last.stamp || c.color1 != last.cell.color1 || c.color2 != last.cell.color2 ||
       c.direction != last.cell.direction)
     last = {c, &stampFor(c, cellSize)};  // may empty the cache: `last` is then the new stamp
-  b.stamp(*last.stamp, {i * cellSize, j * cellSize - top});
+  b.stamp(*last.stamp, QPoint(i * cellSize, j * cellSize) - corner);
 }
 
 // The cloth's texture over the whole view, one tile per 8 x 8 cells: every
@@ -149,13 +149,15 @@ class Cloth {
   Cloth(const Cloth&) = delete;
   Cloth& operator=(const Cloth&) = delete;
 
-  // Lays the cloth on the view's rows top to bottom - 1.
-  void lay(platform::Surface& dc, int top, int bottom) const {
+  // Lays the cloth on the view's pixels in `block`.
+  void lay(platform::Surface& dc, const QRect& block) const {
     platform::Surface* band = platform::surfaceFor(m_band);
     if (!band) return;
-    for (int y = top; y < std::min(bottom, m_down); ++y) {
+    const int right = std::min(block.right() + 1, m_across);
+    if (right <= block.left()) return;
+    for (int y = block.top(); y <= std::min(block.bottom(), m_down - 1); ++y) {
       const QRgb* from = band->row(y % m_tile);
-      std::copy(from, from + m_across, dc.row(y));
+      std::copy(from + block.left(), from + right, dc.row(y) + block.left());
     }
   }
 
@@ -165,27 +167,31 @@ class Cloth {
 };
 
 // Stamps go down each column in turn, and where they overlap the later one
-// wins. Down a whole column of a 4K view that touches a few thousand image
+// wins. Down a whole column of a big view that touches thousands of image
 // rows, too many to stay in cache before the next column comes back to them,
-// so the view is drawn in bands of rows: each band takes, column by column,
-// every cell whose stamp can reach into it, clipped to the band. Each pixel
-// still gets the stamps that cover it in the same order.
-void drawStitchBand(platform::Surface& dc, const EngineMemory& m, int top, int bottom, int cols,
-                    int rows, int cellSize) {
+// so the view is drawn in blocks small enough for the cache whatever the
+// view's size: each block takes, column by column, every cell whose stamp
+// can reach into it, clipped to the block. Each pixel still gets the stamps
+// that cover it in the same order.
+void drawStitchBlock(platform::Surface& dc, const EngineMemory& m, const QRect& block, int cols,
+                     int rows, int cellSize) {
   QImage& whole = dc.image();
   const qsizetype perLine = whole.bytesPerLine();
-  QImage band(whole.bits() + top * perLine, whole.width(), bottom - top, perLine,
-              QImage::Format_RGB32);
-  platform::Surface bandSurface(&band, false, nullptr);
+  QImage part(whole.bits() + block.top() * perLine + block.left() * qsizetype(sizeof(QRgb)),
+              block.width(), block.height(), perLine, QImage::Format_RGB32);
+  platform::Surface partSurface(&part, false, nullptr);
   // A stamp reaches past its cell by its pen's width and two pixels; pens
   // are at most three strands wide.
   const int reach = 3 * (cellSize / 7 + 1) + 2;
-  const int firstRow = std::max(0, (top - reach) / cellSize);
-  const int lastRow = std::min(rows, (bottom + reach) / cellSize);
-  platform::Blitter blitter(bandSurface);
+  const int firstCol = std::max(0, (block.left() - reach) / cellSize);
+  const int lastCol = std::min(cols, (block.right() + 1 + reach) / cellSize);
+  const int firstRow = std::max(0, (block.top() - reach) / cellSize);
+  const int lastRow = std::min(rows, (block.bottom() + 1 + reach) / cellSize);
+  platform::Blitter blitter(partSurface);
   LastStamp last;
-  for (int i = 0; i <= cols; ++i) {
-    for (int j = firstRow; j <= lastRow; ++j) drawViewCell(blitter, m, i, j, cellSize, last, top);
+  for (int i = firstCol; i <= lastCol; ++i) {
+    for (int j = firstRow; j <= lastRow; ++j)
+      drawViewCell(blitter, m, i, j, cellSize, last, block.topLeft());
   }
 }
 
@@ -196,11 +202,14 @@ void drawStitches(platform::Surface& dc, const platform::Surface& texture, int c
   if (cellSize <= 0 || dc.height() <= 0) return;
   const Cloth cloth(dc, texture, cols, rows, cellSize);
   const EngineMemory& m = memory();
-  constexpr int BandRows = 128;
-  for (int top = 0; top < dc.height(); top += BandRows) {
-    const int bottom = std::min(dc.height(), top + BandRows);
-    cloth.lay(dc, top, bottom);
-    drawStitchBand(dc, m, top, bottom, cols, rows, cellSize);
+  // 512 x 128 pixels: a quarter of a megabyte.
+  constexpr int BlockWidth = 512, BlockHeight = 128;
+  for (int top = 0; top < dc.height(); top += BlockHeight) {
+    for (int left = 0; left < dc.width(); left += BlockWidth) {
+      const QRect block = QRect(left, top, BlockWidth, BlockHeight).intersected(dc.image().rect());
+      cloth.lay(dc, block);
+      drawStitchBlock(dc, m, block, cols, rows, cellSize);
+    }
   }
   dc.markChanged(QRect(0, 0, dc.width(), dc.height()));
 }
