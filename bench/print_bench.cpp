@@ -5,6 +5,9 @@
 // and a symbol a cell, the busiest style) with grid lines and the key pages:
 // 999 x 999 cells make 96 chart pages.
 //
+// BM_PreviewFirstPage times the print studio's preview of that chart up to
+// its first page shown, beside the same with every page drawn first.
+//
 // BM_CommandPdf runs `wzstudio --print-pdf` on a saved 999 x 999 chart of the
 // same kind, and beside it this program itself as a plain Qt writer of the
 // same cells (a filled square and a one-character symbol each, with grid
@@ -33,6 +36,8 @@
 #include "engine.h"
 #include "french_knots.h"
 #include "page_output.h"
+#include "page_preview.h"
+#include "print_control.h"
 #include "print_document.h"
 
 namespace {
@@ -56,7 +61,7 @@ class BusyDesign : public wz::print::ChartSource {
                  bool) const override {}
 };
 
-void recordChart(PrintDocument& doc, int side) {
+wz::print::ChartPrint busyPrint(int side) {
   wz::print::ChartPrint print;
   print.area = {0, 0, side - 1, side - 1};
   print.squaresPerInch = 14;
@@ -74,8 +79,33 @@ void recordChart(PrintDocument& doc, int side) {
                            2,
                            side * side / Threads});
   print.fullKey = key;
+  return print;
+}
+
+void recordChart(PrintDocument& doc, int side) {
   doc.setFooter(QStringLiteral("Weftanza||Page %d"));
-  wz::print::do_grid(doc, BusyDesign(), print);
+  wz::print::do_grid(doc, BusyDesign(), busyPrint(side));
+}
+
+// The print studio's preview of the 999 x 999 chart, from the start of the
+// build to its first page painted at the studio's 33 %. Argument 0: chart
+// pages drawn as they are shown; 1 (the baseline, as the preview was built
+// before): every page drawn first.
+void BM_PreviewFirstPage(benchmark::State& state) {
+  static const BusyDesign design;
+  wz::print::PrintControl control;
+  control.resize(900, 700);
+  control.setZoom(33);
+  control.setFooter(QStringLiteral("Weftanza||Page %d"));
+  const wz::print::ChartPrint print = busyPrint(999);
+  auto* page = control.findChild<wz::print::PagePreview*>();
+  const auto drawn =
+      state.range(0) == 0 ? wz::print::ChartPagesDrawn::WhenRead : wz::print::ChartPagesDrawn::Now;
+  for (auto _ : state) {
+    wz::print::do_grid(control, design, print, {}, drawn);
+    benchmark::DoNotOptimize(page->grab());
+  }
+  state.counters["pages"] = control.pageCount();
 }
 
 void recordEmpty(PrintDocument& doc, int pages) {
@@ -245,6 +275,7 @@ BENCHMARK(BM_CommandPdf)
     ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewFirstPage)->Arg(0)->Arg(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordChart)->Arg(87)->Arg(999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartToPdf)->Arg(87)->Arg(999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyPagesToPdf)->Arg(87)->Arg(999)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,8 @@
 #   bench/startup_bench.sh [RUNS]     # RUNS timed starts of each (default 10)
 #
 # Prints each program's median time to its first mapped window and resident
-# memory, the ratio of the times, and whether the goals hold (at most 1.15x
-# the minimal program's time; at most 51 MB with an empty design).
+# memory, the ratio of the times, and whether the goals hold (at most 1.10x
+# the minimal program's time; at most 40 MB with an empty design).
 # $WZ_BUILD_DIR (default build/) holds the programs, $WZ_BENCH_DISPLAY
 # (default :94) is the display used.
 set -euo pipefail
@@ -14,8 +14,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WZ_BUILD_DIR:-$root/build}
 display=${WZ_BENCH_DISPLAY:-:94}
 runs=${1:-10}
-max_ratio=1.15
-max_resident_mb=51
+max_ratio=1.10
+max_resident_mb=40
 for p in wzstudio minimal_dialog; do
   [ -x "$build/bin/$p" ] || { echo "startup_bench.sh: build $build/bin/$p first" >&2; exit 1; }
 done

@@ -1,10 +1,14 @@
 // RedrawDesign of a maximised window (a view of about 1600 x 1000 pixels) on a
 // full 999 x 999 design, in every view style at 3, 8 and 20 pixels per cell,
 // beside the engine's drawing call alone and a plain fill of the view.
+// BM_RedrawAtSize and BM_PlainFillAtSize do the same on a view of exactly
+// 1920 x 1080 and 3840 x 2160 pixels, to show how the redraw grows with the
+// view (the fill grows as the pixels do).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <algorithm>
 
 #include "app_state.h"
 #include "bench_window.h"
@@ -39,6 +43,45 @@ void BM_RedrawDesign(benchmark::State& state) {
   for (auto _ : state) window->RedrawDesign();
 }
 
+// The view given exactly `width` x `height` pixels, its cells those that fit.
+void setViewSize(int width, int height, int zoom) {
+  wz::DesignView* view = window->designView();
+  view->resize(width, height);
+  view->fitImage();
+  wz::editor::ViewState& v = window->editor().view;
+  v.ZoomPixels = static_cast<int16_t>(zoom);
+  v.ViewCols = static_cast<int16_t>(std::min(999, width / zoom));
+  v.ViewRows = static_cast<int16_t>(std::min(999, height / zoom));
+  view->cellSize = zoom;
+}
+
+constexpr int Sizes[][2] = {{1920, 1080}, {3840, 2160}};
+
+// Arguments: style, zoom, size (0: 1920 x 1080, 1: 3840 x 2160).
+void BM_RedrawAtSize(benchmark::State& state) {
+  const auto* size = Sizes[state.range(2)];
+  window->editor().view.ViewMode = static_cast<int32_t>(state.range(0));
+  setViewSize(size[0], size[1], static_cast<int>(state.range(1)));
+  for (auto _ : state) window->RedrawDesign();
+  window->LayoutDesignView();
+}
+
+void BM_PlainFillAtSize(benchmark::State& state) {
+  const auto* size = Sizes[state.range(0)];
+  setViewSize(size[0], size[1], 8);
+  QImage& image = window->designView()->image();
+  for (auto _ : state) image.fill(Qt::white);
+  state.counters["pixels"] = image.width() * image.height();
+  window->LayoutDesignView();
+}
+
+void stylesZoomsAndSizes(benchmark::internal::Benchmark* b) {
+  for (int size = 0; size <= 1; ++size)
+    for (int mode = 0; mode <= 4; ++mode)
+      for (int zoom : {3, 8, 20}) b->Args({mode, zoom, size});
+  b->Unit(benchmark::kMillisecond);
+}
+
 void BM_EngineCallAlone(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
   setZoom(static_cast<int>(state.range(1)));
@@ -64,6 +107,8 @@ void modesAndZooms(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_PlainFillOfTheView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawDesign)->Apply(modesAndZooms);
 BENCHMARK(BM_EngineCallAlone)->Apply(modesAndZooms);
+BENCHMARK(BM_PlainFillAtSize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAtSize)->Apply(stylesZoomsAndSizes);
 
 }  // namespace
 

@@ -19,11 +19,17 @@ struct ChartPrint {
   std::optional<FullKey> fullKey;  // the key pages after the chart, when wanted
 };
 
+// When the chart pages' cells are drawn: as they are recorded, or each the
+// first time its page is read (a preview shows the first page at once).
+enum class ChartPagesDrawn { Now, WhenRead };
+
 // Records the chart as a new document in `doc` (ending one still open),
 // calling `progress` with the percentage done after each chart page. False,
 // and no pages, when there is nothing to print: an empty area, or a page
-// that cannot hold a cell at this size.
+// that cannot hold a cell at this size. With WhenRead, `source` must
+// outlive the document's pages; the pages are the same either way.
 bool do_grid(PrintDocument& doc, const ChartSource& source, const ChartPrint& print,
-             const std::function<void(int)>& progress = {});
+             const std::function<void(int)>& progress = {},
+             ChartPagesDrawn drawn = ChartPagesDrawn::Now);
 
 }  // namespace wz::print

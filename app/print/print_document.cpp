@@ -138,6 +138,7 @@ bool PrintDocument::shows(const QRect& extent) const {
 
 void PrintDocument::startDoc() {
   m_pages.clear();
+  m_pending.clear();
   m_pages.emplace_back();
   m_open = true;
   m_x = m_page.left;
@@ -163,6 +164,7 @@ void PrintDocument::endDoc() {
 
 void PrintDocument::discard() {
   m_pages.clear();
+  m_pending.clear();
   m_open = false;
   documentEnded();
 }
@@ -176,7 +178,65 @@ void PrintDocument::closePage() {
 }
 
 void PrintDocument::dropOperations(int index) {
-  if (index >= 0 && index < pageCount()) std::vector<PrintOp>().swap(m_pages[index].ops);
+  if (index < 0 || index >= pageCount()) return;
+  std::vector<PrintOp>().swap(m_pages[index].ops);
+  m_pending.erase(index);
+}
+
+const RecordedPage& PrintDocument::recordedPage(int index) const {
+  RecordedPage& page = m_pages.at(index);
+  const auto pending = m_pending.find(index);
+  if (pending == m_pending.end()) return page;
+  const std::vector<Pending> drawings = std::move(pending->second);
+  m_pending.erase(pending);
+  // The last first, so that the places of those before it still hold.
+  for (auto d = drawings.rbegin(); d != drawings.rend(); ++d) drawPending(*d, page.ops);
+  return page;
+}
+
+void PrintDocument::drawPage(PageDrawing draw, bool later) {
+  if (!m_open || !draw) return;
+  const Drawing before = drawing();
+  if (later && !m_target) {
+    m_pending[pageCount() - 1].push_back({m_pages.back().ops.size(), before, std::move(draw)});
+  } else {
+    draw(*this);
+    takeDrawing(before);
+  }
+  recordState();
+}
+
+// On a document of its own, which records what this one would have.
+void PrintDocument::drawPending(const Pending& p, std::vector<PrintOp>& ops) const {
+  PrintDocument scratch;
+  scratch.m_layout = m_layout;
+  scratch.m_page = m_page;
+  scratch.m_open = true;
+  scratch.m_pages.emplace_back();
+  scratch.takeDrawing(p.from);
+  p.draw(scratch);
+  std::vector<PrintOp>& drawn = scratch.m_pages.front().ops;
+  const auto at = ops.begin() + static_cast<std::ptrdiff_t>(std::min(p.at, ops.size()));
+  ops.insert(at, std::make_move_iterator(drawn.begin()), std::make_move_iterator(drawn.end()));
+}
+
+PrintDocument::Drawing PrintDocument::drawing() const {
+  return {m_state, m_fontFamily, m_fontSize, m_bold, m_cut, m_x, m_y};
+}
+
+void PrintDocument::takeDrawing(const Drawing& d) {
+  if (!(d.state.font == m_state.font)) {
+    m_metrics = QFontMetricsF(fontOf(d.state.font));
+    m_advances.clear();
+    m_outlines.clear();
+  }
+  m_state = d.state;
+  m_fontFamily = d.family;
+  m_fontSize = d.size;
+  m_bold = d.bold;
+  m_cut = d.cut;
+  m_x = d.x;
+  m_y = d.y;
 }
 
 void PrintDocument::setPageBorder(int style) { m_border = style; }

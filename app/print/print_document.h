@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QPageLayout>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "print_canvas.h"
@@ -55,8 +56,20 @@ class PrintDocument : public PrintCanvas {
   void discard();
   bool isOpen() const { return m_open; }
   int pageCount() const { return static_cast<int>(m_pages.size()); }
-  // Pages count from 0 here.
-  const RecordedPage& recordedPage(int index) const { return m_pages.at(index); }
+  // Pages count from 0 here. A page drawn later (drawPage) is drawn now if
+  // it was not yet; to the caller it is the same page either way.
+  const RecordedPage& recordedPage(int index) const;
+
+  using PageDrawing = std::function<void(PrintDocument&)>;
+  // Records `draw`'s drawing on the current page: now, or when `later`, the
+  // first time the page is read, so that a long document is ready at once
+  // and pages cost only when they are looked at. `draw` starts from the
+  // drawing state in force now and stays on this page (no new page, no
+  // flowing text); what it refers to must outlive this document's pages.
+  // Either way the document then goes on from the drawing state it had
+  // before the call, so that a page never depends on whether the pages
+  // before it were drawn yet.
+  void drawPage(PageDrawing draw, bool later);
 
   // Header and footer: "left|centre|right", or the three parts apart (so a
   // part may hold a bar); "%d" is the page number. Each page keeps the values
@@ -136,6 +149,27 @@ class PrintDocument : public PrintCanvas {
     FontOp font;
     int32_t textColour = 0;
   };
+  // Everything a drawing call depends on, to start a page's drawing from.
+  struct Drawing {
+    State state;
+    QString family;
+    int32_t size;
+    bool bold;
+    std::optional<QRect> cut;
+    double x, y;
+  };
+  // A page's drawing not done yet, and where its operations go.
+  struct Pending {
+    std::size_t at;
+    Drawing from;
+    PageDrawing draw;
+  };
+
+  Drawing drawing() const;
+  // Takes a drawing state without recording it.
+  void takeDrawing(const Drawing& d);
+  // Draws `p` as drawPage() would have done at once, into `ops`.
+  void drawPending(const Pending& p, std::vector<PrintOp>& ops) const;
 
   void record(PrintOp op);
   // Records a pen or brush only when it differs from the one in use.
@@ -168,7 +202,9 @@ class PrintDocument : public PrintCanvas {
   QPageLayout m_layout;
   PageGeometry m_page;
   QString m_docName;
-  std::vector<RecordedPage> m_pages;
+  // Filled in as pages drawn later are first read.
+  mutable std::vector<RecordedPage> m_pages;
+  mutable std::map<int, std::vector<Pending>> m_pending;  // by page
   bool m_open = false;
   PageText m_header, m_footer;
   int m_border = 0;

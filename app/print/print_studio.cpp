@@ -285,11 +285,13 @@ void PrintStudio::setBusy(bool busy) {
 bool PrintStudio::buildDocument() {
   if (!m_design.source) return false;
   setBusy(true);
-  const bool built =
-      do_grid(*vp, *m_design.source, chartPrintFor(m_design, settings()), [this](int percent) {
+  const bool built = do_grid(
+      *vp, *m_design.source, chartPrintFor(m_design, settings()),
+      [this](int percent) {
         ProgressBar1->setPercentage(percent);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      });
+      },
+      ChartPagesDrawn::WhenRead);
   setBusy(false);
   if (!built) {
     showMessage(NothingToPrint, MsgIcon::Exclamation);

@@ -44,8 +44,9 @@ class PrintStudio : public QDialog {
   PrintControl& control() { return *vp; }
   StudioSettings settings() const;
   PageText footers() const;
-  // Builds the whole document (the busy display while it runs); false, with
-  // the page map left, when there is nothing to print.
+  // Builds the document, its chart pages drawn as they are first shown or
+  // printed (the busy display while it runs); false, with the page map
+  // left, when there is nothing to print.
   bool buildDocument();
 
   void done(int result) override;

@@ -18,7 +18,7 @@ ColourFlash::ColourFlash(const editor::ViewState& state, DesignView& view, Vantl
 
 void ColourFlash::start(int colour) {
   resetProgress(m_progress);
-  const int zoom = m_state.ZoomPixels;
+  const int zoom = m_state.ZoomPixels * m_view.pixelRatio();
   const int cols = m_state.ViewCols, rows = m_state.ViewRows;
   m_picture = QImage(m_view.image().size(), QImage::Format_RGB32);
   m_picture.fill(Qt::black);

@@ -37,10 +37,14 @@ DesignPipeline::~DesignPipeline() { platform::releaseSurface(m_cloth); }
 
 eng::RenderArea DesignPipeline::renderArea() const {
   const editor::ViewState& v = m_editor.view;
-  return {m_area.view->surface(), v.ViewCols, v.ViewRows, v.ZoomPixels, m_cloth, symbolSize()};
+  return {m_area.view->surface(), v.ViewCols, v.ViewRows, imageZoom(), m_cloth, symbolSize()};
 }
 
-double DesignPipeline::symbolSize() const { return m_editor.view.ZoomPixels * 0.6; }
+int DesignPipeline::imageZoom() const {
+  return m_editor.view.ZoomPixels * m_area.view->pixelRatio();
+}
+
+double DesignPipeline::symbolSize() const { return imageZoom() * 0.6; }
 
 void DesignPipeline::setScrollBars(int hMaximum, int vMaximum) {
   const QSignalBlocker h(m_area.hScroll), v(m_area.vScroll);  // the program's own change
@@ -108,7 +112,7 @@ bool DesignPipeline::gridShown() const {
 
 GridGeometry DesignPipeline::gridGeometry() const {
   const editor::ViewState& v = m_editor.view;
-  return {v.ZoomPixels,          v.ViewCols,     v.ViewRows,     v.ScrollCol,
+  return {imageZoom(),           v.ViewCols,     v.ViewRows,     v.ScrollCol,
           v.ScrollRow,           eng::boundsX(), eng::boundsY(), m_editor.doc.GridColour,
           !m_state.NoCentreLines};
 }
@@ -129,7 +133,7 @@ void DesignPipeline::DrawRulers() {
 void DesignPipeline::PaintCell(int column, int row, bool erased) {
   const editor::ViewState& v = m_editor.view;
   const eng::ViewStyle style = v.style();
-  const int zoom = v.ZoomPixels;
+  const int zoom = imageZoom();
   if (erased && (style == eng::ViewStyle::BlackSymbols || style == eng::ViewStyle::ColourSymbols)) {
     // Whitened short of the next cell, so the grid lines at its right and bottom stay.
     const int reach = static_cast<int>(zoom * 0.9);
@@ -150,9 +154,10 @@ void DesignPipeline::PaintCell(int column, int row, bool erased) {
 void DesignPipeline::DrawOverlays() {
   const editor::ViewState& v = m_editor.view;
   const int32_t view = m_area.view->surface();
-  m_editor.doc.DesignBackStitches.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow,
-                                       float(v.backStitchPenPixels()));
-  m_editor.doc.DesignFrenchKnots.Draw(view, v.ZoomPixels, v.ScrollCol, v.ScrollRow, v.KnotRadius);
+  const int k = m_area.view->pixelRatio();
+  m_editor.doc.DesignBackStitches.Draw(view, imageZoom(), v.ScrollCol, v.ScrollRow,
+                                       float(v.backStitchPenPixels() * k));
+  m_editor.doc.DesignFrenchKnots.Draw(view, imageZoom(), v.ScrollCol, v.ScrollRow, v.KnotRadius);
 }
 
 // Drawn as the collection draws a mark, so the preview matches the redraw.
@@ -160,7 +165,7 @@ void DesignPipeline::drawMarkPreview(double x, double y, bool bead) {
   const editor::ViewState& v = m_editor.view;
   FrenchKnots preview;
   preview.Add({}, float(x), float(y), m_editor.tools.CurrentColour, bead ? -1 : 0);
-  preview.Draw(m_area.view->surface(), v.ZoomPixels, 0, 0, v.KnotRadius);
+  preview.Draw(m_area.view->surface(), imageZoom(), 0, 0, v.KnotRadius);
 }
 
 void DesignPipeline::changeCloth(int32_t colour, int style) {

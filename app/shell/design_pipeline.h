@@ -54,8 +54,11 @@ class DesignPipeline {
 
   int32_t clothSurface() const { return m_cloth; }
   int redraws() const { return m_redraws; }
-  // The symbol size in points for the current zoom: 0.6 points per pixel.
+  // The symbol size in points for the current zoom: 0.6 points per pixel
+  // of the view's image.
   double symbolSize() const;
+  // Pixels of the view's image to a cell: the zoom in device pixels.
+  int imageZoom() const;
 
  private:
   void setScrollBars(int hMaximum, int vMaximum);

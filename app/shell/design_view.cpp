@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <utility>
 
 #include "platform/surface.h"
@@ -39,12 +40,19 @@ DesignView::~DesignView() { platform::releaseSurface(m_surface); }
 
 void DesignView::attach() {
   platform::releaseSurface(m_surface);
-  m_surface = platform::attachSurface(&m_image, [this](const QRect& r) { update(r); });
+  m_surface = platform::attachSurface(&m_image, [this](const QRect& r) {
+    // Image pixels to view pixels, rounded outwards.
+    const int k = pixelRatio();
+    update(QRect(QPoint(r.left() / k, r.top() / k), QPoint(r.right() / k, r.bottom() / k)));
+  });
 }
 
+int DesignView::pixelRatio() const { return std::max(1, qRound(devicePixelRatioF())); }
+
 void DesignView::fitImage() {
-  if (m_image.size() == size() || width() <= 0 || height() <= 0) return;
-  QImage resized(size(), QImage::Format_RGB32);
+  const int k = pixelRatio();
+  if (m_image.size() == size() * k || width() <= 0 || height() <= 0) return;
+  QImage resized(size() * k, QImage::Format_RGB32);
   resized.fill(Qt::white);
   QPainter(&resized).drawImage(0, 0, m_image);
   m_image = resized;
@@ -82,7 +90,11 @@ QRect DesignView::ghostRect() const {
 
 void DesignView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.drawImage(event->rect(), m_image, event->rect());
+  // The image carries no ratio of its own (the platform's drawing on it
+  // works in its pixels); its k x k pixels fill one view pixel exactly.
+  const QRect r = event->rect();
+  const int k = pixelRatio();
+  p.drawImage(r, m_image, QRect(r.topLeft() * k, r.size() * k));
   if (const QRect g = ghostRect(); g.intersects(event->rect())) {
     p.setClipRect(event->rect());
     p.drawImage(g, m_ghost.image);

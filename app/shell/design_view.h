@@ -22,7 +22,14 @@ class DesignView : public QWidget {
 
   // The surface handle of the persistent image (a device context).
   int32_t surface() const { return m_surface; }
+  // The image holds the view in device pixels: pixelRatio() of them to a
+  // view pixel each way, so that a screen of twice the density shows the
+  // chart drawn at its own resolution rather than enlarged. Its cells are
+  // the zoom times that ratio wide.
   QImage& image() { return m_image; }
+  // Whole device pixels to a view pixel (the screen's ratio rounded, at
+  // least 1).
+  int pixelRatio() const;
   // Gives the image the view's size (keeping what it shows) and a new handle.
   void fitImage();
 
