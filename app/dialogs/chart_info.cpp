@@ -87,6 +87,9 @@ ChartInfoDialog::ChartInfoDialog(const ChartFacts& facts, QWidget* parent) : QDi
   layout->addWidget(sizeFrame(facts));
   layout->addWidget(commentsFrame(facts.comments));
   layout->addWidget(ok, 0, Qt::AlignRight);
+  // Sized from every line's own size: the wrapped line then has the height
+  // its width needs, in any font.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* ChartInfoDialog::sizeFrame(const ChartFacts& facts) {
