@@ -1,8 +1,18 @@
 #include "studio_settings.h"
 
+#include <QCoreApplication>
+
 #include "engine_text.h"
 
 namespace wz::print {
+
+QStringList styleNames() {
+  return {QCoreApplication::translate("wz::print", "Colour Blocks"),
+          QCoreApplication::translate("wz::print", "Black Symbols on White"),
+          QCoreApplication::translate("wz::print", "Colour Symbols on White"),
+          QCoreApplication::translate("wz::print", "Black symbols on Colour"),
+          QCoreApplication::translate("wz::print", "Stitches")};
+}
 
 const CheckSetting CheckSettings[11] = {
     {"optPrintfull", QT_TRANSLATE_NOOP("wz::print::PrintStudio", "Full Stitches"),
@@ -38,7 +48,7 @@ int storedPosition(const QString& text, int count, int fallback) {
 
 StudioSettings readStudioSettings() {
   StudioSettings s;
-  s.style = storedPosition(eng::setting(PrintStyleKey), int(StyleNames.size()), s.style);
+  s.style = storedPosition(eng::setting(PrintStyleKey), StyleCount, s.style);
   s.size = storedPosition(eng::setting(PrintSizeKey), int(SquaresPerInch.size()), s.size);
   for (const CheckSetting& c : CheckSettings) {
     bool& value = s.*c.value;

@@ -16,6 +16,7 @@
 #include "chart_commands.h"
 #include "colour_flash.h"
 #include "command_dispatch.h"
+#include "command_layout_texts.h"
 #include "design_area.h"
 #include "design_engine.h"
 #include "design_reset.h"
@@ -61,7 +62,7 @@ QList<platform::BandSpec> commandLayout() {
   initShellResources();
   QFile file(QStringLiteral(":/shell/command_layout.txt"));
   file.open(QIODevice::ReadOnly);
-  return platform::parseLayout(QString::fromUtf8(file.readAll()));
+  return translatedLayout(platform::parseLayout(QString::fromUtf8(file.readAll())));
 }
 
 void setTool(platform::ActionBar& bar, const QString& band, const QString& tool,
@@ -141,7 +142,6 @@ void Mainform::connectBar() {
 }
 
 bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }
-
 
 // Without SANE there is nothing to scan with or choose. SANE and the
 // libraries it pulls in are loaded only when the Import menu first opens,

@@ -8,4 +8,26 @@
         <translation>Enmeti objekton</translation>
     </message>
 </context>
+<context>
+    <name>wz::CommandLayout</name>
+    <message>
+        <source>Full Stitches</source>
+        <translation>Plenaj krucoj</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosiero</translation>
+    </message>
+</context>
+<context>
+    <name>wz::print</name>
+    <message>
+        <source>%1 pages.</source>
+        <translation>%1 paĝoj.</translation>
+    </message>
+    <message>
+        <source>Shopping list</source>
+        <translation>Aĉetlisto</translation>
+    </message>
+</context>
 </TS>
