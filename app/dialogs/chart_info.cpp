@@ -120,6 +120,8 @@ QWidget* ChartInfoDialog::commentsFrame(const QString& comments) {
   txtComments = new QPlainTextEdit(trimmedComments(comments));
   txtComments->setObjectName("txtComments");
   limitTyping(txtComments, CommentsLimit);
+  // Tab leaves the comments for OK: the window works from the keyboard alone.
+  txtComments->setTabChangesFocus(true);
   keepLatin1(txtComments);
   QGroupBox* frame = boldFrame("Frame2", tr("Chart Comments:"));
   (new QVBoxLayout(frame))->addWidget(txtComments);

@@ -78,6 +78,8 @@ TextEditorWindow::TextEditorWindow(QSize requested, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   Editor = new QTextEdit;
   Editor->setObjectName(QStringLiteral("Editor"));
+  // Tab leaves the text for the buttons: a tab turns into no stitch.
+  Editor->setTabChangesFocus(true);
   Editor->setAcceptRichText(true);
   Editor->setFrameShape(QFrame::NoFrame);
   QTextFrameFormat margins = Editor->document()->rootFrame()->frameFormat();
