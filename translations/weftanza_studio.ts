@@ -2373,6 +2373,40 @@ It is read when Weftanza Studio next starts. The script make_catalogue.py in the
     </message>
 </context>
 <context>
+    <name>wz::editor::Document</name>
+    <message>
+        <source>Created using Weftanza Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by Pellinor Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>wz::editor::Tools</name>
+    <message>
+        <source>MODE: French Knots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE: Automatic Outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE: EyeDropper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE: Beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wz::motifs::Commands</name>
     <message>
         <source>No motif is currently in memory.

@@ -230,8 +230,9 @@ void Mainform::selectTool(int tool) {
   if (!info) return;
   SelectTool(m_editor, m_state.AppDir, m_view, tool);
   do_tools(*m_bar, QString::fromLatin1(info->command));
-  ShowModeText(*m_bar,
-               info->modeMessage ? msg(info->modeMessage) : QString::fromLatin1(info->modeText));
+  ShowModeText(*m_bar, info->modeMessage
+                           ? msg(info->modeMessage)
+                           : QCoreApplication::translate("wz::editor::Tools", info->modeText));
 }
 
 void Mainform::showCurrentThread() { ShowCurrentThread(m_context); }

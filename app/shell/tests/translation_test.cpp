@@ -10,6 +10,7 @@
 
 #include "chart_layout.h"
 #include "command_layout_texts.h"
+#include "document.h"
 #include "insert_object_dialog.h"
 #include "page_map.h"
 #include "recorded_texts.h"
@@ -100,7 +101,17 @@ TEST_F(TranslatedWindowTest, ToolbarsAndMenusShowTheTranslatedCaptions) {
   EXPECT_TRUE(menus.contains("&Edit")) << "a text without translation stays";
 }
 
+TEST_F(TranslatedWindowTest, TheStatusBandShowsTheTranslatedMode) {
+  loadWindow();
+  ASSERT_TRUE(window_->dispatchTool("btnBeads"));
+  EXPECT_EQ(tool("bndStatus", "status")->caption(), "REĜIMO: Bidoj");
+}
+
 TEST_F(TranslatedWindowTest, PrintedPagesShowTheTranslatedTexts) {
+  editor::Document design;
+  design.setDefaultFooters();
+  EXPECT_EQ(editor::footerForPage(design.FooterPage, 3), "Paĝo 3");
+  EXPECT_EQ(design.FooterCredit, "Created using Weftanza Studio") << "no translation: as it was";
   print::PrintDocument doc;
   print::drawPageMap(doc, 200, 300, *print::get_sizes(doc.page(), 14, false), true);
   ASSERT_EQ(doc.pageCount(), 1);

@@ -30,4 +30,18 @@
         <translation>Aĉetlisto</translation>
     </message>
 </context>
+<context>
+    <name>wz::editor::Tools</name>
+    <message>
+        <source>MODE: Beads</source>
+        <translation>REĜIMO: Bidoj</translation>
+    </message>
+</context>
+<context>
+    <name>wz::editor::Document</name>
+    <message>
+        <source>Page %d</source>
+        <translation>Paĝo %d</translation>
+    </message>
+</context>
 </TS>
