@@ -56,6 +56,49 @@ Thread numbers and colour names are the makers&apos; product identifiers and tra
     </message>
 </context>
 <context>
+    <name>wz::Catalogues</name>
+    <message>
+        <source>DMC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Madeira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paterna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMC Wool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mill Hill Beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor Tap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wz::ChartInfoDialog</name>
     <message>
         <source>%1hpi:   %2 x %3 inches.</source>

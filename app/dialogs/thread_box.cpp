@@ -69,7 +69,7 @@ ThreadBox::ThreadBox(const ThreadCatalogues& catalogues, const DataPlaces& place
   for (const CatalogueInfo& info : catalogueTable()) {
     QListWidget*& list = m_lists[size_t(info.number - 1)];
     tabs->addTab(makeCataloguePage(info, catalogues.catalogue(info.number), userFolder, list),
-                 QString::fromLatin1(info.tab));
+                 catalogueCaption(info));
     connect(list, &QListWidget::itemChanged, this, &ThreadBox::updateCount);
   }
   m_count = new QLabel;

@@ -5,17 +5,21 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QSet>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "chart_layout.h"
 #include "command_layout_texts.h"
+#include "data_places.h"
 #include "document.h"
 #include "insert_object_dialog.h"
 #include "page_map.h"
 #include "recorded_texts.h"
 #include "shell_fixture.h"
 #include "shopping_list.h"
+#include "thread_box.h"
+#include "thread_catalogue.h"
 
 namespace wz::test {
 namespace {
@@ -105,6 +109,17 @@ TEST_F(TranslatedWindowTest, TheStatusBandShowsTheTranslatedMode) {
   loadWindow();
   ASSERT_TRUE(window_->dispatchTool("btnBeads"));
   EXPECT_EQ(tool("bndStatus", "status")->caption(), "REĜIMO: Bidoj");
+}
+
+TEST_F(TranslatedWindowTest, TheThreadBoxShowsTheTranslatedCatalogueNames) {
+  const DataPlaces places(appDir_, appDir_ + "user");
+  ThreadCatalogues catalogues;
+  catalogues.load(places);
+  ThreadBox box(catalogues, places);
+  const QTabBar* tabs = box.findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->tabText(9), "Propraj");
+  EXPECT_EQ(tabs->tabText(0), "DMC");
 }
 
 TEST_F(TranslatedWindowTest, PrintedPagesShowTheTranslatedTexts) {

@@ -44,4 +44,11 @@
         <translation>Paĝo %d</translation>
     </message>
 </context>
+<context>
+    <name>wz::Catalogues</name>
+    <message>
+        <source>Custom</source>
+        <translation>Propraj</translation>
+    </message>
+</context>
 </TS>
