@@ -2585,6 +2585,14 @@ the file as a valid motif file.</source>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wz::palette::Commands</name>

@@ -134,9 +134,9 @@ QWidget* TextEditorWindow::bottomBar() {
   Panel2 = new QWidget;
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setFixedHeight(BottomBarHeight);
-  btnOK = new QPushButton(QStringLiteral("&OK"));
+  btnOK = new QPushButton(tr("&OK"));
   btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"));
+  btnCancel = new QPushButton(tr("&Cancel"));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
