@@ -1490,6 +1490,38 @@ Do you want to replace it?</source>
         <source>All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Weftanza Studio Patterns (*.CHART)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Orvelle Patterns (*.WZW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Cross-Stitch (*.oxs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (bmp/jpg/pcx/dib/tga/png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Studio Palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Studio Motifs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wz::FilePreview</name>

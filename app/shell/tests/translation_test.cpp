@@ -13,6 +13,7 @@
 #include "command_layout_texts.h"
 #include "data_places.h"
 #include "document.h"
+#include "file_chooser.h"
 #include "insert_object_dialog.h"
 #include "page_map.h"
 #include "recorded_texts.h"
@@ -120,6 +121,12 @@ TEST_F(TranslatedWindowTest, TheThreadBoxShowsTheTranslatedCatalogueNames) {
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->tabText(9), "Propraj");
   EXPECT_EQ(tabs->tabText(0), "DMC");
+}
+
+TEST_F(TranslatedWindowTest, TheFileChooserShowsTheTranslatedKindsOfFile) {
+  EXPECT_EQ(nameFilters(QStringLiteral("Weftanza Studio Palettes |*.PALETTE")),
+            QStringList{"Weftanza Studio paletoj (*.PALETTE)"});
+  EXPECT_EQ(nameFilters(QStringLiteral("Bitmaps |*.bmp")), QStringList{"Bitmaps (*.bmp)"});
 }
 
 TEST_F(TranslatedWindowTest, PrintedPagesShowTheTranslatedTexts) {

@@ -51,4 +51,11 @@
         <translation>Propraj</translation>
     </message>
 </context>
+<context>
+    <name>wz::FileChooser</name>
+    <message>
+        <source>Weftanza Studio Palettes</source>
+        <translation>Weftanza Studio paletoj</translation>
+    </message>
+</context>
 </TS>
