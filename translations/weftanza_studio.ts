@@ -56,6 +56,49 @@ Thread numbers and colour names are the makers&apos; product identifiers and tra
     </message>
 </context>
 <context>
+    <name>wz::Catalogues</name>
+    <message>
+        <source>DMC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Madeira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paterna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMC Wool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mill Hill Beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor Tap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wz::ChartInfoDialog</name>
     <message>
         <source>%1hpi:   %2 x %3 inches.</source>
@@ -186,6 +229,1041 @@ Thread numbers and colour names are the makers&apos; product identifiers and tra
     </message>
 </context>
 <context>
+    <name>wz::CommandLayout</name>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Stitches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitch - lower left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitches - Lower Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitch - Top Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitches - Top Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitch - Lower Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitches -  Lower Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitch - Top Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitches - Top Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French Knots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackStitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Stitches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flood Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EyeDropper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a colour from the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Motif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom % </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Studio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols On Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stitched View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Motif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete a pattern from disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart &amp;Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Studio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Last Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the design at this stage as BOOKMARK.CHART</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore to BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets the pattern back to the state when last BookMark was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me to record bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn AUTOSAVE on or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets how many changes Undo can take back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search and Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace one colour by another ifrom the current palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all BackStitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the stitched area into the middle of the design area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Design toTop Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the stitched area into the top left of the design area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Design to Used Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce the chart to only the used portion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Design for Knitting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretches the design to correct for knitting tension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the grid area to clipboard as a bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the visible grid area as a BMP file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the visible grid area as a graphic file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Whole Design as a Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the whole design, not only the visible area, as a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as Open &amp;Cross-Stitch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the design as an Open Cross-Stitch file for other pattern programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launches the Import Studio &apos;Wizard&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a picture in the clipboard and turn it into a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses a &apos;DIB&apos; image in the clipboard to create a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a picture from disc and turn it into a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loads a suitable image from disc to use as a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan a picture and turn it into a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses your scanner to obtain an image to use as a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select TWAIN Source for scanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the source for TWAIN scanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste Motif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Motif (Left-Right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the current motif back to front, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Motif (Top-Bottom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the current motif upside down, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Motif 45deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the current motif through 45 degrees, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Motif 90deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the current motif through 90 degrees, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Motif 180deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotates the copied area by 180 degrees, then pastes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Motif 270deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotates the copied area 270 degrees, then pastes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Motif...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a saved motif from disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Motif...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current motif to disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a colour for the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13.5 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>26 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>28 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 HPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any size...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitch - Lower left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Stitches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redraws everything on the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Colour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a colour for the grid minor lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View the Design against various coloured frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filled Rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hollow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hollow Rectangles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using backstitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using Backstitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add a Thread to the Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Thread to the Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the Current Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the colour, symbol, and comments of the current thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash the Current Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all stitches which use this thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design into...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorts the colours of the palette into order by usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorts the colours of the palette into order by Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort palette in order of colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All Unused Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes all colours not used in the design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Current Colour from the Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes this colour from the palette and design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Current Colour from the Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this colour from the chart only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Used Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place a tick against all colours that have been used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnMark Used Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the ticks set by &apos;Mark Used Colours&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load a Saved Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a previously saved palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Palette as Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the current Palette the one to be used every time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Palette  &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Current Pallete As &lt;name&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents           F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> X= 85  Y= 3    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE: full cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pistachio Green Med</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste this area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this area, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this area as a motif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move this Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuts this area, then pastes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other area tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase this Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rub out all stitches in this area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase only Backstitch from this area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase French Knots and Beads from this Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erases only the French knots or beads inside this area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace a Colour in this Area...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace one colour by another inside the selected area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print this Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints just this selected area as a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace stitches of this colour by...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloth Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even  Weave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Weave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Area Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip This Area (Left-Right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy, turn the motif back to front, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip This Area (Top-Bottom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy,turn the motif upside down, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate This Area 45deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate This Area 90deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy ,turn the motif through 90 degrees, then paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate This Area 180deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotates the chosen area by 180 degrees, then pastes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate This Area 270deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotates the chosen area 270 degrees, then pastes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to Anchor Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMC Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to DMC Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Madeira Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to Madeira Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coates Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to Coates Silks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paterna Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to Paterna Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMC Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to DMC Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appleton Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to Appleton Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor Tapisserie Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert whole design to Anchor Wools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear to White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Original Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the alternative colours to match the normal colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wz::Commands</name>
     <message>
         <source>This is not a valid Weftanza Studio chart.</source>
@@ -206,11 +1284,6 @@ Unable to continue loading.</source>
     </message>
     <message>
         <source>%1 was not found, so it has been taken off the list of recent files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cropping the design can be undone only until the next change.
-Would you like to record a bookmark at this point?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -304,6 +1377,20 @@ Would you like to try to install it now?</source>
     </message>
     <message>
         <source>Unknown thread : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cropping the design can be undone while it is among the last %1 changes.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cropping the design can be undone only until the next change.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to record a bookmark at this point?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -401,6 +1488,38 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Studio Patterns (*.CHART)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Orvelle Patterns (*.WZW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Cross-Stitch (*.oxs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (bmp/jpg/pcx/dib/tga/png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Studio Palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Studio Motifs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Pictures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -916,6 +2035,197 @@ the &apos;UP&apos; stitch count is greater than the
     </message>
 </context>
 <context>
+    <name>wz::OxsDesign</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thread numbers mapped to the 8-bit code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thread numbers cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thread names mapped to the 8-bit code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thread names cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thread comments mapped to the 8-bit code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thread comments cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart comments mapped to the 8-bit code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart comments cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>threads without a colour shown magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strand counts brought into 1 to 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>threads beyond 90 stitched in the nearest kept thread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cloth without a colour shown white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stitches on an already stitched cell left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;/&quot; half stitches read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;\&quot; half stitches read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>part stitches of an unknown kind left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stitches beyond 999 cells cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines of kind &quot;%1&quot; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backstitches without length or thread left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>objects of kind &quot;%1&quot; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sized beads read as beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>knots and beads without a thread left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>knots and beads moved to the half-cell raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>different vertical cloth count replaced by the horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was fitted to this program&apos;s chart:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>wz::OxsFile</name>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colour &quot;%1&quot; is not six hex digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the root element is not &quot;chart&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file declares a document type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file uses an entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has too many elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has no &quot;chart&quot; element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a palette item has the index %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two palette items have the index %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 names palette index %2, which the palette lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a stitch at %1, %2 lies outside the chart&apos;s %3 x %4 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size %1 x %2 is not a chart&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wz::PaletteFile</name>
     <message>
         <source>Maximum number of colours exceeded.</source>
@@ -933,9 +2243,47 @@ Would you like to add it again?</source>
     </message>
 </context>
 <context>
+    <name>wz::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With 1, Undo returns to the state before the last change and Redo to the state before the Undo. With more, Undo and Redo step through that many changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wz::PreviewArea</name>
     <message>
         <source>No Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>wz::Recovery</name>
+    <message>
+        <source>unnamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Studio did not close normally. Recover the design you were working on (%1, changed at %2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recovery copy from %1 could not be read; it was kept as %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1100,6 +2448,40 @@ It is read when Weftanza Studio next starts. The script make_catalogue.py in the
     </message>
 </context>
 <context>
+    <name>wz::editor::Document</name>
+    <message>
+        <source>Created using Weftanza Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by Pellinor Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>wz::editor::Tools</name>
+    <message>
+        <source>MODE: French Knots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE: Automatic Outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE: EyeDropper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MODE: Beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wz::motifs::Commands</name>
     <message>
         <source>No motif is currently in memory.
@@ -1235,6 +2617,14 @@ the file as a valid motif file.</source>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wz::palette::Commands</name>
@@ -1252,6 +2642,121 @@ and all the stitches which use it?</source>
     </message>
     <message>
         <source>error in palette listbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>wz::print</name>
+    <message>
+        <source>&lt; [p%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[p%1] ^</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart size : %1 x %2 stitches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, measuring %1 x %2 inches (%3 x %4 cm.) at %5 stitches per inch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(light colour: outlined)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stitches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click PREVIEW to see the output without printing, or PRINT to print the design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings changed. Click PREVIEW to refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shopping list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skeins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Symbols on White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Symbols on White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black symbols on Colour</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1387,6 +2892,18 @@ and all the stitches which use it?</source>
     </message>
     <message>
         <source>Right footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Print Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weftanza Print Studio. Working: please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to print.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

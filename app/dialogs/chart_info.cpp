@@ -87,6 +87,9 @@ ChartInfoDialog::ChartInfoDialog(const ChartFacts& facts, QWidget* parent) : QDi
   layout->addWidget(sizeFrame(facts));
   layout->addWidget(commentsFrame(facts.comments));
   layout->addWidget(ok, 0, Qt::AlignRight);
+  // Sized from every line's own size: the wrapped line then has the height
+  // its width needs, in any font.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* ChartInfoDialog::sizeFrame(const ChartFacts& facts) {
@@ -117,6 +120,8 @@ QWidget* ChartInfoDialog::commentsFrame(const QString& comments) {
   txtComments = new QPlainTextEdit(trimmedComments(comments));
   txtComments->setObjectName("txtComments");
   limitTyping(txtComments, CommentsLimit);
+  // Tab leaves the comments for OK: the window works from the keyboard alone.
+  txtComments->setTabChangesFocus(true);
   keepLatin1(txtComments);
   QGroupBox* frame = boldFrame("Frame2", tr("Chart Comments:"));
   (new QVBoxLayout(frame))->addWidget(txtComments);

@@ -13,24 +13,24 @@ namespace wz {
 
 PreferencesDialog::PreferencesDialog(int undoLevels, QWidget* parent) : QDialog(parent) {
   setObjectName("frmPreferences");
-  setWindowTitle(QStringLiteral("Preferences"));
+  setWindowTitle(tr("Preferences"));
   txtUndoLevels = new QSpinBox;
   txtUndoLevels->setObjectName("txtUndoLevels");
   txtUndoLevels->setRange(1, 100);
   txtUndoLevels->setValue(undoLevels);
-  auto* note = new QLabel(
-      QStringLiteral("With 1, Undo returns to the state before the last change and Redo to the "
-                     "state before the Undo. With more, Undo and Redo step through that many "
-                     "changes."));
+  auto* note =
+      new QLabel(tr("With 1, Undo returns to the state before the last change and Redo to the "
+                    "state before the Undo. With more, Undo and Redo step through that many "
+                    "changes."));
   note->setWordWrap(true);
   note->setFixedWidth(300);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Undo levels"), txtUndoLevels);
+  form->addRow(tr("Undo levels"), txtUndoLevels);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(note);
-  layout->addLayout(okCancelRow(*this, namedButton("cmdOK", QStringLiteral("OK")),
-                                namedButton("cmdCancel", QStringLiteral("Cancel"))));
+  layout->addLayout(
+      okCancelRow(*this, namedButton("cmdOK", tr("OK")), namedButton("cmdCancel", tr("Cancel"))));
   setFixedSize(sizeHint());
 }
 

@@ -11,6 +11,8 @@ class QSpinBox;
 namespace wz {
 
 class PreferencesDialog : public QDialog {
+  Q_OBJECT
+
  public:
   explicit PreferencesDialog(int undoLevels, QWidget* parent = nullptr);
 

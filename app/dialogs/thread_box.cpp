@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,11 +62,14 @@ ThreadBox::ThreadBox(const ThreadCatalogues& catalogues, const DataPlaces& place
   setWindowTitle(tr(Caption));
   auto* tabs = new QTabWidget;
   tabs->setObjectName(QStringLiteral("tabThreads"));
+  // Every catalogue's tab shows whole: the box is as wide as the tabs need.
+  tabs->setUsesScrollButtons(false);
+  tabs->tabBar()->setElideMode(Qt::ElideNone);
   const QString userFolder = places.writable() + QStringLiteral("THREADS/");
   for (const CatalogueInfo& info : catalogueTable()) {
     QListWidget*& list = m_lists[size_t(info.number - 1)];
     tabs->addTab(makeCataloguePage(info, catalogues.catalogue(info.number), userFolder, list),
-                 QString::fromLatin1(info.tab));
+                 catalogueCaption(info));
     connect(list, &QListWidget::itemChanged, this, &ThreadBox::updateCount);
   }
   m_count = new QLabel;

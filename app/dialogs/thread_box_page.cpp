@@ -80,7 +80,7 @@ QWidget* makeCataloguePage(const CatalogueInfo& info, const ThreadCatalogue& cat
   find->setClearButtonEnabled(true);
   list = new QListWidget;
   list->setObjectName(name);
-  list->setAccessibleName(QString::fromLatin1(info.tab));
+  list->setAccessibleName(catalogueCaption(info));
   list->setSelectionMode(QAbstractItemView::NoSelection);
   list->setUniformItemSizes(true);
   fill(*list, catalogue);

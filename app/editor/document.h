@@ -3,6 +3,7 @@
 // count and grid colour, and its backstitches, knots and beads.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -23,10 +24,13 @@ struct Document {
   BackStitches DesignBackStitches;
   FrenchKnots DesignFrenchKnots;
 
+  // A new design's footers, in the user's language: they are kept with the
+  // design from then on.
   void setDefaultFooters() {
-    FooterCredit = QStringLiteral("Created using Weftanza Studio");
-    FooterMaker = QStringLiteral("by Pellinor Software");
-    FooterPage = QStringLiteral("Page %d");
+    FooterCredit =
+        QCoreApplication::translate("wz::editor::Document", "Created using Weftanza Studio");
+    FooterMaker = QCoreApplication::translate("wz::editor::Document", "by Pellinor Software");
+    FooterPage = QCoreApplication::translate("wz::editor::Document", "Page %d");
   }
 };
 

@@ -56,6 +56,17 @@ const ChooserStyle Styles[] = {
      ImagesFilter, "*.*", "", ChooserFolder::Pictures, false},
 };
 
+// The filters' descriptions as the chooser shows them, translated there.
+[[maybe_unused]] const char* const FilterDescriptions[] = {
+    QT_TRANSLATE_NOOP("wz::FileChooser", "Weftanza Studio Patterns (*.CHART)"),
+    QT_TRANSLATE_NOOP("wz::FileChooser", "Weftanza Orvelle Patterns (*.WZW)"),
+    QT_TRANSLATE_NOOP("wz::FileChooser", "Open Cross-Stitch (*.oxs)"),
+    QT_TRANSLATE_NOOP("wz::FileChooser", "Images (bmp/jpg/pcx/dib/tga/png)"),
+    QT_TRANSLATE_NOOP("wz::FileChooser", "Weftanza Studio Palettes"),
+    QT_TRANSLATE_NOOP("wz::FileChooser", "Weftanza Studio Motifs"),
+    QT_TRANSLATE_NOOP("wz::FileChooser", "Bitmaps"),
+    QT_TRANSLATE_NOOP("wz::FileChooser", "PNG Pictures")};
+
 // The plain dialog's filters: the engine's names, images for bitmaps too.
 QString plainDialogFilter(int style) {
   switch (style) {
@@ -111,7 +122,8 @@ QStringList nameFilters(const QString& filter) {
   QStringList result;
   const QStringList parts = filter.split('|');
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString description = parts[i].trimmed();
+    const QString description =
+        QCoreApplication::translate("wz::FileChooser", parts[i].trimmed().toUtf8().constData());
     const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ');
     result << (description.endsWith('(' + patterns + ')')
                    ? description

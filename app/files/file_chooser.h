@@ -35,7 +35,8 @@ struct ChooserStyle {
 // The style's row; nullptr for a style the program does not have.
 const ChooserStyle* chooserStyle(int istyle);
 
-// "Desc|*.a;*.b|Desc2|*.c" as the name filters a Qt file dialog takes.
+// "Desc|*.a;*.b|Desc2|*.c" as the name filters a Qt file dialog takes, each
+// description in the user's language.
 QStringList nameFilters(const QString& filter);
 
 class FileChooser {

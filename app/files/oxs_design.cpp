@@ -1,5 +1,6 @@
 #include "oxs_design.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -39,7 +40,7 @@ class Changes {
 QStringList Changes::phrases() const {
   QStringList out;
   for (auto it = m_counts.begin(); it != m_counts.end(); ++it)
-    out << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    out << QCoreApplication::translate("wz::OxsDesign", "%1 %2").arg(it.value()).arg(it.key());
   return out;
 }
 
@@ -62,12 +63,30 @@ QString plainText(const QString& text) {
 }
 
 // The text as the engine can keep it, noting a change of `what`.
-QString fitText(const QString& text, int limit, Changes& changes, const QString& what) {
+// The two changes a text of one kind may need, as the report names them.
+struct TextChanges {
+  const char* mapped;
+  const char* cut;
+};
+constexpr TextChanges NumberChanges{
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "thread numbers mapped to the 8-bit code page"),
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "thread numbers cut")};
+constexpr TextChanges NameChanges{
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "thread names mapped to the 8-bit code page"),
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "thread names cut")};
+constexpr TextChanges InfoChanges{
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "thread comments mapped to the 8-bit code page"),
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "thread comments cut")};
+constexpr TextChanges CommentsChanges{
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "chart comments mapped to the 8-bit code page"),
+    QT_TRANSLATE_NOOP("wz::OxsDesign", "chart comments cut")};
+
+QString fitText(const QString& text, int limit, Changes& changes, const TextChanges& what) {
   QString fitted = plainText(text);
-  if (fitted != text) changes.add(what + QStringLiteral(" mapped to the 8-bit code page"));
+  if (fitted != text) changes.add(QCoreApplication::translate("wz::OxsDesign", what.mapped));
   if (fitted.size() > limit) {
     fitted.truncate(limit);
-    changes.add(what + QStringLiteral(" cut"));
+    changes.add(QCoreApplication::translate("wz::OxsDesign", what.cut));
   }
   return fitted;
 }
@@ -101,14 +120,17 @@ PaletteThread threadOf(const OxsThread& t, const ThreadCatalogues& catalogues, C
   p.number = found ? found->trimmedNumber() : t.number.trimmed();
   p.name = !t.name.isEmpty() || !found ? t.name : found->name.trimmed();
   p.colour = t.colour ? swapRedBlue(*t.colour) : found ? found->colour : MissingThreadColour;
-  if (!t.colour && !found) changes.add(QStringLiteral("threads without a colour shown magenta"));
+  if (!t.colour && !found)
+    changes.add(
+        QCoreApplication::translate("wz::OxsDesign", "threads without a colour shown magenta"));
   p.symbolColour = t.printColour ? swapRedBlue(*t.printColour) : p.colour;
   const int strands = t.strands.value_or(DefaultStrands);
   p.strands = int16_t(std::clamp(strands, 1, 3));
-  if (p.strands != strands) changes.add(QStringLiteral("strand counts brought into 1 to 3"));
-  p.number = fitText(p.number, NumberLength, changes, QStringLiteral("thread numbers"));
-  p.name = fitText(p.name, NameLength, changes, QStringLiteral("thread names"));
-  p.info = fitText(t.comments, InfoLength, changes, QStringLiteral("thread comments"));
+  if (p.strands != strands)
+    changes.add(QCoreApplication::translate("wz::OxsDesign", "strand counts brought into 1 to 3"));
+  p.number = fitText(p.number, NumberLength, changes, NumberChanges);
+  p.name = fitText(p.name, NameLength, changes, NameChanges);
+  p.info = fitText(t.comments, InfoLength, changes, InfoChanges);
   return p;
 }
 
@@ -144,7 +166,8 @@ std::vector<const OxsThread*> chooseKept(const OxsChart& c, Changes& changes) {
     return uses.value(a->index) > uses.value(b->index);
   });
   const QSet<const OxsThread*> keep(byUse.begin(), byUse.begin() + MaxThreads);
-  changes.add(QStringLiteral("threads beyond 90 stitched in the nearest kept thread"),
+  changes.add(QCoreApplication::translate("wz::OxsDesign",
+                                          "threads beyond 90 stitched in the nearest kept thread"),
               int(threads.size()) - MaxThreads);
   threads.erase(std::remove_if(threads.begin(), threads.end(),
                                [&](const OxsThread* t) { return !keep.contains(t); }),
@@ -184,7 +207,8 @@ void fitPalette(const OxsChart& c, const ThreadPlan& plan, const ThreadCatalogue
                 DesignParts& d, Changes& changes) {
   const OxsThread* cloth = clothOf(c);
   d.cloth = cloth && cloth->colour ? swapRedBlue(*cloth->colour) : ClothWhite;
-  if (cloth && !cloth->colour) changes.add(QStringLiteral("cloth without a colour shown white"));
+  if (cloth && !cloth->colour)
+    changes.add(QCoreApplication::translate("wz::OxsDesign", "cloth without a colour shown white"));
   QSet<int> symbols;
   for (const OxsThread* t : plan.kept) {
     PaletteThread p = threadOf(*t, catalogues, changes);
@@ -212,7 +236,9 @@ void placeStitch(eng::Cell& cell, const eng::Cell& s, Changes& changes) {
   }
   const bool merges = cell.Direction != 0 && cell.Direction == s.Direction &&
                       (cell.Color1 == 0 || s.Color1 == 0) && (cell.Color2 == 0 || s.Color2 == 0);
-  if (!merges) return changes.add(QStringLiteral("stitches on an already stitched cell left out"));
+  if (!merges)
+    return changes.add(QCoreApplication::translate(
+        "wz::OxsDesign", "stitches on an already stitched cell left out"));
   if (cell.Color1 == 0) cell.Color1 = s.Color1;
   if (cell.Color2 == 0) cell.Color2 = s.Color2;
 }
@@ -229,11 +255,15 @@ std::optional<eng::Cell> cellOf(const OxsCellStitch& s, const ThreadPlan& plan, 
     case 2:
       return eng::Cell{a, b, 2};
     case 3:
-      return changes.add(QStringLiteral("\"/\" half stitches read")), eng::Cell{a, 0, 2};
+      return changes.add(QCoreApplication::translate("wz::OxsDesign", "\"/\" half stitches read")),
+             eng::Cell{a, 0, 2};
     case 4:
-      return changes.add(QStringLiteral("\"\\\" half stitches read")), eng::Cell{a, 0, 1};
+      return changes.add(QCoreApplication::translate("wz::OxsDesign", "\"\\\" half stitches read")),
+             eng::Cell{a, 0, 1};
     default:
-      return changes.add(QStringLiteral("part stitches of an unknown kind left out")), std::nullopt;
+      return changes.add(QCoreApplication::translate("wz::OxsDesign",
+                                                     "part stitches of an unknown kind left out")),
+             std::nullopt;
   }
 }
 
@@ -241,7 +271,8 @@ void fitCells(const OxsChart& c, const ThreadPlan& plan, DesignParts& d, Changes
   std::vector<eng::Cell> grid(size_t(d.width) * size_t(d.height));
   for (const OxsCellStitch& s : c.cells) {
     if (s.x >= d.width || s.y >= d.height) {
-      changes.add(QStringLiteral("stitches beyond 999 cells cut off"));
+      changes.add(
+          QCoreApplication::translate("wz::OxsDesign", "stitches beyond 999 cells cut off"));
       continue;
     }
     const std::optional<eng::Cell> cell = cellOf(s, plan, changes);
@@ -261,12 +292,14 @@ QString kindName(const QString& kind, const char* fallback) {
 void fitLines(const OxsChart& c, const ThreadPlan& plan, DesignParts& d, Changes& changes) {
   for (const OxsLine& l : c.lines) {
     if (l.kind != QStringLiteral("backstitch")) {
-      changes.add(QStringLiteral("lines of kind \"%1\" left out").arg(kindName(l.kind, "?")));
+      changes.add(QCoreApplication::translate("wz::OxsDesign", "lines of kind \"%1\" left out")
+                      .arg(kindName(l.kind, "?")));
       continue;
     }
     const int16_t colour = int16_t(plan.target.value(l.pal));
     if (!d.lines.Add({}, float(l.x1), float(l.y1), float(l.x2), float(l.y2), colour))
-      changes.add(QStringLiteral("backstitches without length or thread left out"));
+      changes.add(QCoreApplication::translate("wz::OxsDesign",
+                                              "backstitches without length or thread left out"));
   }
 }
 
@@ -275,17 +308,20 @@ void fitMarks(const OxsChart& c, const ThreadPlan& plan, DesignParts& d, Changes
     const bool knot = m.kind == QStringLiteral("knot");
     const bool bead = m.kind.startsWith(QStringLiteral("bead"));
     if (!knot && !bead) {
-      changes.add(QStringLiteral("objects of kind \"%1\" left out").arg(kindName(m.kind, "?")));
+      changes.add(QCoreApplication::translate("wz::OxsDesign", "objects of kind \"%1\" left out")
+                      .arg(kindName(m.kind, "?")));
       continue;
     }
     if (bead && m.kind != QStringLiteral("bead"))
-      changes.add(QStringLiteral("sized beads read as beads"));
+      changes.add(QCoreApplication::translate("wz::OxsDesign", "sized beads read as beads"));
     const int16_t colour = int16_t(plan.target.value(m.pal));
     const Knot* k = d.knots.Add({}, float(m.x), float(m.y), colour, bead ? -1 : 0);
     if (!k)
-      changes.add(QStringLiteral("knots and beads without a thread left out"));
+      changes.add(QCoreApplication::translate("wz::OxsDesign",
+                                              "knots and beads without a thread left out"));
     else if (double(k->X) != m.x || double(k->Y) != m.y)
-      changes.add(QStringLiteral("knots and beads moved to the half-cell raster"));
+      changes.add(QCoreApplication::translate("wz::OxsDesign",
+                                              "knots and beads moved to the half-cell raster"));
   }
 }
 
@@ -297,13 +333,14 @@ QString commentsOf(const OxsChart& c, Changes& changes) {
                                                            {"Instructions", &c.instructions}};
   for (const auto& [label, text] : fields)
     if (!text->trimmed().isEmpty()) lines << QLatin1String(label) + QStringLiteral(": ") + *text;
-  return fitText(lines.join('\n'), CommentsLength, changes, QStringLiteral("chart comments"));
+  return fitText(lines.join('\n'), CommentsLength, changes, CommentsChanges);
 }
 
 float clothCount(const OxsChart& c, Changes& changes) {
   if (c.perInch <= 0) return 14;
   if (c.perInchY > 0 && c.perInchY != c.perInch)
-    changes.add(QStringLiteral("different vertical cloth count replaced by the horizontal"));
+    changes.add(QCoreApplication::translate(
+        "wz::OxsDesign", "different vertical cloth count replaced by the horizontal"));
   return float(std::clamp(c.perInch, 1.0, 100.0));
 }
 
@@ -328,7 +365,9 @@ OxsFitting fitOxsChart(const OxsChart& chart, const ThreadCatalogues& catalogues
 
 QString fittingReport(const QStringList& changes) {
   if (changes.isEmpty()) return {};
-  return QStringLiteral("The file was fitted to this program's chart:\n") + changes.join('\n');
+  return QCoreApplication::translate("wz::OxsDesign",
+                                     "The file was fitted to this program's chart:\n") +
+         changes.join('\n');
 }
 
 OxsChart oxsChartOf(const DesignParts& d, const QString& title) {

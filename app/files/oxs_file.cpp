@@ -1,5 +1,6 @@
 #include "oxs_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -50,14 +51,17 @@ class OxsParser {
 
 void OxsParser::refuse(const QString& why) {
   if (m_problem.isEmpty())
-    m_problem = QStringLiteral("%1 (line %2)").arg(why).arg(m_xml.lineNumber());
+    m_problem =
+        QCoreApplication::translate("wz::OxsFile", "%1 (line %2)").arg(why).arg(m_xml.lineNumber());
 }
 
 int OxsParser::whole(const char* name, int fallback) {
   if (!has(name)) return fallback;
   bool ok = false;
   const int value = m_xml.attributes().value(name).trimmed().toInt(&ok);
-  if (!ok) refuse(QStringLiteral("\"%1\" is not a whole number").arg(text(name)));
+  if (!ok)
+    refuse(
+        QCoreApplication::translate("wz::OxsFile", "\"%1\" is not a whole number").arg(text(name)));
   return value;
 }
 
@@ -65,7 +69,8 @@ double OxsParser::real(const char* name) {
   bool ok = false;
   const double value = m_xml.attributes().value(name).trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(value))
-    refuse(QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(name), text(name)));
+    refuse(QCoreApplication::translate("wz::OxsFile", "%1 \"%2\" is not a number")
+               .arg(QLatin1String(name), text(name)));
   return value;
 }
 
@@ -91,7 +96,9 @@ void OxsParser::paletteItem() {
   bool ok = false;
   if (has("color")) {
     t.colour = text("color").trimmed().toInt(&ok, 16);
-    if (!ok) refuse(QStringLiteral("the colour \"%1\" is not six hex digits").arg(text("color")));
+    if (!ok)
+      refuse(QCoreApplication::translate("wz::OxsFile", "the colour \"%1\" is not six hex digits")
+                 .arg(text("color")));
   }
   if (has("printcolor")) {
     const int print = text("printcolor").trimmed().toInt(&ok, 16);
@@ -134,7 +141,7 @@ void OxsParser::start() {
   m_open.append(name);
   if (m_open.size() == 1) {
     if (name != QStringLiteral("chart"))
-      refuse(QStringLiteral("the root element is not \"chart\""));
+      refuse(QCoreApplication::translate("wz::OxsFile", "the root element is not \"chart\""));
     return;
   }
   if (parent == QStringLiteral("chart") && name == QStringLiteral("properties"))
@@ -155,14 +162,14 @@ void OxsParser::start() {
 bool OxsParser::step() {
   switch (m_xml.readNext()) {
     case QXmlStreamReader::DTD:
-      refuse(QStringLiteral("the file declares a document type"));
+      refuse(QCoreApplication::translate("wz::OxsFile", "the file declares a document type"));
       break;
     case QXmlStreamReader::EntityReference:
-      refuse(QStringLiteral("the file uses an entity"));
+      refuse(QCoreApplication::translate("wz::OxsFile", "the file uses an entity"));
       break;
     case QXmlStreamReader::StartElement:
       if (++m_elements > MaxOxsElements)
-        refuse(QStringLiteral("the file has too many elements"));
+        refuse(QCoreApplication::translate("wz::OxsFile", "the file has too many elements"));
       else
         start();
       break;
@@ -171,10 +178,11 @@ bool OxsParser::step() {
       m_done = m_open.isEmpty();
       break;
     case QXmlStreamReader::Invalid:
-      refuse(QStringLiteral("the file is not well-formed XML: ") + m_xml.errorString());
+      refuse(QCoreApplication::translate("wz::OxsFile", "the file is not well-formed XML: ") +
+             m_xml.errorString());
       break;
     case QXmlStreamReader::EndDocument:
-      refuse(QStringLiteral("the file has no \"chart\" element"));
+      refuse(QCoreApplication::translate("wz::OxsFile", "the file has no \"chart\" element"));
       break;
     default:
       break;
@@ -185,9 +193,12 @@ bool OxsParser::step() {
 QString checkPalette(const OxsChart& c) {
   QSet<int> seen;
   for (const OxsThread& t : c.palette) {
-    if (t.index < 0) return QStringLiteral("a palette item has the index %1").arg(t.index);
+    if (t.index < 0)
+      return QCoreApplication::translate("wz::OxsFile", "a palette item has the index %1")
+          .arg(t.index);
     if (seen.contains(t.index))
-      return QStringLiteral("two palette items have the index %1").arg(t.index);
+      return QCoreApplication::translate("wz::OxsFile", "two palette items have the index %1")
+          .arg(t.index);
     seen.insert(t.index);
   }
   return {};
@@ -195,33 +206,42 @@ QString checkPalette(const OxsChart& c) {
 
 QString missingThread(const OxsChart& c, int index, const char* what) {
   if (index == 0 || c.thread(index)) return {};
-  return QStringLiteral("a %1 names palette index %2, which the palette lacks")
-      .arg(QLatin1String(what))
+  return QCoreApplication::translate("wz::OxsFile",
+                                     "a %1 names palette index %2, which the palette lacks")
+      .arg(QCoreApplication::translate("wz::OxsFile", what))
       .arg(index);
 }
 
 QString checkStitches(const OxsChart& c) {
   for (const OxsCellStitch& s : c.cells) {
     if (s.x < 0 || s.y < 0 || s.x >= c.width || s.y >= c.height)
-      return QStringLiteral("a stitch at %1, %2 lies outside the chart's %3 x %4 cells")
+      return QCoreApplication::translate(
+                 "wz::OxsFile", "a stitch at %1, %2 lies outside the chart's %3 x %4 cells")
           .arg(s.x)
           .arg(s.y)
           .arg(c.width)
           .arg(c.height);
-    QString missing = missingThread(c, s.pal1, "stitch");
-    if (missing.isEmpty()) missing = missingThread(c, s.pal2, "stitch");
+    QString missing = missingThread(c, s.pal1, QT_TRANSLATE_NOOP("wz::OxsFile", "stitch"));
+    if (missing.isEmpty())
+      missing = missingThread(c, s.pal2, QT_TRANSLATE_NOOP("wz::OxsFile", "stitch"));
     if (!missing.isEmpty()) return missing;
   }
   for (const OxsLine& l : c.lines)
-    if (QString missing = missingThread(c, l.pal, "line"); !missing.isEmpty()) return missing;
+    if (QString missing = missingThread(c, l.pal, QT_TRANSLATE_NOOP("wz::OxsFile", "line"));
+        !missing.isEmpty())
+      return missing;
   for (const OxsMark& m : c.marks)
-    if (QString missing = missingThread(c, m.pal, "mark"); !missing.isEmpty()) return missing;
+    if (QString missing = missingThread(c, m.pal, QT_TRANSLATE_NOOP("wz::OxsFile", "mark"));
+        !missing.isEmpty())
+      return missing;
   return {};
 }
 
 QString check(const OxsChart& c) {
   if (c.width < 1 || c.height < 1 || c.width > MostCells || c.height > MostCells)
-    return QStringLiteral("the chart's size %1 x %2 is not a chart's").arg(c.width).arg(c.height);
+    return QCoreApplication::translate("wz::OxsFile", "the chart's size %1 x %2 is not a chart's")
+        .arg(c.width)
+        .arg(c.height);
   const QString palette = checkPalette(c);
   return palette.isEmpty() ? checkStitches(c) : palette;
 }
@@ -336,12 +356,15 @@ OxsReading readOxs(const QByteArray& bytes) { return OxsParser(bytes).run(); }
 
 OxsReading readOxsFile(const QString& path) {
   const QFileInfo info(path);
-  if (!info.isFile()) return {std::nullopt, QStringLiteral("it is not a file")};
-  if (info.size() > MaxOxsBytes) return {std::nullopt, QStringLiteral("the file is too large")};
+  if (!info.isFile())
+    return {std::nullopt, QCoreApplication::translate("wz::OxsFile", "it is not a file")};
+  if (info.size() > MaxOxsBytes)
+    return {std::nullopt, QCoreApplication::translate("wz::OxsFile", "the file is too large")};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, file.errorString()};
   const QByteArray bytes = file.read(MaxOxsBytes + 1);
-  if (bytes.size() > MaxOxsBytes) return {std::nullopt, QStringLiteral("the file is too large")};
+  if (bytes.size() > MaxOxsBytes)
+    return {std::nullopt, QCoreApplication::translate("wz::OxsFile", "the file is too large")};
   return readOxs(bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "thread_catalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "data_places.h"
@@ -14,16 +15,16 @@ constexpr int32_t ColourMask = 0xFFFFFF;
 constexpr int DarkMean = 90;
 
 const std::array<CatalogueInfo, CatalogueCount> Table = {{
-    {1, "DMC", "DMC_List", "DMC"},
-    {2, "Anchor", "ANC_List", "Anchor"},
-    {3, "Madeira", "MAD_List", "Madeira"},
-    {4, "Coates", "JPC_List", "Coates"},
-    {5, "Appleton", "APP_List", "Appleton_Wool"},
-    {6, "Paterna", "PAT_LIST", "Paterna_Wool"},
-    {7, "DMC Wool", "DMCW_List", "DMC_Wool"},
-    {8, "Mill Hill Beads", "Beads_List", "Mill Hill Beads"},
-    {9, "Anchor Tap.", "ANCW_LIST", "Anchor Tapisserie"},
-    {10, "Custom", "CUST_LIST", "Custom"},
+    {1, QT_TRANSLATE_NOOP("wz::Catalogues", "DMC"), "DMC_List", "DMC"},
+    {2, QT_TRANSLATE_NOOP("wz::Catalogues", "Anchor"), "ANC_List", "Anchor"},
+    {3, QT_TRANSLATE_NOOP("wz::Catalogues", "Madeira"), "MAD_List", "Madeira"},
+    {4, QT_TRANSLATE_NOOP("wz::Catalogues", "Coates"), "JPC_List", "Coates"},
+    {5, QT_TRANSLATE_NOOP("wz::Catalogues", "Appleton"), "APP_List", "Appleton_Wool"},
+    {6, QT_TRANSLATE_NOOP("wz::Catalogues", "Paterna"), "PAT_LIST", "Paterna_Wool"},
+    {7, QT_TRANSLATE_NOOP("wz::Catalogues", "DMC Wool"), "DMCW_List", "DMC_Wool"},
+    {8, QT_TRANSLATE_NOOP("wz::Catalogues", "Mill Hill Beads"), "Beads_List", "Mill Hill Beads"},
+    {9, QT_TRANSLATE_NOOP("wz::Catalogues", "Anchor Tap."), "ANCW_LIST", "Anchor Tapisserie"},
+    {10, QT_TRANSLATE_NOOP("wz::Catalogues", "Custom"), "CUST_LIST", "Custom"},
 }};
 
 QString fileOf(const QString& folder, const CatalogueInfo& info) {
@@ -34,6 +35,10 @@ QString fileOf(const QString& folder, const CatalogueInfo& info) {
 }  // namespace
 
 const std::array<CatalogueInfo, CatalogueCount>& catalogueTable() { return Table; }
+
+QString catalogueCaption(const CatalogueInfo& info) {
+  return QCoreApplication::translate("wz::Catalogues", info.tab);
+}
 
 ThreadCatalogue readCatalogueFile(const QString& path) {
   ThreadCatalogue result;

@@ -33,13 +33,15 @@ struct CatalogueThread {
 // One row of the catalogue table; `number` counts from 1.
 struct CatalogueInfo {
   int number;
-  const char* tab;       // the tab's caption
+  const char* tab;       // the tab's caption, in English (see catalogueCaption)
   const char* listName;  // the list control's name
   const char* fileName;  // without folder and extension
 };
 
 constexpr int CatalogueCount = 10;
 const std::array<CatalogueInfo, CatalogueCount>& catalogueTable();
+// The catalogue's tab caption in the user's language.
+QString catalogueCaption(const CatalogueInfo& info);
 
 // A user's catalogue is outside input: longer lists are cut here.
 constexpr int MaxCatalogueThreads = 5000;

@@ -60,8 +60,10 @@ InsertObjectDialog::InsertObjectDialog(const QList<DesktopEntry>& editors, const
   connect(m_fileName, &QLineEdit::textEdited, m_file, [this] { m_file->setChecked(true); });
 
   auto* box = new QDialogButtonBox(this);
-  box->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setObjectName("btnOK");
-  box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
+  QPushButton* ok = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName("btnOK");
+  QPushButton* cancel = box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName("btnCancel");
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -77,6 +79,10 @@ InsertObjectDialog::InsertObjectDialog(const QList<DesktopEntry>& editors, const
   layout->addLayout(fileRow);
   layout->addWidget(m_current);
   layout->addWidget(box);
+  // Tab follows the window from top to bottom; the buttons were made last.
+  QWidget* order[] = {m_programs, browseProgram, m_blank, m_file, m_fileName,
+                      browseFile, m_current,     ok,      cancel};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   findChild<QWidget*>(QStringLiteral("lstPrograms"))->setAccessibleName(tr("Program:"));
   findChild<QWidget*>(QStringLiteral("txtFile"))->setAccessibleName(tr("Picture"));
 }

@@ -78,6 +78,8 @@ TextEditorWindow::TextEditorWindow(QSize requested, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   Editor = new QTextEdit;
   Editor->setObjectName(QStringLiteral("Editor"));
+  // Tab leaves the text for the buttons: a tab turns into no stitch.
+  Editor->setTabChangesFocus(true);
   Editor->setAcceptRichText(true);
   Editor->setFrameShape(QFrame::NoFrame);
   QTextFrameFormat margins = Editor->document()->rootFrame()->frameFormat();
@@ -132,9 +134,9 @@ QWidget* TextEditorWindow::bottomBar() {
   Panel2 = new QWidget;
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setFixedHeight(BottomBarHeight);
-  btnOK = new QPushButton(QStringLiteral("&OK"));
+  btnOK = new QPushButton(tr("&OK"));
   btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnCancel = new QPushButton(QStringLiteral("&Cancel"));
+  btnCancel = new QPushButton(tr("&Cancel"));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

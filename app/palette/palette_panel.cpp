@@ -60,13 +60,16 @@ void PalettePanel::attach(editor::ToolState& tools, const QString& symbolFont) {
 QWidget* PalettePanel::surface() const { return m_surface; }
 
 PalettePanel::Shown PalettePanel::shownNow() const {
-  Shown now{std::max(1, width() - ScrollStripWidth),
-            m_tools ? m_tools->CurrentColour : 0,
-            m_symbolFont ? *m_symbolFont : QString(),
-            palette().color(QPalette::Button).rgb(),
-            {}};
+  Shown now{
+      std::max(1, width() - ScrollStripWidth),  m_tools ? m_tools->CurrentColour : 0,    StrandsX,
+      m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button).rgb(), {}};
+  QStringList numbers;
   if (m_tools)
-    for (int i = 1; i <= lastThread(); ++i) now.entries.push_back(readEntry(i));
+    for (int i = 1; i <= lastThread(); ++i) {
+      now.entries.push_back(readEntry(i));
+      numbers << now.entries.back().Number;
+    }
+  now.strandsX = strandsColumn(rowTextFont(), numbers);
   return now;
 }
 
@@ -81,6 +84,7 @@ void PalettePanel::ReDrawPalette() {
   }
   m_image = QImage(now.width, SurfaceHeight, QImage::Format_RGB32);
   m_image.fill(Qt::white);
+  m_strandsX = now.strandsX;
   if (m_tools)
     for (int i = 1; i <= lastThread(); ++i) DrawSinglePalette(i);
   m_shown = std::move(now);
@@ -92,8 +96,9 @@ void PalettePanel::DrawSinglePalette(int i) {
   if (!m_tools || i < 1 || i > lastThread() || m_image.isNull()) return;
   m_shown.reset();
   QPainter p(&m_image);
-  const RowLook look{m_image.width(), i == m_tools->CurrentColour,
-                     m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button)};
+  RowLook look{m_image.width(), i == m_tools->CurrentColour,
+               m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button)};
+  look.strandsX = m_strandsX;
   drawPaletteRow(p, i, look);
   p.end();
   m_surface->update(0, rowTop(i), m_image.width(), RowHeight);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "palette_entry.h"
+#include "palette_rows.h"
 
 class QScrollBar;
 
@@ -60,7 +61,7 @@ class PalettePanel : public QWidget {
   void pick(int thread);
   // Everything the whole picture is drawn from.
   struct Shown {
-    int width = 0, current = 0;
+    int width = 0, current = 0, strandsX = 0;
     QString symbolFont;
     QRgb highlight = 0;
     std::vector<PaletteEntry> entries;
@@ -74,6 +75,7 @@ class PalettePanel : public QWidget {
   QImage m_image;
   editor::ToolState* m_tools = nullptr;
   const QString* m_symbolFont = nullptr;
+  int m_strandsX = StrandsX;  // of the last whole redraw
   // What the picture shows after a whole redraw; empty after one row's.
   std::optional<Shown> m_shown;
 };

@@ -18,6 +18,9 @@ constexpr int SymbolPoints = 10, TextPoints = 10, TickCharacter = 55;
 constexpr int SwatchLeft = 12, SwatchRight = 60, SwatchCorner = 5;
 constexpr int SymbolX = 70, TickX = 1, AltSymbolX = 85, AltBoxLeft = 98, AltBoxRight = 114;
 constexpr int AltBoxSymbolX = 100, TextDrop = 4;
+// Blank between a number and the strands text; the longest number a
+// catalogue stores, in the widest letter.
+constexpr int NumberGap = 8, LongestNumber = 10;
 
 // Text placed by the top-left of its line, as the panel's positions are given.
 void textAt(QPainter& p, int x, int y, const QString& text, const QColor& colour) {
@@ -38,16 +41,24 @@ void drawSymbols(QPainter& p, int top, const PaletteEntry& e, const QString& fon
   textAt(p, AltBoxSymbolX, top + TextDrop, symbol, Qt::black);
 }
 
-void drawTexts(QPainter& p, int top, const PaletteEntry& e) {
+void drawTexts(QPainter& p, int top, const PaletteEntry& e, int strandsX) {
   p.setFont(rowTextFont());
   textAt(p, NumberX, top, e.Number, Qt::black);
-  textAt(p, StrandsX, top, QString::number(e.Strands) + QStringLiteral(" strands.  ") + e.Info,
+  textAt(p, strandsX, top, QString::number(e.Strands) + QStringLiteral(" strands.  ") + e.Info,
          Qt::black);
 }
 
 }  // namespace
 
 QFont rowTextFont() { return QFont(QStringLiteral("Courier New"), TextPoints); }
+
+int strandsColumn(const QFont& font, const QStringList& numbers) {
+  const QFontMetrics metrics(font);
+  int widest = metrics.horizontalAdvance(QString(LongestNumber, QLatin1Char('W')));
+  for (const QString& number : numbers)
+    widest = std::max(widest, metrics.horizontalAdvance(number));
+  return std::max(StrandsX, NumberX + widest + NumberGap);
+}
 
 void drawPaletteRow(QPainter& p, int i, const RowLook& look) {
   const int top = rowTop(i);
@@ -61,7 +72,7 @@ void drawPaletteRow(QPainter& p, int i, const RowLook& look) {
                     SwatchCorner, SwatchCorner);
   p.setBrush(Qt::NoBrush);
   drawSymbols(p, top, e, look.symbolFont);
-  drawTexts(p, top, e);
+  drawTexts(p, top, e, look.strandsX);
 }
 
 int paletteScrollMaximum(int maxPal, int visibleHeight) {

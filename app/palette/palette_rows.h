@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -19,11 +20,16 @@ constexpr int SurfaceHeight = RowHeight * PanelRows;  // room for 90 threads
 
 // Where a row's thread number begins.
 constexpr int NumberX = 120;
-// Where a row's strands text begins: a drawing surface this wide shows every
-// column up to and with the thread's maker and number.
+// Where a row's strands text begins when every number fits before it.
 constexpr int StrandsX = 215;
 // The font of a row's number, strands and information.
 QFont rowTextFont();
+
+// Where a row's strands text begins so that none of `numbers`, nor any
+// thread number of the longest length a catalogue holds, runs into it in
+// `font`: StrandsX unless a number is wider than the room the rows have
+// always given it. A drawing surface this wide shows every number whole.
+int strandsColumn(const QFont& font, const QStringList& numbers = {});
 
 inline int rowTop(int i) { return RowHeight * i - RowHeight; }
 // The thread whose row holds y (may be beyond the palette).
@@ -35,6 +41,7 @@ struct RowLook {
   QString symbolFont;
   QColor highlight;  // the system's button face
   QColor background = Qt::white;
+  int strandsX = StrandsX;  // from strandsColumn
 };
 
 // Draws thread i's row from the engine's palette.

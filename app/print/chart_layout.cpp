@@ -1,5 +1,6 @@
 #include "chart_layout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -61,8 +62,12 @@ Pagination paginate(int width, int height, const ChartSizes& sizes) {
 
 PageText pageHeader(const ChartPage& page, int pagesDown) {
   const QString left =
-      page.column > 0 ? QStringLiteral("< [p%1]").arg(page.number - pagesDown) : QString();
-  const QString right = page.row > 0 ? QStringLiteral("[p%1] ^").arg(page.number - 1) : QString();
+      page.column > 0
+          ? QCoreApplication::translate("wz::print", "< [p%1]").arg(page.number - pagesDown)
+          : QString();
+  const QString right =
+      page.row > 0 ? QCoreApplication::translate("wz::print", "[p%1] ^").arg(page.number - 1)
+                   : QString();
   return {left, {}, right};
 }
 
@@ -77,8 +82,11 @@ double threadEstimate(int full, int half, int knots, double backstitchInches, in
 QString chartSizeLine(int width, int height, double holesPerInch) {
   const double w = holesPerInch > 0 ? width / holesPerInch : 0.0;
   const double h = holesPerInch > 0 ? height / holesPerInch : 0.0;
-  return QStringLiteral("Chart size : %1 x %2 stitches").arg(width).arg(height) +
-         QStringLiteral(", measuring %1 x %2 inches (%3 x %4 cm.) at %5 stitches per inch.")
+  return QCoreApplication::translate("wz::print", "Chart size : %1 x %2 stitches")
+             .arg(width)
+             .arg(height) +
+         QCoreApplication::translate(
+             "wz::print", ", measuring %1 x %2 inches (%3 x %4 cm.) at %5 stitches per inch.")
              .arg(oneDecimal(w), oneDecimal(h), oneDecimal(2.54 * w), oneDecimal(2.54 * h),
                   oneDecimal(holesPerInch));
 }

@@ -1,5 +1,6 @@
 #include "colour_symbol.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "platform/rgb.h"
@@ -21,6 +22,10 @@ void ringPen(PrintDocument& doc, int32_t colour) {
 }
 
 }  // namespace
+
+QString lightColourNote() {
+  return QCoreApplication::translate("wz::print", "(light colour: outlined)");
+}
 
 double lightness(int32_t colour) {
   const double y = 0.2126 * linear(colour & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF) +

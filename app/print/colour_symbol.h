@@ -12,7 +12,8 @@ namespace wz::print {
 
 constexpr double LightLightness = 90;  // CIE L*, 0 black to 100 white
 constexpr double LightRingWidth = 10;  // twips: half a point
-inline const QString LightColourNote = QStringLiteral("(light colour: outlined)");
+// The key's comment beside a light colour's symbol.
+QString lightColourNote();
 
 // CIE L* of an sRGB colour (red in the low byte), under D65.
 double lightness(int32_t colour);

@@ -1,5 +1,6 @@
 #include "full_key.h"
 
+#include <QCoreApplication>
 #include <numeric>
 
 #include "chart_layout.h"
@@ -40,12 +41,12 @@ void drawFullKey(PrintDocument& doc, const FullKey& key) {
   doc.setCurrentPosition(doc.page().left + 20, doc.page().top);
   doc.text(chartSizeLine(key.width, key.height, key.holesPerInch));
   doc.setCellHook(keyCellHook(doc, key.entries, key.printStyle, key.symbolFont));
-  heading(doc, QStringLiteral("Stitches"));
+  heading(doc, QCoreApplication::translate("wz::print", "Stitches"));
   table(doc, StitchTableTag, stitchKeyTable(key.entries, key.holesPerInch, key.printStyle == 2));
   const int beads = std::accumulate(key.entries.begin(), key.entries.end(), 0,
                                     [](int sum, const KeyEntry& e) { return sum + e.beads; });
   if (key.beads && beads > 0) {
-    heading(doc, QStringLiteral("Beads"));
+    heading(doc, QCoreApplication::translate("wz::print", "Beads"));
     table(doc, BeadTableTag, beadKeyTable(key.entries));
   }
   doc.setCellHook({});
@@ -56,12 +57,12 @@ void drawFullKey(PrintDocument& doc, const FullKey& key) {
     for (KeyEntry& e : bought) e.beads = 0;
   const PrintTable shopping = shoppingTable(bought, key.holesPerInch);
   if (!shopping.rows.empty()) {
-    heading(doc, ShoppingListTitle);
+    heading(doc, shoppingListTitle());
     table(doc, ShoppingTableTag, shopping);
   }
   const QString comments = key.comments.trimmed();
   if (comments.isEmpty()) return;
-  heading(doc, QStringLiteral("Comments"));
+  heading(doc, QCoreApplication::translate("wz::print", "Comments"));
   doc.paragraph(comments);
 }
 

@@ -1,5 +1,6 @@
 #include "key_tables.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "chart_layout.h"
@@ -21,7 +22,7 @@ QStringList stitchCells(const KeyEntry& e, double hpi, bool noteLight) {
   const double inches = threadEstimate(e.full, e.half, e.knots, e.backstitchInches, e.strands, hpi);
   QString comment = e.comment;
   if (noteLight && isLightColour(e.symbolColour))
-    comment = comment.isEmpty() ? LightColourNote : comment + ' ' + LightColourNote;
+    comment = comment.isEmpty() ? lightColourNote() : comment + ' ' + lightColourNote();
   return {{},
           QString(QChar(SwatchCode)),
           symbolText(e.symbol),
@@ -54,8 +55,19 @@ PrintTable stitchKeyTable(const std::vector<KeyEntry>& entries, double holesPerI
   PrintTable t;
   t.columns = keyColumns({"2", "350", "280", "280", "200", "1100", "1960", "1650", ">300", ">650",
                           ">750", ">650", ">750"});
-  t.header = {{},        {},   {},      {},     {},     "Number", "Name",
-              "Comment", "St", "Knots", "Full", "Half", "Inches"};
+  t.header = {{},
+              {},
+              {},
+              {},
+              {},
+              QCoreApplication::translate("wz::print", "Number"),
+              QCoreApplication::translate("wz::print", "Name"),
+              QCoreApplication::translate("wz::print", "Comment"),
+              QCoreApplication::translate("wz::print", "St"),
+              QCoreApplication::translate("wz::print", "Knots"),
+              QCoreApplication::translate("wz::print", "Full"),
+              QCoreApplication::translate("wz::print", "Half"),
+              QCoreApplication::translate("wz::print", "Inches")};
   for (const KeyEntry& e : entries)
     if (e.full + e.half + e.knots > 0 || e.backstitchInches > 0)
       t.rows.push_back({stitchCells(e, holesPerInch, noteLightSymbols), e.index});
@@ -65,7 +77,16 @@ PrintTable stitchKeyTable(const std::vector<KeyEntry>& entries, double holesPerI
 PrintTable beadKeyTable(const std::vector<KeyEntry>& entries) {
   PrintTable t;
   t.columns = keyColumns({"2", "350", "280", "280", "200", "1100", "1960", "1650", ">300", ">650"});
-  t.header = {{}, {}, {}, {}, {}, "Number", "Name", "Comment", {}, "Beads"};
+  t.header = {{},
+              {},
+              {},
+              {},
+              {},
+              QCoreApplication::translate("wz::print", "Number"),
+              QCoreApplication::translate("wz::print", "Name"),
+              QCoreApplication::translate("wz::print", "Comment"),
+              {},
+              QCoreApplication::translate("wz::print", "Beads")};
   for (const KeyEntry& e : entries)
     if (e.beads > 0) t.rows.push_back({beadCells(e), e.index});
   return t;

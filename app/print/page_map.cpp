@@ -1,5 +1,6 @@
 #include "page_map.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/rgb.h"
@@ -27,6 +28,16 @@ void drawOutlines(PrintDocument& doc, int width, int height, const ChartSizes& s
 
 }  // namespace
 
+QString pageMapWelcome() {
+  return QCoreApplication::translate(
+      "wz::print",
+      "Click PREVIEW to see the output without printing, or PRINT to print the design.");
+}
+
+QString pageMapChanged() {
+  return QCoreApplication::translate("wz::print", "Settings changed. Click PREVIEW to refresh");
+}
+
 void drawPageMap(PrintDocument& doc, int width, int height, const ChartSizes& sizes, bool welcome) {
   const Pagination pages = paginate(width, height, sizes);
   doc.startDoc();
@@ -37,10 +48,10 @@ void drawPageMap(PrintDocument& doc, int width, int height, const ChartSizes& si
   doc.setFontSize(20);
   doc.setTextColour(platform::Black);
   // Wrapped: at 20 points the welcome is wider than an A4 page.
-  doc.paragraph(welcome ? PageMapWelcome : PageMapChanged);
+  doc.paragraph(welcome ? pageMapWelcome() : pageMapChanged());
   if (!pages.pages.empty()) drawOutlines(doc, width, height, sizes, pages);
   doc.setCurrentPosition(7200, doc.page().top + 7200);
-  doc.text(QString::number(pages.pages.size()) + QStringLiteral(" pages."));
+  doc.text(QCoreApplication::translate("wz::print", "%1 pages.").arg(pages.pages.size()));
   doc.setBrushStyle(0);
   doc.endDoc();
 }

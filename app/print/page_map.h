@@ -8,9 +8,9 @@
 
 namespace wz::print {
 
-inline const QString PageMapWelcome = QStringLiteral(
-    "Click PREVIEW to see the output without printing, or PRINT to print the design.");
-inline const QString PageMapChanged = QStringLiteral("Settings changed. Click PREVIEW to refresh");
+// The map's first text, and the one of every later map.
+QString pageMapWelcome();
+QString pageMapChanged();
 
 // Records the map of an area of `width` × `height` cells as a new document
 // in `doc`; `welcome` picks the first text over the later one. An empty area

@@ -52,7 +52,7 @@ PrintStudio::PrintStudio(StudioDesign design, QWidget* parent)
       ProgressBar1(new VantleBar),
       m_busyTimer(new QTimer(this)) {
   setObjectName(QStringLiteral("frmPrintStation"));
-  setWindowTitle(StudioCaption);
+  setWindowTitle(studioCaption());
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   vp->setObjectName(QStringLiteral("vp"));
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -60,7 +60,7 @@ PrintStudio::PrintStudio(StudioDesign design, QWidget* parent)
   ProgressBar1->hide();
   m_busyTimer->setInterval(BusyBlinkMs);
   connect(m_busyTimer, &QTimer::timeout, this, [this] {
-    setWindowTitle(windowTitle() == StudioCaption ? StudioBusyCaption : StudioCaption);
+    setWindowTitle(windowTitle() == studioCaption() ? studioBusyCaption() : studioCaption());
   });
 
   auto* top = new QHBoxLayout;
@@ -105,7 +105,7 @@ QWidget* PrintStudio::optionsPanel() {
   panel->setObjectName(QStringLiteral("picOptions"));
   panel->setFixedWidth(OptionsPanelWidth);
   auto* column = new QVBoxLayout(panel);
-  cmbStyle = list("cmbStyle", StyleNames);
+  cmbStyle = list("cmbStyle", styleNames());
   imgStyle = new QLabel;
   imgStyle->setObjectName(QStringLiteral("imgStyle"));
   imgStyle->setFixedSize(24, 24);
@@ -233,6 +233,14 @@ void PrintStudio::showStylePicture() {
   imgStyle->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(imgStyle->size()));
 }
 
+QString studioCaption() { return PrintStudio::tr("Weftanza Print Studio"); }
+
+QString studioBusyCaption() {
+  return PrintStudio::tr("Weftanza Print Studio. Working: please wait");
+}
+
+QString nothingToPrint() { return PrintStudio::tr("There is nothing to print."); }
+
 QString pageOfPages(int page, int pages) {
   return PrintStudio::tr("Page %1 of %2").arg(page).arg(pages);
 }
@@ -275,7 +283,7 @@ void PrintStudio::setBusy(bool busy) {
     return;
   }
   m_busyTimer->stop();
-  setWindowTitle(StudioCaption);
+  setWindowTitle(studioCaption());
   ProgressBar1->setPercentage(100);
   ProgressBar1->hide();
   setEnabled(true);
@@ -294,7 +302,7 @@ bool PrintStudio::buildDocument() {
       ChartPagesDrawn::WhenRead);
   setBusy(false);
   if (!built) {
-    showMessage(NothingToPrint, MsgIcon::Exclamation);
+    showMessage(nothingToPrint(), MsgIcon::Exclamation);
     drawPageMap();
     return false;
   }

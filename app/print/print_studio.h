@@ -26,10 +26,11 @@ namespace wz::print {
 
 class PrintControl;
 
-inline const QString StudioCaption = QStringLiteral("Weftanza Print Studio");
-inline const QString StudioBusyCaption =
-    QStringLiteral("Weftanza Print Studio. Working: please wait");
-inline const QString NothingToPrint = QStringLiteral("There is nothing to print.");
+// The window's caption, at rest and while a document is built; the message
+// for an empty area.
+QString studioCaption();
+QString studioBusyCaption();
+QString nothingToPrint();
 // Where the preview stands, shown while a document is built.
 QString pageOfPages(int page, int pages);
 // What a footer field holds at most: as much as a chart keeps.

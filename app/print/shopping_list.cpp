@@ -1,5 +1,6 @@
 #include "shopping_list.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace wz::print {
@@ -38,10 +39,17 @@ ThreadNeed threadNeed(const KeyEntry& e, double holesPerInch) {
   return n;
 }
 
+QString shoppingListTitle() { return QCoreApplication::translate("wz::print", "Shopping list"); }
+
 PrintTable shoppingTable(const std::vector<KeyEntry>& entries, double holesPerInch) {
   PrintTable t;
   t.columns = parseTableFormat(QStringLiteral("1100ÿ1960ÿ>700ÿ>900ÿ>800ÿ>800þ"));
-  t.header = {"Number", "Name", "Strands", "Metres", "Skeins", "To buy"};
+  t.header = {QCoreApplication::translate("wz::print", "Number"),
+              QCoreApplication::translate("wz::print", "Name"),
+              QCoreApplication::translate("wz::print", "Strands"),
+              QCoreApplication::translate("wz::print", "Metres"),
+              QCoreApplication::translate("wz::print", "Skeins"),
+              QCoreApplication::translate("wz::print", "To buy")};
   const QString unknown = QStringLiteral("—");
   for (const KeyEntry& e : entries) {
     if (!usesThread(e)) continue;

@@ -50,7 +50,8 @@ ThreadNeed threadNeed(const KeyEntry& entry, double holesPerInch);
 // Usable metres in a skein of the thread numbered `number`, if known.
 std::optional<double> usableSkeinMetres(const QString& number);
 
-inline const QString ShoppingListTitle = QStringLiteral("Shopping list");
+// The list's heading in the key.
+QString shoppingListTitle();
 
 // One row for every entry with stitches, knots, beads or backstitch: number,
 // name, strands, metres, skeins ("—" when unknown) and skeins to buy.

@@ -1,6 +1,16 @@
 #include "studio_settings.h"
 
+#include <QCoreApplication>
+
 namespace wz::print {
+
+QStringList styleNames() {
+  return {QCoreApplication::translate("wz::print", "Colour Blocks"),
+          QCoreApplication::translate("wz::print", "Black Symbols on White"),
+          QCoreApplication::translate("wz::print", "Colour Symbols on White"),
+          QCoreApplication::translate("wz::print", "Black symbols on Colour"),
+          QCoreApplication::translate("wz::print", "Stitches")};
+}
 
 const CheckSetting CheckSettings[11] = {
     {&settings::OptPrintFull, QT_TRANSLATE_NOOP("wz::print::PrintStudio", "Full Stitches"),

@@ -9,17 +9,16 @@
 
 namespace wz::print {
 
-inline const QStringList StyleNames = {
-    QStringLiteral("Colour Blocks"), QStringLiteral("Black Symbols on White"),
-    QStringLiteral("Colour Symbols on White"), QStringLiteral("Black symbols on Colour"),
-    QStringLiteral("Stitches")};
+// The five chart styles' names, in their order.
+constexpr int StyleCount = 5;
+QStringList styleNames();
 inline const QStringList SquaresPerInch = {
     QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),
     QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("12"),
     QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("20")};
 
 struct StudioSettings {
-  int style = 1;  // position in StyleNames
+  int style = 1;  // position in styleNames()
   int size = 4;   // position in SquaresPerInch ("8")
   bool optHeader = true, optPageBorder = true, optKey = false, optCentre = true,
        optPrintGrid = true, optPrintBack = true, optPrintHalf = true, optPrintfull = true,

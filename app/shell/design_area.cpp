@@ -19,7 +19,9 @@ namespace {
 
 constexpr int EdgeMargin = 60, SplitterWidth = 6, StripHeight = 10;
 // Wide enough for a row's thread number, which a narrower panel cut to its maker.
-constexpr int InitialPanelWidth = palette::PalettePanel::ScrollStripWidth + palette::StrandsX;
+int initialPanelWidth() {
+  return palette::PalettePanel::ScrollStripWidth + palette::strandsColumn(palette::rowTextFont());
+}
 constexpr double MaxPanelShare = 0.7;
 
 }  // namespace
@@ -64,7 +66,7 @@ DesignArea::DesignArea(QWidget* parent)
   // the window.
   strip->setBackColor(palette().color(QPalette::Highlight));
   strip->hide();  // until the first layout
-  palettePanel->setGeometry(0, 0, InitialPanelWidth, 100);
+  palettePanel->setGeometry(0, 0, initialPanelWidth(), 100);
   splitter->setObjectName("imgsplitter");
   splitter->setCursor(Qt::SizeHorCursor);
   splitter->installEventFilter(this);

@@ -13,6 +13,7 @@
 #include "chart_commands.h"
 #include "colour_flash.h"
 #include "command_dispatch.h"
+#include "command_layout_texts.h"
 #include "design_area.h"
 #include "design_engine.h"
 #include "design_reset.h"
@@ -56,7 +57,7 @@ QList<platform::BandSpec> commandLayout() {
   initShellResources();
   QFile file(QStringLiteral(":/shell/command_layout.txt"));
   file.open(QIODevice::ReadOnly);
-  return platform::parseLayout(QString::fromUtf8(file.readAll()));
+  return translatedLayout(platform::parseLayout(QString::fromUtf8(file.readAll())));
 }
 
 void setTool(platform::ActionBar& bar, const QString& band, const QString& tool,
@@ -196,8 +197,9 @@ void Mainform::selectTool(int tool) {
   if (!info) return;
   SelectTool(m_editor, m_state.AppDir, m_view, tool);
   do_tools(*m_bar, QString::fromLatin1(info->command));
-  ShowModeText(*m_bar,
-               info->modeMessage ? msg(info->modeMessage) : QString::fromLatin1(info->modeText));
+  ShowModeText(*m_bar, info->modeMessage
+                           ? msg(info->modeMessage)
+                           : QCoreApplication::translate("wz::editor::Tools", info->modeText));
 }
 
 void Mainform::showCurrentThread() { ShowCurrentThread(m_context); }

@@ -90,7 +90,7 @@ void convert(CommandContext& c, int number) {
   if (catalogue.threads.empty()) {
     showMessage(QCoreApplication::translate(
                     "wz::Commands", "The %1 catalogue holds no threads, so nothing was converted.")
-                    .arg(QString::fromLatin1(catalogueTable()[std::size_t(number - 1)].tab)));
+                    .arg(catalogueCaption(catalogueTable()[std::size_t(number - 1)])));
   } else {
     c.editor.StoreUndo();
     palette::ConvertToCatalogue(catalogue);

@@ -1,5 +1,6 @@
 #include "recovery_offer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -62,7 +63,9 @@ Offer offerOne(CommandContext& c, RecoveryStore& store, const QString& orphan) {
     return Offer::Next;
   }
   const std::optional<RecoveryInfo> info = store.readInfo();
-  const QString name = info && !info->path.isEmpty() ? info->path : QStringLiteral("unnamed");
+  const QString name = info && !info->path.isEmpty()
+                           ? info->path
+                           : QCoreApplication::translate("wz::Recovery", "unnamed");
   switch (prompter().message(recoveryQuestion(name, time), DefaultTitle, MsgIcon::Question,
                              MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes:
@@ -81,14 +84,16 @@ Offer offerOne(CommandContext& c, RecoveryStore& store, const QString& orphan) {
 }  // namespace
 
 QString recoveryQuestion(const QString& name, const QString& time) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "wz::Recovery",
              "Weftanza Studio did not close normally. Recover the design you were "
              "working on (%1, changed at %2)?")
       .arg(name, time);
 }
 
 QString damagedRecoveryReport(const QString& time, const QString& path) {
-  return QStringLiteral("A recovery copy from %1 could not be read; it was kept as %2")
+  return QCoreApplication::translate("wz::Recovery",
+                                     "A recovery copy from %1 could not be read; it was kept as %2")
       .arg(time, path);
 }
 

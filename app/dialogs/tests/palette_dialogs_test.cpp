@@ -1,5 +1,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -234,6 +236,33 @@ TEST_F(PaletteDialogsTest, InformationShowsSizesThreadsAndTrimmedComments) {
   d.txtComments->setPlainText("   typed ");
   EXPECT_EQ(d.comments(), "typed");
   EXPECT_EQ(trimmedComments(QString(500, ' ')), "");
+}
+
+// Every line shows whole, the wrapped one on as many lines as it needs,
+// in the default font and in a larger one.
+TEST_F(PaletteDialogsTest, InformationShowsEveryLineWhole) {
+  for (int points : {0, 20}) {
+    SCOPED_TRACE(points);
+    ChartInfoDialog d({999, 999, 14, 90, {}});
+    if (points > 0) {
+      QFont larger = d.font();
+      larger.setPointSize(points);
+      d.setFont(larger);
+    }
+    d.show();
+    QApplication::processEvents();
+    for (const QLabel* line : d.findChildren<QLabel*>()) {
+      SCOPED_TRACE(line->objectName().toStdString());
+      if (line->wordWrap())
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+      else
+        EXPECT_GE(line->contentsRect().width(),
+                  QFontMetrics(line->font()).horizontalAdvance(line->text()));
+    }
+    for (const QGroupBox* frame : d.findChildren<QGroupBox*>())
+      EXPECT_GT(frame->width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()))
+          << frame->objectName().toStdString();
+  }
 }
 
 TEST_F(PaletteDialogsTest, CommentsStopAt512CharactersTyped) {

@@ -1,8 +1,11 @@
 #include "thread_box.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 
 #include "app_fixture.h"
 #include "data_places.h"
@@ -199,6 +202,33 @@ TEST_F(ThreadBoxTest, TheWhitesAreFoundByTheNamesTheMakerPrints) {
     find->setText(c.filter);
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(!box.list(1)->item(i)->isHidden(), c.shown[size_t(i)]) << i;
+  }
+}
+
+// Each catalogue's tab shows its whole name inside the box, in the default
+// font and in a larger one.
+TEST_F(ThreadBoxTest, EveryTabShowsWhole) {
+  for (int points : {0, 20}) {
+    SCOPED_TRACE(points);
+    ThreadBox box(catalogues_, *places_);
+    if (points > 0) {
+      QFont larger = box.font();
+      larger.setPointSize(points);
+      box.setFont(larger);
+    }
+    box.show();
+    QApplication::processEvents();
+    const QTabBar* tabs = box.findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), CatalogueCount);
+    for (int i = 0; i < tabs->count(); ++i) {
+      const QRect tab = tabs->tabRect(i);
+      EXPECT_GE(tab.width(), QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(i)))
+          << tabs->tabText(i).toStdString();
+      EXPECT_LE(tabs->mapTo(&box, tab.topRight()).x(), box.width())
+          << tabs->tabText(i).toStdString();
+      EXPECT_LE(tab.right(), tabs->width()) << tabs->tabText(i).toStdString();
+    }
   }
 }
 

@@ -18,10 +18,14 @@ const std::vector<ToolInfo>& toolTable() {
       {SelectAreaTool, "btnSelect", "select.cur", 25, "", makeSelectAreaTool},
       {PasteTool, "btnPaste", "paste.cur", 20, "", makePasteTool},
       {LineTool, "btnLines", "draw.cur", 175, "", makeLineTool},
-      {KnotTool, "btnKnots", "knot.cur", 0, "MODE: French Knots", makeKnotTool},
-      {OutlineTool, "btnAuto", "magic.cur", 0, "MODE: Automatic Outline", makeOutlineTool},
-      {EyedropperTool, "mnuEyeDrop", "eyedrop.cur", 0, "MODE: EyeDropper", makeEyedropperTool},
-      {BeadTool, "btnBeads", "draw.cur", 0, "MODE: Beads", makeBeadTool},
+      {KnotTool, "btnKnots", "knot.cur", 0,
+       QT_TRANSLATE_NOOP("wz::editor::Tools", "MODE: French Knots"), makeKnotTool},
+      {OutlineTool, "btnAuto", "magic.cur", 0,
+       QT_TRANSLATE_NOOP("wz::editor::Tools", "MODE: Automatic Outline"), makeOutlineTool},
+      {EyedropperTool, "mnuEyeDrop", "eyedrop.cur", 0,
+       QT_TRANSLATE_NOOP("wz::editor::Tools", "MODE: EyeDropper"), makeEyedropperTool},
+      {BeadTool, "btnBeads", "draw.cur", 0, QT_TRANSLATE_NOOP("wz::editor::Tools", "MODE: Beads"),
+       makeBeadTool},
   };
   return table;
 }

@@ -32,10 +32,10 @@ enum ToolNumber {
 
 struct ToolInfo {
   int number;
-  const char* command;                     // the tool-bar command that chooses it
-  const char* cursor;                      // cursor file in the program's folder
-  int modeMessage;                         // the numbered message shown as the mode text, or 0
-  const char* modeText;                    // the mode text when no message gives one
+  const char* command;   // the tool-bar command that chooses it
+  const char* cursor;    // cursor file in the program's folder
+  int modeMessage;       // the numbered message shown as the mode text, or 0
+  const char* modeText;  // the mode text when no message gives one, in context wz::editor::Tools
   std::unique_ptr<Tool> (*make)(Editor&);  // nullptr: chosen, but handled elsewhere
 };
 

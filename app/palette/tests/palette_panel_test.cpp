@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,6 +87,29 @@ TEST_F(PalettePanelTest, TooltipNamesTheThreadUnderTheMouse) {
   EXPECT_EQ(panel_.surface()->toolTip(), "T3  name 3  info 3");
   panel_.hoverAt(200);
   EXPECT_EQ(panel_.surface()->toolTip(), "");
+}
+
+// The strands text starts after the widest number, whatever the font: a
+// white gap follows each number's last pixel.
+TEST_F(PalettePanelTest, TheStrandsColumnStartsAfterTheWidestNumber) {
+  const char* wide = "WWWWWWWWWWWWWWWW";
+  setThreads({{"DMC    310", rgb(0, 0, 0)}, {wide, rgb(0, 0, 0)}});
+  panel_.resize(500, 400);
+  panel_.ReDrawPalette();
+  const QFontMetrics metrics(palette::rowTextFont());
+  const int numberEnd = palette::NumberX + metrics.horizontalAdvance(QLatin1String(wide));
+  const QImage& image = panel_.image();
+  for (int y = palette::rowTop(1); y < palette::rowTop(3); ++y)
+    EXPECT_EQ(image.pixel(numberEnd + 2, y), image.pixel(image.width() - 1, y))
+        << "the row's background at pixel row " << y;
+  EXPECT_EQ(palette::strandsColumn(palette::rowTextFont(), {"DMC    310"}), palette::StrandsX)
+      << "rows keep their pixels where the numbers fit";
+  for (int points : {10, 14, 20}) {
+    QFont font = palette::rowTextFont();
+    font.setPointSize(points);
+    const int longest = QFontMetrics(font).horizontalAdvance(QStringLiteral("MMMMMMMMMM"));
+    EXPECT_GE(palette::strandsColumn(font), palette::NumberX + longest) << points << " points";
+  }
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST(ColourSymbol, TheKeyMarksLightRowsOnlyWhereSymbolsAreInColour) {
       {3, Black, Black, 'D', "DMC    310", "Black", "", 2, 10, 0, 0, 0, 0}};
   const PrintTable coloured = stitchKeyTable(entries, 14, true);
   ASSERT_EQ(coloured.rows.size(), 3u);
-  EXPECT_EQ(coloured.rows[0].cells[7], LightColourNote);
-  EXPECT_EQ(coloured.rows[1].cells[7], "background " + LightColourNote);
+  EXPECT_EQ(coloured.rows[0].cells[7], lightColourNote());
+  EXPECT_EQ(coloured.rows[1].cells[7], "background " + lightColourNote());
   EXPECT_EQ(coloured.rows[2].cells[7], "");
   EXPECT_EQ(stitchKeyTable(entries, 14, false).rows[0].cells[7], "");
   // The key's own symbol column rings them too.

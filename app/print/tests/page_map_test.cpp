@@ -24,7 +24,7 @@ TEST_F(PageMap, DrawsTheAreaToScaleWithThePageOutlinesAndCount) {
   const RecordedPage& page = map(200, 300);
   QStringList texts = textsOf(page);
   EXPECT_EQ(texts.takeLast(), "9 pages.");
-  EXPECT_EQ(texts.join(' '), PageMapWelcome);
+  EXPECT_EQ(texts.join(' '), pageMapWelcome());
   EXPECT_GT(texts.size(), 1) << "wrapped inside the margins";
   const auto rects = opsOf<RectOp>(page);
   ASSERT_EQ(rects.size(), 1u);
@@ -54,7 +54,7 @@ TEST_F(PageMap, AOnePageAreaFillsItsPageOutline) {
 }
 
 TEST_F(PageMap, LaterMapsSayTheSettingsChanged) {
-  EXPECT_EQ(textsOf(map(10, 10, false)).first(), PageMapChanged);  // one line
+  EXPECT_EQ(textsOf(map(10, 10, false)).first(), pageMapChanged());  // one line
 }
 
 TEST_F(PageMap, AnEmptyAreaHasNoPagesAndNoFigures) {

@@ -78,9 +78,9 @@ class PrintStudioTest : public test::AppTest {
 TEST_F(PrintStudioTest, OpensOnThePageMapWithTheDefaults) {
   PrintStudio studio(design(200, 100));
   EXPECT_EQ(studio.objectName(), "frmPrintStation");
-  EXPECT_EQ(studio.windowTitle(), StudioCaption);
+  EXPECT_EQ(studio.windowTitle(), studioCaption());
   EXPECT_EQ(studio.control().pageCount(), 1);
-  EXPECT_TRUE(mapText(studio).contains(PageMapWelcome));
+  EXPECT_TRUE(mapText(studio).contains(pageMapWelcome()));
   EXPECT_TRUE(mapText(studio).contains("pages."));
   EXPECT_EQ(child<QComboBox>(studio, "cmbStyle")->currentIndex(), 1);
   EXPECT_EQ(child<QComboBox>(studio, "cmbSize")->currentText(), "8");
@@ -96,7 +96,7 @@ TEST_F(PrintStudioTest, OpensOnThePageMapWithTheDefaults) {
 TEST_F(PrintStudioTest, AnOptionChangeRedrawsTheMapWithTheChangedText) {
   PrintStudio studio(design(200, 100));
   child<QCheckBox>(studio, "optKey")->setChecked(true);
-  EXPECT_TRUE(mapText(studio).contains(PageMapChanged));
+  EXPECT_TRUE(mapText(studio).contains(pageMapChanged()));
 }
 
 TEST_F(PrintStudioTest, PreviewBuildsTheChartAndKeyAndBrowsesIt) {
@@ -107,7 +107,7 @@ TEST_F(PrintStudioTest, PreviewBuildsTheChartAndKeyAndBrowsesIt) {
   EXPECT_EQ(vp.pageCount(), 11);
   EXPECT_TRUE(child<QWidget>(studio, "picPrintOpts")->isHidden());
   EXPECT_FALSE(child<QWidget>(studio, "picPrevbuttons")->isHidden());
-  EXPECT_EQ(studio.windowTitle(), StudioCaption);
+  EXPECT_EQ(studio.windowTitle(), studioCaption());
   EXPECT_TRUE(studio.isEnabled());
   press(studio, "btnPrev");
   EXPECT_EQ(vp.currentPage(), 1);
@@ -199,7 +199,7 @@ TEST_F(PrintStudioTest, AnEmptyDesignHasNothingToPrint) {
     EXPECT_EQ(studio.control().pageCount(), 1) << button;  // the map again
     EXPECT_FALSE(child<QWidget>(studio, "picPrintOpts")->isHidden());
   }
-  EXPECT_EQ(shownTexts(), QStringList({NothingToPrint, NothingToPrint}));
+  EXPECT_EQ(shownTexts(), QStringList({nothingToPrint(), nothingToPrint()}));
   EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
@@ -246,7 +246,7 @@ TEST(StudioSettingsTest, StoredPositionsOutsideTheirListCountAsMissing) {
 }
 
 TEST(StudioSettingsTest, TheStoredPositionsSpanTheLists) {
-  EXPECT_EQ(settings::PrintStyle.high, StyleNames.size() - 1);
+  EXPECT_EQ(settings::PrintStyle.high, styleNames().size() - 1);
   EXPECT_EQ(settings::PrintSize.high, SquaresPerInch.size() - 1);
 }
 

@@ -72,7 +72,7 @@ TEST(ShoppingList, FollowsTheKeyTablesOnTheKeyPages) {
   drawFullKey(doc, key);
   doc.endDoc();
   const QStringList texts = test::textsOf(doc.recordedPage(1));
-  const qsizetype list = texts.indexOf(ShoppingListTitle);
+  const qsizetype list = texts.indexOf(shoppingListTitle());
   ASSERT_GT(list, texts.indexOf("Beads"));
   EXPECT_EQ(texts.mid(list + 1, 6),
             QStringList({"Number", "Name", "Strands", "Metres", "Skeins", "To buy"}));

@@ -3,15 +3,18 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 
 #include "about_box.h"
@@ -30,6 +33,7 @@
 #include "ole_import.h"
 #include "palette_panel.h"
 #include "plain_design.h"
+#include "preferences_dialog.h"
 #include "print_studio.h"
 #include "sane_test_backend.h"
 #include "search_replace.h"
@@ -136,6 +140,7 @@ class AccessibilityTest : public ShellTest {
          [] {
            return std::make_unique<InsertObjectDialog>(QList<DesktopEntry>{}, QString(), QImage());
          }},
+        {"PreferencesDialog", [] { return std::make_unique<PreferencesDialog>(1); }},
     };
   }
   std::unique_ptr<DataPlaces> places_;
@@ -180,6 +185,101 @@ TEST_F(AccessibilityTest, EnterAcceptsEveryDialogWithAnOk) {
     QTest::keyClick(focus, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible()) << name;
     EXPECT_EQ(dialog->result(), QDialog::Accepted) << name;
+  }
+}
+
+// Radio buttons that exclude each other are one stop for Tab, the checked
+// one (arrow keys move inside the group): the group's checked button, else
+// its first.
+QWidget* radioStop(QRadioButton* radio) {
+  QList<QAbstractButton*> group;
+  if (radio->group())
+    group = radio->group()->buttons();
+  else if (radio->autoExclusive())
+    for (QRadioButton* b :
+         radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+      if (b->autoExclusive()) group << b;
+  for (QAbstractButton* b : group)
+    if (b->isChecked()) return b;
+  return group.isEmpty() ? radio : group.first();
+}
+
+// The input a focused widget belongs to: a spin box's line is the spin box.
+QWidget* inputOf(QWidget* w, const QWidget* top) {
+  QWidget* input = w;
+  for (QWidget* p = w ? w->parentWidget() : nullptr; p && p != top; p = p->parentWidget())
+    if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) ||
+        qobject_cast<QAbstractItemView*>(p))
+      input = p;
+  if (auto* radio = qobject_cast<QRadioButton*>(input)) return radioStop(radio);
+  return input;
+}
+
+// What Tab should reach in `top`: every shown, enabled input that takes
+// focus from the keyboard.
+QList<QWidget*> tabStops(const QWidget& top) {
+  QList<QWidget*> stops;
+  for (QWidget* w : top.findChildren<QWidget*>())
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+        inputOf(w, &top) == w)
+      stops << w;
+  return stops;
+}
+
+QString describe(const QWidget* w) {
+  return (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()) +
+         QStringLiteral("@%1,%2")
+             .arg(w->mapTo(w->window(), QPoint()).x())
+             .arg(w->mapTo(w->window(), QPoint()).y());
+}
+
+// Reading order: `b` must not stand above `a` (wholly), nor beside it on
+// the left while their heights overlap.
+bool readsBefore(const QWidget* a, const QWidget* b) {
+  const QRect ra(a->mapTo(a->window(), QPoint()), a->size());
+  const QRect rb(b->mapTo(b->window(), QPoint()), b->size());
+  if (rb.bottom() < ra.top()) return false;
+  const bool sameRow = rb.top() <= ra.bottom() && ra.top() <= rb.bottom();
+  return !(sameRow && rb.right() < ra.left());
+}
+
+// From the first input, Tab visits every input once, in reading
+// order, and comes back round to the first.
+TEST_F(AccessibilityTest, TabVisitsEveryDialogsInputsOnceInReadingOrder) {
+  for (const auto& [name, make] : dialogs()) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<QDialog> dialog = make();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QApplication::processEvents();
+    const QList<QWidget*> stops = tabStops(*dialog);
+    ASSERT_FALSE(stops.isEmpty());
+    QWidget* first = *std::min_element(stops.begin(), stops.end(), [](QWidget* a, QWidget* b) {
+      const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
+      return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited{first};
+    for (int i = 0; i <= stops.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* now = inputOf(QApplication::focusWidget(), dialog.get());
+      if (now == first || !now) break;
+      visited << now;
+    }
+    QStringList order, expected;
+    for (QWidget* w : visited) order << describe(w);
+    for (QWidget* w : stops) expected << describe(w);
+    EXPECT_EQ(inputOf(QApplication::focusWidget(), dialog.get()), first)
+        << "Tab comes back round: " << order.join(" ").toStdString();
+    EXPECT_EQ(visited.size(), stops.size())
+        << order.join(" ").toStdString() << "\n  of " << expected.join(" ").toStdString();
+    for (QWidget* w : stops)
+      EXPECT_EQ(visited.count(w), 1)
+          << describe(w).toStdString() << " in " << order.join(" ").toStdString();
+    for (int i = 0; i + 1 < visited.size(); ++i)
+      EXPECT_TRUE(readsBefore(visited[i], visited[i + 1]))
+          << describe(visited[i]).toStdString() << " before "
+          << describe(visited[i + 1]).toStdString() << " in " << order.join(" ").toStdString();
   }
 }
 

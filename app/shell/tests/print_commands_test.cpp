@@ -70,7 +70,7 @@ TEST_F(PrintCommandsTest, AnEmptyDesignHasNothingToPrint) {
   Mainform& w = showWindow(20, 20);
   answerStudio("btnPreview");
   EXPECT_TRUE(w.dispatchTool("btnPrint"));
-  EXPECT_EQ(shownTexts(), QStringList{print::NothingToPrint});
+  EXPECT_EQ(shownTexts(), QStringList{print::nothingToPrint()});
 }
 
 TEST_F(PrintCommandsTest, PrintAreaTakesTheSelectionInOrderAndInsideTheDesign) {
