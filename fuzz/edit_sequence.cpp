@@ -128,7 +128,7 @@ struct EditSession::Impl {
       slot = std::make_unique<Mainform>(state);
       slot->load();
       slot->show();
-      slot->resize(1000, 700);
+      slot->resize(800, 600);
       QApplication::processEvents();
       slot->LayoutDesignView();
     }
@@ -593,7 +593,10 @@ EditSession::~EditSession() {
 QString EditSession::play(const uint8_t* data, std::size_t size) {
   Bytes in(data, size);
   m->start(in.pick(3));
-  while (in.left() && m->failure.isEmpty()) {
+  // Longer inputs add little that shorter ones would not find, and cost
+  // seconds each under the sanitizers.
+  constexpr int MostSteps = 40;
+  for (int steps = 0; steps < MostSteps && in.left() && m->failure.isEmpty(); ++steps) {
     m->freshPrompter();
     m->step(in);
   }

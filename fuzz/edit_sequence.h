@@ -25,7 +25,7 @@ class EditSession {
   EditSession& operator=(const EditSession&) = delete;
 
   // Starts from the same small design every time and plays the bytes as
-  // steps until they run out. Returns the first check that failed, with the
+  // steps until they run out (at most 40 steps). Returns the first check that failed, with the
   // steps that led to it, or an empty text when every check held.
   QString play(const uint8_t* data, std::size_t size);
 
