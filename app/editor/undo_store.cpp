@@ -1,6 +1,5 @@
 #include "undo_store.h"
 
-
 namespace wz::editor {
 
 void UndoStore::join(Step store, Step restore) {
