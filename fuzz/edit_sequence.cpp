@@ -288,7 +288,9 @@ struct EditSession::Impl {
         dispatch(QStringLiteral("mnuRemoveCurrent"));
         played.last() += yes ? " yes" : " no";
         // The removal commands take their snapshot after the removal, so
-        // Undo does not bring a removed thread back.
+        // Undo does not bring a removed thread back: the engine's removal
+        // renumbers the undo copy's cells but leaves its palette as it was,
+        // so the snapshot taken before would no longer fit the design.
         return Snapshot::After;
       }
       case 2:
