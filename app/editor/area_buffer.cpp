@@ -205,8 +205,8 @@ std::optional<CellAt> placeForLostThread(const AreaBlock& to, const EighthTurn& 
     for (int da = -1; da <= 1; ++da)
       if (to.contains(home.second + db, home.first + da))
         around.push_back({home.first + da, home.second + db});
-  const auto distance = [x, y](const CellAt& p) {
-    return std::hypot(p.first + 0.5 - x, p.second + 0.5 - y);
+  const auto distance = [mx = x, my = y](const CellAt& p) {
+    return std::hypot(p.first + 0.5 - mx, p.second + 0.5 - my);
   };
   std::stable_sort(around.begin(), around.end(),
                    [&](const CellAt& p, const CellAt& q) { return distance(p) < distance(q); });

@@ -198,7 +198,12 @@ void Editor::press(const CellEvent& e) {
   m_dragCancelled = false;
   m_lastColumn = e.column;
   m_lastRow = e.row;
+  const int pressedWith = m_toolNumber;
   if (m_tool) m_tool->press(e);
+  // A tool that hands over to another at the press (the eyedropper, the
+  // fill, the paste) ends the drag there: the tool it chose would otherwise
+  // paint every cell the held button passes, with no snapshot taken for it.
+  if (m_toolNumber != pressedWith) m_dragCancelled = true;
 }
 
 // Painting stops at the view's edge; a line or shape drag keeps its far

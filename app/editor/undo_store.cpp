@@ -1,7 +1,5 @@
 #include "undo_store.h"
 
-#include <ranges>
-
 namespace wz::editor {
 
 void UndoStore::join(Step store, Step restore) {
@@ -16,7 +14,7 @@ void UndoStore::StoreUndo() {
 
 void UndoStore::RestoreUndo() {
   if (!m_hasSnapshot) return;
-  for (const Participant& p : std::views::reverse(m_participants)) p.restore();
+  for (auto p = m_participants.rbegin(); p != m_participants.rend(); ++p) p->restore();
   m_restored = true;
 }
 

@@ -419,6 +419,25 @@ TEST_F(DrawingToolsTest, EyedropperTakesTheStitchedHalfAndGoesBackToFullStitches
   EXPECT_EQ(w.editor().tools.CurrentColour, 7) << "only the second half is stitched";
 }
 
+// A tool that hands over to full stitches at the press (the eyedropper, the
+// fill, the paste) ends its drag there: the cells the mouse then passes over
+// with the button still held keep their stitches, since no snapshot was
+// taken for them.
+TEST_F(DrawingToolsTest, ADragBegunWithTheEyedropperPaintsNothing) {
+  Mainform& w = openWindow();
+  eng::setFull(4, 4, 5);
+  eng::setFull(6, 4, 3);
+  w.editor().StoreUndo();
+  w.editor().doc.ChartDirty = 0;
+  w.dispatchTool("mnuEyeDrop");
+  drag(4.5, 4.5, 8.5, 4.5, Qt::RightButton);
+  EXPECT_EQ(w.editor().tools.CurrentTool, 0);
+  EXPECT_EQ(w.editor().tools.CurrentColour, 5);
+  EXPECT_EQ(eng::cell(6, 4).Color1, 3) << "the right button held did not empty the cell";
+  EXPECT_EQ(eng::cell(7, 4).Color1, 0);
+  EXPECT_EQ(w.editor().doc.ChartDirty, 0);
+}
+
 TEST_F(DrawingToolsTest, UndoAfterNewBringsBackTheWholeDesign) {
   Mainform& w = openWindow(120, 80);
   eng::setFull(100, 70, 4);

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include "design_view.h"
 #include "engine.h"
@@ -182,6 +185,35 @@ TEST_F(MainWindowTest, TheHelpWindowRefusesANamedPipeOrAHugeFile) {
     EXPECT_EQ(help->toPlainText(),
               QStringLiteral("The help file %1 cannot be found.").arg(appDir_ + name));
   }
+}
+
+// Whether the help page holds `name` as a picture it can show.
+bool pictureShown(QTextDocument& page, const char* name) {
+  const QVariant r = page.resource(QTextDocument::ImageResource, QUrl(name));
+  if (r.typeId() == QMetaType::QByteArray) return !QImage::fromData(r.toByteArray()).isNull();
+  if (r.typeId() == QMetaType::QPixmap) return !r.value<QPixmap>().isNull();
+  return !r.value<QImage>().isNull();
+}
+
+// What a help page names is read by the help file's own rules: a picture
+// beside it is shown, one far beyond any help file's size (a picture with
+// zeros after its end) is not read.
+TEST_F(MainWindowTest, TheHelpWindowReadsOnlyPlainFilesOfLimitedSize) {
+  QWidget owner;
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(appDir_ + "small.png"));
+  ASSERT_TRUE(picture.save(appDir_ + "huge.png"));
+  ASSERT_TRUE(QFile::resize(appDir_ + "huge.png", (qint64(16) << 20) + 1));
+  writeFile("pictures.HLP", "<p><img src=\"small.png\"><img src=\"huge.png\"></p>");
+  showHelpWindow(&owner, appDir_ + "pictures.HLP");
+  auto* help = owner.findChild<QTextBrowser*>("helpWindow");
+  ASSERT_NE(help, nullptr);
+  QTextDocument& page = *help->document();
+  page.setTextWidth(600);
+  (void)page.size();
+  EXPECT_TRUE(pictureShown(page, "small.png"));
+  EXPECT_FALSE(pictureShown(page, "huge.png"));
 }
 
 TEST_F(MainWindowTest, StandardShortcutsShowInTheirMenuEntries) {

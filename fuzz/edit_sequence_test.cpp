@@ -1,0 +1,50 @@
+// Editing sequences through the main window, as the fuzzer plays them:
+// random sequences from fixed seeds, and the sequences that once broke a
+// check.
+#include "edit_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app_fixture.h"
+
+namespace wz::fuzz {
+namespace {
+
+class EditSequenceTest : public ::testing::Test {
+ protected:
+  // Every step that saves writes through fsync: the design's folder, the
+  // settings and the redo file go to tmpfs where there is one.
+  static void SetUpTestSuite() {
+    folder_ = QDir(QStringLiteral("/dev/shm")).exists()
+                  ? new QTemporaryDir(QStringLiteral("/dev/shm/edit_sequence-XXXXXX"))
+                  : new QTemporaryDir;
+    const QString work = folder_->path() + '/';
+    qputenv("XDG_CONFIG_HOME", (work + "config").toUtf8());
+    qputenv("XDG_DATA_HOME", (work + "data").toUtf8());
+    QDir().mkpath(work + "app");
+    session_ = new EditSession(test::builtAppDir(), work + "app/");
+  }
+  static void TearDownTestSuite() {
+    delete session_;
+    delete folder_;
+  }
+  static QString play(const QByteArray& bytes) {
+    return session_->play(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                          std::size_t(bytes.size()));
+  }
+  static inline QTemporaryDir* folder_ = nullptr;
+  static inline EditSession* session_ = nullptr;
+};
+
+TEST_F(EditSequenceTest, TwoHundredRandomSequencesKeepEveryCheck) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    const QString failure = play(randomSequence(seed, 12));
+    ASSERT_TRUE(failure.isEmpty()) << "seed " << seed << ": " << failure.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace wz::fuzz
