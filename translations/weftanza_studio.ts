@@ -2448,21 +2448,6 @@ It is read when Weftanza Studio next starts. The script make_catalogue.py in the
     </message>
 </context>
 <context>
-    <name>wz::editor::Document</name>
-    <message>
-        <source>Created using Weftanza Studio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>by Pellinor Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>wz::editor::Tools</name>
     <message>
         <source>MODE: French Knots</source>

@@ -3,7 +3,6 @@
 // count and grid colour, and its backstitches, knots and beads.
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -24,13 +23,13 @@ struct Document {
   BackStitches DesignBackStitches;
   FrenchKnots DesignFrenchKnots;
 
-  // A new design's footers, in the user's language: they are kept with the
-  // design from then on.
+  // A new design's footers. They are stored in the chart, so they are the
+  // same whatever the user's language (a translation could also lose the
+  // page number's "%d"); the user edits them in the chart information.
   void setDefaultFooters() {
-    FooterCredit =
-        QCoreApplication::translate("wz::editor::Document", "Created using Weftanza Studio");
-    FooterMaker = QCoreApplication::translate("wz::editor::Document", "by Pellinor Software");
-    FooterPage = QCoreApplication::translate("wz::editor::Document", "Page %d");
+    FooterCredit = QStringLiteral("Created using Weftanza Studio");
+    FooterMaker = QStringLiteral("by Pellinor Software");
+    FooterPage = QStringLiteral("Page %d");
   }
 };
 

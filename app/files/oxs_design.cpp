@@ -62,7 +62,6 @@ QString plainText(const QString& text) {
   return out;
 }
 
-// The text as the engine can keep it, noting a change of `what`.
 // The two changes a text of one kind may need, as the report names them.
 struct TextChanges {
   const char* mapped;
@@ -81,6 +80,7 @@ constexpr TextChanges CommentsChanges{
     QT_TRANSLATE_NOOP("wz::OxsDesign", "chart comments mapped to the 8-bit code page"),
     QT_TRANSLATE_NOOP("wz::OxsDesign", "chart comments cut")};
 
+// The text as the engine can keep it, noting a change of `what`.
 QString fitText(const QString& text, int limit, Changes& changes, const TextChanges& what) {
   QString fitted = plainText(text);
   if (fitted != text) changes.add(QCoreApplication::translate("wz::OxsDesign", what.mapped));

@@ -1,7 +1,8 @@
 // Every stored setting in one table: its name, the default that applies when
 // the stored text is empty, and the range a number read back is kept within.
-// Reading through a row is the only way the program reads a setting, so a
-// damaged value never reaches the code that uses it.
+// Reading through a row keeps a damaged value from the code that uses it.
+// The scanner's and the picture editor's settings are kept by app/import,
+// which sits below this folder.
 #pragma once
 
 #include <QString>

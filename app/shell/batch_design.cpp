@@ -105,6 +105,8 @@ BatchLoad loadWzw(const QString& appDir, const QString& path, editor::Document& 
   const std::optional<std::vector<WzwDesignThread>> threads =
       findWzwThreads(*reading.pattern, catalogues.catalogue(wzwCatalogueNumber(maker)), maker,
                      [&unknown](const QString& key) { return unknown << key, true; });
+  if (!threads)
+    return {false, QStringLiteral("the old-format pattern's threads could not be found"), {}};
   ChartContents design = putWzwDesign(*reading.pattern, *threads, doc.GridColour);
   takeChartHeader(doc, design);
   doc.CurrentFileName = path;

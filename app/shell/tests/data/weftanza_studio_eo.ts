@@ -38,13 +38,6 @@
     </message>
 </context>
 <context>
-    <name>wz::editor::Document</name>
-    <message>
-        <source>Page %d</source>
-        <translation>Paĝo %d</translation>
-    </message>
-</context>
-<context>
     <name>wz::Catalogues</name>
     <message>
         <source>Custom</source>
