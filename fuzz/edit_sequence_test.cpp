@@ -13,7 +13,9 @@
 namespace wz::fuzz {
 namespace {
 
-class EditSequenceTest : public ::testing::Test {
+// Each instance plays one block of seeds, so that the blocks run side by
+// side and each stays short under the sanitizers.
+class EditSequenceTest : public ::testing::TestWithParam<uint32_t> {
  protected:
   // Every step that saves writes through fsync: the design's folder, the
   // settings and the redo file go to tmpfs where there is one.
@@ -39,12 +41,18 @@ class EditSequenceTest : public ::testing::Test {
   static inline EditSession* session_ = nullptr;
 };
 
-TEST_F(EditSequenceTest, TwoHundredRandomSequencesKeepEveryCheck) {
-  for (uint32_t seed = 1; seed <= 200; ++seed) {
+constexpr uint32_t SeedsABlock = 25;
+
+TEST_P(EditSequenceTest, RandomSequencesKeepEveryCheck) {
+  const uint32_t first = GetParam() * SeedsABlock + 1;
+  for (uint32_t seed = first; seed < first + SeedsABlock; ++seed) {
     const QString failure = play(randomSequence(seed, 12));
     ASSERT_TRUE(failure.isEmpty()) << "seed " << seed << ": " << failure.toStdString();
   }
 }
+
+// Two hundred sequences in all.
+INSTANTIATE_TEST_SUITE_P(SeedBlocks, EditSequenceTest, ::testing::Range(0u, 8u));
 
 }  // namespace
 }  // namespace wz::fuzz
