@@ -11,8 +11,9 @@
 # breaks a harness's check fails the run, and the input is kept in
 # build-fuzz/fuzz/crashes/. After a run
 # that passed, the inputs that reached new coverage are merged into the
-# harness's corpus kept in the repository (fuzz/corpus/NAME/). Skipped, with a
-# note, where clang is missing.
+# harness's corpus kept in the repository (fuzz/corpus/NAME/), unless
+# WZ_FUZZ_KEEP=0 (the test script's short run). Skipped, with a note, where
+# clang is missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WZ_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -108,6 +109,7 @@ fuzz() {
     exit 1
   fi
   grep -e 'DONE' -e '^stat::' "$log"
+  [ "${WZ_FUZZ_KEEP:-1}" != 0 ] || return 0
   keep_finds "$fuzzer" "$corpus" "$kept" "$build/fuzz/last-merge-$fuzzer.log" "$timeout"
 }
 

@@ -24,4 +24,6 @@ export QT_QPA_PLATFORM=offscreen
 # the whole run. A test that fails three times still fails it.
 ctest --test-dir "${WZ_BUILD_DIR:-$root/build}" --output-on-failure -j "$(nproc)" --timeout 300 \
   --repeat until-pass:3
-[ "$sanitize" -eq 0 ] || "$root/scripts/fuzz.sh" 20
+# A run this short finds little worth keeping, and the merge would replay
+# every kept input again: the repository's corpus is left as it is.
+[ "$sanitize" -eq 0 ] || WZ_FUZZ_KEEP=0 "$root/scripts/fuzz.sh" 20
