@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <algorithm>
 
 #include "app_state.h"
@@ -98,6 +99,20 @@ void BM_PlainFillOfTheView(benchmark::State& state) {
   state.counters["pixels"] = image.width() * image.height();
 }
 
+// What a paint of the whole view costs while the view keeps its picture:
+// the kept image copied to a window-sized surface, as the paint event does.
+// A view that kept no picture would pay BM_RedrawDesign at every paint
+// instead (a rubber band's move repaints the whole view).
+void BM_PaintOfTheKeptImage(benchmark::State& state) {
+  const QImage& image = window->designView()->image();
+  QImage backingStore(image.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter p(&backingStore);
+    p.drawImage(0, 0, image);
+  }
+  state.counters["pixels"] = image.width() * image.height();
+}
+
 void modesAndZooms(benchmark::internal::Benchmark* b) {
   for (int mode = 0; mode <= 4; ++mode)
     for (int zoom : {3, 8, 20}) b->Args({mode, zoom});
@@ -105,6 +120,7 @@ void modesAndZooms(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_PlainFillOfTheView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOfTheKeptImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawDesign)->Apply(modesAndZooms);
 BENCHMARK(BM_EngineCallAlone)->Apply(modesAndZooms);
 BENCHMARK(BM_PlainFillAtSize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

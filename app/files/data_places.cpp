@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <memory>
 
+#include "copy_names.h"
 #include "file_lock.h"
 #include "palette_file.h"
 
@@ -147,10 +147,9 @@ DataPlaces::DataPlaces(const QString& appDir, const QString& userDataDir)
 }
 
 void DataPlaces::removeAbandonedBookmarkFolders() const {
-  static const QRegularExpression name(QStringLiteral("^\\d+-\\d{8}T\\d{6}$"));
   const QString bookmarks = m_writable + BookmarksName + '/';
   for (const QString& entry : QDir(bookmarks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (!name.match(entry).hasMatch()) continue;
+    if (!isCopyName(entry)) continue;
     const int fd = takeLock(bookmarks + entry + QStringLiteral("/"));
     if (fd < 0) continue;  // its copy is still running (this one among them)
     QDir(bookmarks + entry).removeRecursively();
@@ -159,10 +158,9 @@ void DataPlaces::removeAbandonedBookmarkFolders() const {
 }
 
 void DataPlaces::removeAbandonedRedoFiles() const {
-  static const QRegularExpression name(QStringLiteral("^REDO\\d+\\.CHART(\\.lock)?$"));
   QDir folder(m_writable);
   for (const QString& entry : folder.entryList(QDir::Files)) {
-    if (!name.match(entry).hasMatch()) continue;
+    if (!isRedoCopyName(entry)) continue;
     QString chart = m_writable + entry;
     if (chart.endsWith(CopyLock::LockSuffix)) chart.chop(CopyLock::LockSuffix.size());
     if (chart == m_redoFile) continue;

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include "copy_names.h"
 #include "file_lock.h"
 #include "platform/whole_file.h"
 
@@ -95,11 +95,10 @@ std::optional<RecoveryInfo> RecoveryStore::readInfo() const {
 }
 
 QStringList RecoveryStore::orphans() const {
-  static const QRegularExpression name(QStringLiteral("^R\\d+-\\d{8}T\\d{6}\\.CHART$"));
   QStringList found;
   const QDir folder(m_folder);
   for (const QString& entry : folder.entryList(QDir::Files, QDir::Name)) {
-    if (!name.match(entry).hasMatch() || m_folder + entry == chartPath()) continue;
+    if (!isRecoveryChartName(entry) || m_folder + entry == chartPath()) continue;
     const int fd = takeFileLock(baseOf(m_folder + entry) + LockSuffix);
     if (fd < 0) continue;  // its run is still going
     ::close(fd);

@@ -23,7 +23,14 @@ class PaletteSurface : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_panel.image()); }
+  // Below the rows the image holds, the surface is the panel's white.
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    const QImage& image = m_panel.image();
+    p.drawImage(0, 0, image);
+    const QRect below = e->rect().intersected(QRect(0, image.height(), width(), height()));
+    if (!below.isEmpty()) p.fillRect(below, Qt::white);
+  }
   void mousePressEvent(QMouseEvent* e) override {
     m_panel.pressAt(e->position().toPoint().y(), e->button(), e->globalPosition().toPoint());
   }
@@ -73,16 +80,38 @@ PalettePanel::Shown PalettePanel::shownNow() const {
   return now;
 }
 
-// Every redraw of the design redraws the palette; most find it unchanged,
-// and reading the entries costs far less than drawing their rows.
+// A hidden panel draws its rows when it is shown or its picture is asked
+// for: start-up reads the palette while its window is still hidden, and the
+// first window the user sees should not wait for rows drawn behind it.
 void PalettePanel::ReDrawPalette() {
   if (m_tools) keepCurrentInPalette(*m_tools);
+  if (!isVisible()) {
+    m_redrawDue = true;
+    updateScrollRange();
+    return;
+  }
+  redrawNow();
+}
+
+const QImage& PalettePanel::image() {
+  if (m_redrawDue) redrawNow();
+  return m_image;
+}
+
+void PalettePanel::showEvent(QShowEvent*) {
+  if (m_redrawDue) redrawNow();
+}
+
+// Every redraw of the design redraws the palette; most find it unchanged,
+// and reading the entries costs far less than drawing their rows.
+void PalettePanel::redrawNow() {
+  m_redrawDue = false;
   Shown now = shownNow();
   if (m_shown == now) {
     updateScrollRange();
     return;
   }
-  m_image = QImage(now.width, SurfaceHeight, QImage::Format_RGB32);
+  m_image = QImage(now.width, imageHeight(lastThread()), QImage::Format_RGB32);
   m_image.fill(Qt::white);
   m_strandsX = now.strandsX;
   if (m_tools)
@@ -93,8 +122,10 @@ void PalettePanel::ReDrawPalette() {
 }
 
 void PalettePanel::DrawSinglePalette(int i) {
-  if (!m_tools || i < 1 || i > lastThread() || m_image.isNull()) return;
+  // A whole redraw that is due draws this row too.
+  if (!m_tools || i < 1 || i > lastThread() || m_image.isNull() || m_redrawDue) return;
   m_shown.reset();
+  growTo(i);
   QPainter p(&m_image);
   RowLook look{m_image.width(), i == m_tools->CurrentColour,
                m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button)};
@@ -102,6 +133,17 @@ void PalettePanel::DrawSinglePalette(int i) {
   drawPaletteRow(p, i, look);
   p.end();
   m_surface->update(0, rowTop(i), m_image.width(), RowHeight);
+}
+
+// The image holds the rows in use, not room for every thread a palette may
+// have: a row beyond it extends it, keeping the rows above.
+void PalettePanel::growTo(int rows) {
+  const int height = imageHeight(rows);
+  if (height <= m_image.height()) return;
+  QImage grown(m_image.width(), height, QImage::Format_RGB32);
+  grown.fill(Qt::white);
+  QPainter(&grown).drawImage(0, 0, m_image);
+  m_image = std::move(grown);
 }
 
 void PalettePanel::pressAt(int y, Qt::MouseButton button, QPoint global) {

@@ -41,7 +41,10 @@ class PalettePanel : public QWidget {
 
   QWidget* surface() const;  // pic
   QScrollBar* scrollBar() const { return m_scroll; }
-  const QImage& image() const { return m_image; }
+  // The panel's rows, drawn now if a whole redraw waits for the panel to
+  // show: as many rows as the palette has threads (at least one); the
+  // surface is white below them.
+  const QImage& image();
 
   // The surface's mouse, at y pixels from its top.
   void pressAt(int y, Qt::MouseButton button, QPoint global);
@@ -54,11 +57,14 @@ class PalettePanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void redrawNow();
   void placeSurface();
   void updateScrollRange();
   void pick(int thread);
+  void growTo(int rows);
   // Everything the whole picture is drawn from.
   struct Shown {
     int width = 0, current = 0, strandsX = 0;
@@ -78,6 +84,7 @@ class PalettePanel : public QWidget {
   int m_strandsX = StrandsX;  // of the last whole redraw
   // What the picture shows after a whole redraw; empty after one row's.
   std::optional<Shown> m_shown;
+  bool m_redrawDue = false;  // a whole redraw waits until the panel shows
 };
 
 }  // namespace wz::palette

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 class QPainter;
 
@@ -32,6 +33,8 @@ QFont rowTextFont();
 int strandsColumn(const QFont& font, const QStringList& numbers = {});
 
 inline int rowTop(int i) { return RowHeight * i - RowHeight; }
+// Pixels high that `rows` rows take, and at least one row.
+inline int imageHeight(int rows) { return RowHeight * std::max(1, rows); }
 // The thread whose row holds y (may be beyond the palette).
 inline int rowAt(int y) { return y / RowHeight + 1; }
 

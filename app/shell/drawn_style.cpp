@@ -1,8 +1,14 @@
 #include "drawn_style.h"
 
+#include <qdrawutil.h>
+
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace wz {
 
@@ -22,6 +28,20 @@ QIcon chevrons(bool down) {
   return QIcon(pixmap);
 }
 
+// The base style's own picture of a group box frame, read as PNG by name.
+const QPixmap& groupBoxFrame() {
+  static const QPixmap frame = [] {
+    QImageReader reader(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+  }();
+  return frame;
+}
+
+// The room above the frame the base style leaves for the title.
+constexpr int GroupBoxTopMargin = 3;
+
 }  // namespace
 
 QIcon DrawnStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -29,6 +49,23 @@ QIcon DrawnStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
   if (icon == SP_ToolBarHorizontalExtensionButton) return chevrons(false);
   if (icon == SP_ToolBarVerticalExtensionButton) return chevrons(true);
   return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void DrawnStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+  const QPixmap& frame = groupBoxFrame();
+  if (element != PE_FrameGroupBox || frame.isNull() ||
+      baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const auto* box = qobject_cast<const QGroupBox*>(widget);
+  const int top = box && !box->isCheckable() && box->title().isEmpty()
+                      ? GroupBoxTopMargin
+                      : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                 option->fontMetrics.height()) +
+                            GroupBoxTopMargin;
+  qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame);
 }
 
 }  // namespace wz

@@ -73,8 +73,10 @@ void setTool(platform::ActionBar& bar, const QString& band, const QString& tool,
 void deleteOldBookmarks(const DataPlaces& places) {
   QDir folder(places.bookmarksFolder());
   folder.cdUp();
-  const QStringList old = folder.entryList({QStringLiteral("*.CHART")}, QDir::Files);
-  for (const QString& name : old) folder.remove(name);
+  // Matched by hand: a name filter would load the regular expression engine
+  // at every start for this alone.
+  for (const QString& name : folder.entryList(QDir::Files))
+    if (name.endsWith(QLatin1String(".CHART"), Qt::CaseInsensitive)) folder.remove(name);
   QFile::remove(places.redoFile());
   places.removeAbandonedRedoFiles();
   places.removeAbandonedBookmarkFolders();
@@ -129,6 +131,9 @@ void Mainform::connectBar() {
   connect(m_bar, &platform::ActionBar::bandOpening, this, [this](platform::Band* band) {
     rebuildBookmarkMenu(*m_bar, m_places);
     if (band->name() == QStringLiteral("popImport")) enableScanCommands();
+    // Telling an empty catalogue means reading it: done when the list of
+    // conversions first shows, not at every start.
+    if (band->name() == QStringLiteral("popConvert")) disableEmptyConversions(*m_bar, m_catalogues);
   });
   connect(m_bar, &platform::ActionBar::comboTextChanged, this, [this] { m_bar->refresh(); });
   connect(m_bar, &platform::ActionBar::toolHighlighted, this,
@@ -260,7 +265,6 @@ void Mainform::load() {
   const QString layoutFile = m_places.layoutFile();
   if (QFile::exists(layoutFile)) m_bar->loadLayout(layoutFile);
   m_navigation.fillZoomList();
-  disableEmptyConversions(*m_bar, m_catalogues);
   disableRedo(*m_bar);
   // The bookmarks of a run that ended without closing stay until its
   // recovery copy has been offered.

@@ -81,6 +81,44 @@ TEST_F(PalettePanelTest, DrawsSwatchHighlightAndAlternativeBox) {
   EXPECT_EQ(image.pixel(113, 37), platform::toQRgb(alt)) << "alternative colour box";
 }
 
+// The picture holds the rows in use, not room for 90: a row beyond it
+// extends it and keeps the rows already drawn; the surface is white below.
+TEST_F(PalettePanelTest, ThePictureHoldsTheRowsInUseAndGrowsWithThem) {
+  setPlainThreads(3);
+  panel_.ReDrawPalette();
+  EXPECT_EQ(panel_.image().height(), 3 * palette::RowHeight);
+  int16_t five = 5;
+  eng::SetMaxPal(&five);  // threads added without an announcement
+  eng::setPalColor(5, rgb(10, 200, 10));
+  panel_.DrawSinglePalette(5);
+  const QImage& grown = panel_.image();
+  ASSERT_EQ(grown.height(), 5 * palette::RowHeight);
+  EXPECT_EQ(grown.pixel(30, palette::rowTop(1) + 10), platform::toQRgb(1000)) << "row 1 kept";
+  EXPECT_EQ(grown.pixel(30, palette::rowTop(5) + 10), platform::toQRgb(rgb(10, 200, 10)))
+      << "row 5 drawn";
+  setPlainThreads(40);
+  panel_.ReDrawPalette();
+  ASSERT_EQ(panel_.image().height(), 40 * palette::RowHeight);
+  const QImage shown = panel_.surface()->grab().toImage();
+  for (int i : {1, 20, 40})
+    EXPECT_EQ(shown.pixel(30, palette::rowTop(i) + 10), platform::toQRgb(i * 1000)) << "row " << i;
+  EXPECT_EQ(shown.pixel(30, palette::rowTop(41) + 10), qRgb(255, 255, 255)) << "below the rows";
+}
+
+// Start-up fills the palette while the window is hidden: the rows are drawn
+// when the panel shows, from the palette as it is then.
+TEST_F(PalettePanelTest, AHiddenPanelDrawsItsRowsWhenShown) {
+  setPlainThreads(3);
+  panel_.hide();
+  panel_.ReDrawPalette();
+  int16_t four = 4;
+  eng::SetMaxPal(&four);  // changes the hidden panel was not told of
+  eng::setPalColor(4, rgb(10, 200, 10));
+  panel_.show();
+  const QImage shown = panel_.surface()->grab().toImage();
+  EXPECT_EQ(shown.pixel(30, palette::rowTop(4) + 10), platform::toQRgb(rgb(10, 200, 10)));
+}
+
 TEST_F(PalettePanelTest, TooltipNamesTheThreadUnderTheMouse) {
   setPlainThreads(3);
   panel_.hoverAt(45);

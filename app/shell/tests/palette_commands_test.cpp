@@ -1,5 +1,6 @@
 // The palette panel and the palette commands in the loaded main window.
 #include <QFontMetrics>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,10 +94,13 @@ TEST_F(PaletteCommandsTest, AnEmptyCatalogueIsReportedBeforeAnyChange) {
             "The Appleton catalogue holds no threads, so nothing was converted.");
 }
 
+// The catalogues are read when the conversions first show, not at start-up:
+// files written after the window's load still count.
 TEST_F(PaletteCommandsTest, ConversionsToCataloguesWithoutThreadsAreDisabled) {
+  Mainform& w = loadWindow();
   writeFile("THREADS/DMC.Threads", "\"DMC    310\",\"Black\",0\r\n\"STOP\",\"\",0\r\n");
   writeFile("THREADS/Paterna_Wool.Threads", "\"STOP\",\"\",0\r\n");
-  loadWindow();
+  emit w.bar().band("popConvert")->menu()->aboutToShow();
   const struct {
     const char* tool;
     bool enabled;
