@@ -67,9 +67,10 @@ HistogramCell& cellOf(std::vector<HistogramCell>& cells, QRgb c) {
 // counted by its indices, without making it RGB first.
 std::vector<uint32_t> indexCounts(const QImage& indexed) {
   std::vector<uint32_t> counts(256, 0);
+  const int width = indexed.width();
   for (int y = 0; y < indexed.height(); ++y) {
     const uchar* line = indexed.constScanLine(y);
-    for (int x = 0; x < indexed.width(); ++x) ++counts[line[x]];
+    for (int x = 0; x < width; ++x) ++counts[line[x]];
   }
   return counts;
 }
@@ -77,7 +78,7 @@ std::vector<uint32_t> indexCounts(const QImage& indexed) {
 void countRows(const QImage& rgb, int first, int end, std::vector<HistogramCell>& cells) {
   for (int y = first; y < end; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) cellOf(cells, line[x]).add(line[x], 1);
+    for (int x = 0, width = rgb.width(); x < width; ++x) cellOf(cells, line[x]).add(line[x], 1);
   }
 }
 
@@ -231,6 +232,31 @@ void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rou
   }
 }
 
+// Colours to find the nearest of, held channel by channel so that the
+// distances to all of them are worked out together (the loop vectorises);
+// the answer is `nearest`'s, the first of the least distances.
+class NearestOfMany {
+ public:
+  void push_back(const Lab& c) {
+    m_L.push_back(c.L), m_a.push_back(c.a), m_b.push_back(c.b);
+    m_distance.push_back(0);
+  }
+  int operator()(const Lab& c) {
+    const size_t n = m_L.size();
+    for (size_t i = 0; i < n; ++i) {
+      const float dl = m_L[i] - c.L, da = m_a[i] - c.a, db = m_b[i] - c.b;
+      m_distance[i] = dl * dl + da * da + db * db;
+    }
+    int best = 0;
+    for (size_t i = 1; i < n; ++i)
+      if (m_distance[i] < m_distance[size_t(best)]) best = int(i);
+    return best;
+  }
+
+ private:
+  std::vector<float> m_L, m_a, m_b, m_distance;
+};
+
 // The nearest palette position of each colour asked for. Colours are looked
 // up in cells of 6 bits a channel, each cell's answer found once for its
 // middle: photos of millions of colours would otherwise each need a search.
@@ -264,7 +290,7 @@ class NearestColour {
     if (answer < 0) {
       auto middle = [](uint32_t channel) { return float((channel & 0xFC) + 2); };
       answer = int16_t(
-          nearest(m_palette, oklabFromRgb(middle(rgb >> 16), middle(rgb >> 8), middle(rgb))));
+          m_palette(oklabFromRgb(middle(rgb >> 16), middle(rgb >> 8), middle(rgb))));
     }
     return answer;
   }
@@ -273,7 +299,7 @@ class NearestColour {
     return (rgb >> 18 & 63) << 12 | (rgb >> 10 & 63) << 6 | (rgb >> 2 & 63);
   }
 
-  std::vector<Lab> m_palette;
+  NearestOfMany m_palette;
   std::unordered_map<uint32_t, int> m_exact;
   std::vector<int16_t> m_cells;
   std::vector<uint8_t> m_holdsPaletteColour;
@@ -363,10 +389,19 @@ QImage indexedOfSize(QSize size, const QList<QRgb>& palette) {
 
 void mapRows(const QImage& rgb, NearestColour nearestOf, uchar* outBits, qsizetype outStride,
              int first, int end) {
+  const int width = rgb.width();
   for (int y = first; y < end; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     uchar* line = outBits + y * outStride;
-    for (int x = 0; x < rgb.width(); ++x) line[x] = uchar(nearestOf(in[x] & 0xFFFFFF));
+    // Neighbours repeat each other's colour far more often than not, and a
+    // colour's answer is always the same.
+    uint32_t last = 0xFF000000;  // no colour once alpha is masked off
+    uchar answer = 0;
+    for (int x = 0; x < width; ++x) {
+      const uint32_t c = in[x] & 0xFFFFFF;
+      if (c != last) last = c, answer = uchar(nearestOf(c));
+      line[x] = answer;
+    }
   }
 }
 
@@ -381,6 +416,61 @@ void mapPlainly(const QImage& rgb, const NearestColour& nearestOf, QImage& out) 
     mapRows(rgb, nearestOf, bits, stride, first, end);
   });
 }
+
+// The RGB colour of each of the 256 indices of an indexed picture, exactly
+// as Qt's conversion gives them (indices past the table included).
+std::array<QRgb, 256> rgbOfIndices(const QImage& indexed) {
+  QImage strip(256, 1, QImage::Format_Indexed8);
+  strip.setColorTable(indexed.colorTable());
+  for (int i = 0; i < 256; ++i) strip.scanLine(0)[i] = uchar(i);
+  const QImage rgb = asRgb(strip);
+  std::array<QRgb, 256> table{};
+  const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(0));
+  std::copy(line, line + 256, table.begin());
+  return table;
+}
+
+// An indexed picture mapped plainly: each of its indices has one answer,
+// so 256 lookups do for the whole picture.
+void mapIndices(const QImage& indexed, NearestColour& nearestOf, QImage& out) {
+  const std::array<QRgb, 256> rgb = rgbOfIndices(indexed);
+  std::array<uchar, 256> answer{};
+  for (int i = 0; i < 256; ++i) answer[size_t(i)] = uchar(nearestOf(rgb[size_t(i)] & 0xFFFFFF));
+  const int width = indexed.width();
+  for (int y = 0; y < indexed.height(); ++y) {
+    const uchar* in = indexed.constScanLine(y);
+    uchar* line = out.scanLine(y);
+    for (int x = 0; x < width; ++x) line[x] = answer[in[x]];
+  }
+}
+
+// A picture's rows as RGB; an indexed picture's a row at a time through
+// its colours, rather than a converted copy of the whole picture.
+class RgbRows {
+ public:
+  explicit RgbRows(const QImage& picture)
+      : m_indexed(picture.format() == QImage::Format_Indexed8),
+        m_picture(m_indexed ? picture : asRgb(picture)) {
+    if (!m_indexed) return;
+    m_table = rgbOfIndices(picture);
+    m_row.resize(size_t(picture.width()));
+  }
+  int width() const { return m_picture.width(); }
+  int height() const { return m_picture.height(); }
+  // Row y, valid until the next call.
+  const QRgb* row(int y) {
+    if (!m_indexed) return reinterpret_cast<const QRgb*>(m_picture.constScanLine(y));
+    const uchar* in = m_picture.constScanLine(y);
+    for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_table[in[x]];
+    return m_row.data();
+  }
+
+ private:
+  bool m_indexed;
+  QImage m_picture;
+  std::array<QRgb, 256> m_table{};
+  std::vector<QRgb> m_row;
+};
 
 uint32_t clampedColour(const float* c) {
   // The channels are already within 0..255.
@@ -404,13 +494,13 @@ std::vector<std::array<float, 3>> channelsOf(const QList<QRgb>& palette) {
 // hold this row's and the next row's carried error, three floats a pixel
 // with a pixel of margin each side. The error going on to the next pixel
 // of the row is kept at hand: every pixel waits for it.
-void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
+void mapWithDiffusion(RgbRows& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
                       QImage& out) {
   const int w = rgb.width();
   const std::vector<std::array<float, 3>> channels = channelsOf(palette);
   std::vector<float> current(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
   for (int y = 0; y < rgb.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    const QRgb* in = rgb.row(y);
     uchar* line = out.scanLine(y);
     const bool leftward = y % 2 == 1;
     const int step = leftward ? -1 : 1;
@@ -460,7 +550,7 @@ std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
   QRgb last = 0xFF000000;  // no colour once alpha is masked off
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
+    for (int x = 0, width = rgb.width(); x < width; ++x) {
       const QRgb c = line[x] & 0xFFFFFF;
       // Neighbours repeat each other's colour far more often than not.
       if (c == last) continue;
@@ -480,7 +570,7 @@ namespace {
 
 // The clustered palette of a picture of more than n colours.
 QList<QRgb> clusteredPalette(const QImage& picture, int n, const QList<QRgb>& choices) {
-  std::vector<Point> points = histogram(asRgb(picture));
+  std::vector<Point> points = histogram(picture);
   std::vector<Lab> centres = medianCut(points, n);
   refine(centres, points, 12);
   QList<QRgb> palette;
@@ -506,23 +596,29 @@ QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choic
 
 QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dither) {
   if (picture.isNull() || palette.isEmpty()) return {};
-  const QImage rgb = asRgb(picture);
-  QImage out = indexedOfSize(rgb.size(), palette);
+  QImage out = indexedOfSize(picture.size(), palette);
   if (out.isNull()) return out;
   NearestColour nearestOf(palette);
-  if (dither)
-    mapWithDiffusion(rgb, nearestOf, palette, out);
-  else
-    mapPlainly(rgb, nearestOf, out);
+  if (dither) {
+    RgbRows rows(picture);
+    mapWithDiffusion(rows, nearestOf, palette, out);
+  } else if (picture.format() == QImage::Format_Indexed8) {
+    mapIndices(picture, nearestOf, out);
+  } else {
+    mapPlainly(asRgb(picture), nearestOf, out);
+  }
   return out;
 }
 
 QImage reduceColours(const QImage& picture, int n, bool dither, const QList<QRgb>& choices) {
   if (picture.isNull()) return {};
   n = std::clamp(n, 1, 256);
+  // Converted once for the passes below: a photo of 16 bits a channel was
+  // otherwise converted anew by each of them.
+  const QImage source = picture.format() == QImage::Format_Indexed8 ? picture : asRgb(picture);
   // A picture's own colours leave no error to pass on.
-  if (auto own = distinctColours(picture, n)) return mapToPalette(picture, *own, false);
-  return mapToPalette(picture, clusteredPalette(picture, n, choices), dither);
+  if (auto own = distinctColours(source, n)) return mapToPalette(source, *own, false);
+  return mapToPalette(source, clusteredPalette(source, n, choices), dither);
 }
 
 }  // namespace wz
