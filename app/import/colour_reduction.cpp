@@ -282,7 +282,13 @@ class NearestColour {
   }
   // The cell's answer only: diffusion passes on whatever error is left, so
   // it need not look for palette colours themselves.
-  int roughly(uint32_t rgb) { return ofCell(cellOf(rgb), rgb); }
+  // Diffused pixels mostly stay in their neighbour's cell; its answer, kept
+  // at hand, saves waiting for the table on every pixel.
+  int roughly(uint32_t rgb) {
+    const uint32_t cell = cellOf(rgb);
+    if (cell != m_lastCell) m_lastCell = cell, m_lastAnswer = ofCell(cell, rgb);
+    return m_lastAnswer;
+  }
 
  private:
   int ofCell(uint32_t cell, uint32_t rgb) {
@@ -303,6 +309,8 @@ class NearestColour {
   std::unordered_map<uint32_t, int> m_exact;
   std::vector<int16_t> m_cells;
   std::vector<uint8_t> m_holdsPaletteColour;
+  uint32_t m_lastCell = ~0u;  // no cell
+  int m_lastAnswer = 0;
 };
 
 // Choosing among given colours (the threads a chart may use): k-means
