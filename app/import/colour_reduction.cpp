@@ -232,31 +232,6 @@ void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rou
   }
 }
 
-// Colours to find the nearest of, held channel by channel so that the
-// distances to all of them are worked out together (the loop vectorises);
-// the answer is `nearest`'s, the first of the least distances.
-class NearestOfMany {
- public:
-  void push_back(const Lab& c) {
-    m_L.push_back(c.L), m_a.push_back(c.a), m_b.push_back(c.b);
-    m_distance.push_back(0);
-  }
-  int operator()(const Lab& c) {
-    const size_t n = m_L.size();
-    for (size_t i = 0; i < n; ++i) {
-      const float dl = m_L[i] - c.L, da = m_a[i] - c.a, db = m_b[i] - c.b;
-      m_distance[i] = dl * dl + da * da + db * db;
-    }
-    int best = 0;
-    for (size_t i = 1; i < n; ++i)
-      if (m_distance[i] < m_distance[size_t(best)]) best = int(i);
-    return best;
-  }
-
- private:
-  std::vector<float> m_L, m_a, m_b, m_distance;
-};
-
 // The nearest palette position of each colour asked for. Colours are looked
 // up in cells of 6 bits a channel, each cell's answer found once for its
 // middle: photos of millions of colours would otherwise each need a search.
@@ -296,7 +271,7 @@ class NearestColour {
     if (answer < 0) {
       auto middle = [](uint32_t channel) { return float((channel & 0xFC) + 2); };
       answer = int16_t(
-          m_palette(oklabFromRgb(middle(rgb >> 16), middle(rgb >> 8), middle(rgb))));
+          nearest(m_palette, oklabFromRgb(middle(rgb >> 16), middle(rgb >> 8), middle(rgb))));
     }
     return answer;
   }
@@ -305,7 +280,7 @@ class NearestColour {
     return (rgb >> 18 & 63) << 12 | (rgb >> 10 & 63) << 6 | (rgb >> 2 & 63);
   }
 
-  NearestOfMany m_palette;
+  std::vector<Lab> m_palette;
   std::unordered_map<uint32_t, int> m_exact;
   std::vector<int16_t> m_cells;
   std::vector<uint8_t> m_holdsPaletteColour;
