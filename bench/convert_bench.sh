@@ -20,7 +20,11 @@ magick=/usr/bin/convert
 runs=${RUNS:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export MAGICK_THREAD_LIMIT=$(nproc)
+# Photos are made once into PHOTOS when it names a folder (making the
+# biggest takes a while), else into the run's own temporary folder.
+photos=${PHOTOS:-$work}
+MAGICK_THREAD_LIMIT=$(nproc)
+export MAGICK_THREAD_LIMIT
 
 # Prints "wall cpu" of one command, its output thrown away.
 timed() {
@@ -31,17 +35,19 @@ timed() {
 min() { sort -n | head -1; }
 
 printf '%-16s' photo
-for p in "${programs[@]}"; do printf ' | %-22s' "$(basename "$(dirname "$(dirname "$p")")") wall/CPU"; done
+# A program is named by the tree it was built in (…/TREE/build/bin/wzstudio).
+for p in "${programs[@]}"; do printf ' | %-22s' "$(basename "${p%/build/bin/*}") wall/CPU"; done
 printf ' | %-18s' "ImageMagick wall/CPU"
 for p in "${programs[@]}"; do printf ' | %-11s' "ratio w/CPU"; done
 echo
 for size in 500x375 1000x750 2000x1500 4000x3000; do
   w=${size%x*} h=${size#*x}
-  "$magick" -size "$size" -seed 3 plasma:fractal -blur 0x2 "$work/$size.png"
-  "$magick" "$work/$size.png" -depth 8 -quality 90 "$work/$size.jpg"
+  [ -f "$photos/$size.png" ] ||
+    "$magick" -size "$size" -seed 3 plasma:fractal -blur 0x2 "$photos/$size.png"
+  [ -f "$photos/$size.jpg" ] || "$magick" "$photos/$size.png" -depth 8 -quality 90 "$photos/$size.jpg"
   height=$(((999 * h + w / 2) / w))
   for kind in png jpg; do
-    photo="$work/$size.$kind"
+    photo="$photos/$size.$kind"
     : >"$work/im"
     for i in "${!programs[@]}"; do : >"$work/ours$i"; done
     for _ in $(seq "$runs"); do
