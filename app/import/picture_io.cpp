@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "pcx_reader.h"
+#include "png16_reader.h"
 #include "tga_reader.h"
 
 namespace wz {
@@ -108,6 +109,8 @@ DecodedPicture decode(const QByteArray& bytes, const QString& suffix) {
     tga = readTga(bytes);
     if (tga.ok()) return tga;
   }
+  const QImage png16 = readPlainPng16(bytes);
+  if (!png16.isNull()) return {png16, png16.size(), QString()};
   QByteArray data = looksLikePackedDib(bytes) ? withBitmapFileHeader(bytes) : bytes;
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
