@@ -2,8 +2,8 @@
 
 #include <png.h>
 
+#include <QBuffer>
 #include <QtGlobal>
-#include <cstring>
 #include <vector>
 
 #include "decoded_picture.h"
@@ -16,12 +16,6 @@ namespace {
 // jump point hold only plain data: nothing whose destructor a jump would
 // skip.
 
-struct Source {
-  const unsigned char* data;
-  size_t size;
-  size_t at;
-};
-
 struct Header {
   png_uint_32 width;
   png_uint_32 height;
@@ -31,11 +25,10 @@ struct Header {
   bool exif;
 };
 
-void readFromSource(png_structp png, png_bytep out, size_t length) {
-  auto* source = static_cast<Source*>(png_get_io_ptr(png));
-  if (length > source->size - source->at) png_error(png, "Read Error");
-  std::memcpy(out, source->data + source->at, length);
-  source->at += length;
+void readFromDevice(png_structp png, png_bytep out, size_t length) {
+  auto* device = static_cast<QIODevice*>(png_get_io_ptr(png));
+  if (device->read(reinterpret_cast<char*>(out), qint64(length)) != qint64(length))
+    png_error(png, "Read Error");
 }
 
 // Silent: a damaged file is read again by Qt's reader, which reports it.
@@ -97,19 +90,27 @@ QImage readWith(png_structp png, png_infop info) {
 
 }  // namespace
 
-QImage readPlainPng16(const QByteArray& bytes) {
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-  if (bytes.size() < 8 || png_sig_cmp(data, 0, 8) != 0) return {};
+QImage readPlainPng16(QIODevice* device) {
+  const QByteArray signature = device->peek(8);
+  if (signature.size() < 8 ||
+      png_sig_cmp(reinterpret_cast<png_const_bytep>(signature.constData()), 0, 8) != 0)
+    return {};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   QImage image;
   if (info) {
-    Source source{data, size_t(bytes.size()), 0};
-    png_set_read_fn(png, &source, readFromSource);
+    png_set_read_fn(png, device, readFromDevice);
     image = readWith(png, info);
   }
   png_destroy_read_struct(&png, &info, nullptr);
   return image;
+}
+
+QImage readPlainPng16(const QByteArray& bytes) {
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return readPlainPng16(&buffer);
 }
 
 }  // namespace wz

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
 namespace wz {
@@ -17,5 +18,10 @@ namespace wz {
 // usual reason for damage. Never longer than the bytes, never beyond the
 // allocation limit.
 QImage readPlainPng16(const QByteArray& bytes);
+
+// The same read from `device`'s current position on, a piece at a time, so a
+// file's bytes are never held whole; the device is left where reading
+// stopped.
+QImage readPlainPng16(QIODevice* device);
 
 }  // namespace wz

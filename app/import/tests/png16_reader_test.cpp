@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QFile>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <random>
 #include <vector>
 
@@ -14,7 +16,7 @@
 namespace wz {
 namespace {
 
-enum Chunk { NoChunk, Gamma, Srgb, IccAndChroma };
+enum Chunk { NoChunk, Gamma, Srgb, GammaAndChroma };
 
 struct Png16 {
   const char* name;
@@ -43,7 +45,7 @@ QByteArray png16(const Png16& kind, int w, int h) {
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (kind.chunk == Gamma) png_set_gAMA(png, info, 1 / 1.8);
   if (kind.chunk == Srgb) png_set_sRGB_gAMA_and_cHRM(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-  if (kind.chunk == IccAndChroma) {
+  if (kind.chunk == GammaAndChroma) {
     png_set_gAMA(png, info, 1 / 2.6);
     png_set_cHRM(png, info, 0.3127, 0.329, 0.68, 0.32, 0.265, 0.69, 0.15, 0.06);
   }
@@ -77,8 +79,7 @@ QImage asQtReadsIt(const QByteArray& bytes, QString* error = nullptr) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
-  // As the program asks: its size first, then the picture (Qt's PNG reader
-  // makes a transparent colour of a file read this way).
+  // As the program asks: its size first, then the picture.
   reader.setAutoTransform(true);
   (void)reader.size();
   const QImage image = reader.read();
@@ -112,6 +113,16 @@ std::string firstDifference(const QImage& a, const QImage& b) {
   return "none";
 }
 
+// A file of `bytes` named `name`, in a folder kept while the tests run.
+QString fileHolding(const QByteArray& bytes, const char* name) {
+  static QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    return {};
+  return path;
+}
+
 class Png16Kinds : public ::testing::TestWithParam<Png16> {};
 
 TEST_P(Png16Kinds, ReadAsQtReadsItConvertedTo24Bits) {
@@ -141,16 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Png16{"grey_interlaced", PNG_COLOR_TYPE_GRAY, true, NoChunk, false},
                       Png16{"rgb_gamma", PNG_COLOR_TYPE_RGB, false, Gamma, false},
                       Png16{"rgb_srgb", PNG_COLOR_TYPE_RGB, false, Srgb, false},
-                      Png16{"rgb_chroma", PNG_COLOR_TYPE_RGB, false, IccAndChroma, false},
+                      Png16{"rgb_chroma", PNG_COLOR_TYPE_RGB, false, GammaAndChroma, false},
                       Png16{"grey_gamma", PNG_COLOR_TYPE_GRAY, false, Gamma, false},
                       Png16{"rgba", PNG_COLOR_TYPE_RGBA, false, NoChunk, false},
                       Png16{"grey_alpha", PNG_COLOR_TYPE_GRAY_ALPHA, false, NoChunk, false},
-                      Png16{"rgb_transparent", PNG_COLOR_TYPE_RGB, false, NoChunk, true},
                       Png16{"grey_transparent", PNG_COLOR_TYPE_GRAY, false, NoChunk, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Png16Reader, LargerThanThePictureSideIsLeftToQt) {
   const QByteArray bytes = png16({"rgb", PNG_COLOR_TYPE_RGB, false, NoChunk, false}, 4001, 2);
+  EXPECT_TRUE(readPlainPng16(bytes).isNull());
+  EXPECT_TRUE(readPictureBytes(bytes).ok());
+}
+
+// Qt's own reading of a colour picture with a transparent colour leaves the
+// last quarter of each row unset, so only where it goes is checked.
+TEST(Png16Reader, TransparentColourIsLeftToQt) {
+  const QByteArray bytes = png16({"rgb", PNG_COLOR_TYPE_RGB, false, NoChunk, true}, 16, 16);
   EXPECT_TRUE(readPlainPng16(bytes).isNull());
   EXPECT_TRUE(readPictureBytes(bytes).ok());
 }
@@ -163,6 +181,19 @@ TEST(Png16Reader, EightBitPngIsLeftToQt) {
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(image.save(&buffer, "PNG"));
   EXPECT_TRUE(readPlainPng16(bytes).isNull());
+}
+
+// A file read from disk a piece at a time gives what its bytes give, under
+// any name.
+TEST(Png16Reader, FileReadsAsItsBytes) {
+  const QByteArray bytes = png16({"rgb", PNG_COLOR_TYPE_RGB, true, Gamma, false}, 40, 30);
+  const QImage expected = asQtReadsIt(bytes);
+  for (const char* name : {"photo.png", "photo", "photo.tga"}) {
+    SCOPED_TRACE(name);
+    const DecodedPicture read = readPicture(fileHolding(bytes, name));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(firstDifference(pixelsOf(read.image), expected), "none");
+  }
 }
 
 // Cut anywhere, or damaged in its pixels, a file gives what Qt's reader
@@ -182,6 +213,9 @@ TEST(Png16Reader, DamagedFileGivesWhatQtGives) {
     const QImage qt = asQtReadsIt(bytes, &qtError);
     const DecodedPicture read = readPictureBytes(bytes);
     ASSERT_EQ(read.ok(), !qt.isNull()) << read.error.toStdString();
+    const DecodedPicture fromFile = readPicture(fileHolding(bytes, "cut.png"));
+    EXPECT_EQ(fromFile.error, read.error);
+    EXPECT_EQ(pixelsOf(fromFile.image), pixelsOf(read.image));
     if (read.ok()) {
       EXPECT_EQ(pixelsOf(read.image), qt);
     } else {
