@@ -1,6 +1,6 @@
 // Writes the seed pictures of picture_reader_fuzz into the folder named by
 // its argument: small pictures in the formats Qt reads, a headerless bitmap
-// (.dib) and one larger than the reader keeps.
+// (.dib), 16-bit PNGs, and one larger than the reader keeps.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -37,6 +37,13 @@ int main(int argc, char** argv) {
     ok = wz::fuzz::writeSeed(folder, (QByteArray("small.") + format).constData(),
                              encoded(small, format)) &&
          ok;
+  // 16 bits a channel, colour and grey.
+  ok = wz::fuzz::writeSeed(folder, "small16.png",
+                           encoded(small.convertToFormat(QImage::Format_RGBX64), "png")) &&
+       ok;
+  ok = wz::fuzz::writeSeed(folder, "grey16.png",
+                           encoded(small.convertToFormat(QImage::Format_Grayscale16), "png")) &&
+       ok;
   // A bitmap without its 14-byte file header, as the clipboard hands it.
   ok = wz::fuzz::writeSeed(folder, "small.dib",
                            encoded(small.convertToFormat(QImage::Format_RGB32), "bmp").mid(14)) &&

@@ -44,9 +44,13 @@ int bySums(int32_t colour, const std::vector<ThreadCandidate>& candidates) {
 }
 
 // The working picture as the conversion wants it: 24-bit, then at most 236
-// colours, diffused.
+// colours, diffused. An indexed picture (as taking a picture leaves it) is
+// reduced as it is: the reduction reads its pixels' colours as the 24-bit
+// copy would hold them, and that copy of a photo costs a pass and tens of
+// megabytes for nothing.
 void prepareWorkingPicture(ImageBuffer& pb1) {
-  if (pb1.BitsPerPixel() <= 23) pb1.ConvertDepth(24);
+  const bool indexed = pb1.Picture().format() == QImage::Format_Indexed8;
+  if (pb1.BitsPerPixel() <= 23 && !indexed) pb1.ConvertDepth(24);
   pb1.ReduceColours(236, true, true, true);
 }
 

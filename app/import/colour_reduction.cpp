@@ -67,9 +67,10 @@ HistogramCell& cellOf(std::vector<HistogramCell>& cells, QRgb c) {
 // counted by its indices, without making it RGB first.
 std::vector<uint32_t> indexCounts(const QImage& indexed) {
   std::vector<uint32_t> counts(256, 0);
+  const int width = indexed.width();
   for (int y = 0; y < indexed.height(); ++y) {
     const uchar* line = indexed.constScanLine(y);
-    for (int x = 0; x < indexed.width(); ++x) ++counts[line[x]];
+    for (int x = 0; x < width; ++x) ++counts[line[x]];
   }
   return counts;
 }
@@ -77,7 +78,7 @@ std::vector<uint32_t> indexCounts(const QImage& indexed) {
 void countRows(const QImage& rgb, int first, int end, std::vector<HistogramCell>& cells) {
   for (int y = first; y < end; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) cellOf(cells, line[x]).add(line[x], 1);
+    for (int x = 0, width = rgb.width(); x < width; ++x) cellOf(cells, line[x]).add(line[x], 1);
   }
 }
 
@@ -256,7 +257,13 @@ class NearestColour {
   }
   // The cell's answer only: diffusion passes on whatever error is left, so
   // it need not look for palette colours themselves.
-  int roughly(uint32_t rgb) { return ofCell(cellOf(rgb), rgb); }
+  // Diffused pixels mostly stay in their neighbour's cell; its answer, kept
+  // at hand, saves waiting for the table on every pixel.
+  int roughly(uint32_t rgb) {
+    const uint32_t cell = cellOf(rgb);
+    if (cell != m_lastCell) m_lastCell = cell, m_lastAnswer = ofCell(cell, rgb);
+    return m_lastAnswer;
+  }
 
  private:
   int ofCell(uint32_t cell, uint32_t rgb) {
@@ -277,6 +284,8 @@ class NearestColour {
   std::unordered_map<uint32_t, int> m_exact;
   std::vector<int16_t> m_cells;
   std::vector<uint8_t> m_holdsPaletteColour;
+  uint32_t m_lastCell = ~0u;  // no cell
+  int m_lastAnswer = 0;
 };
 
 // Choosing among given colours (the threads a chart may use): k-means
@@ -363,10 +372,19 @@ QImage indexedOfSize(QSize size, const QList<QRgb>& palette) {
 
 void mapRows(const QImage& rgb, NearestColour nearestOf, uchar* outBits, qsizetype outStride,
              int first, int end) {
+  const int width = rgb.width();
   for (int y = first; y < end; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     uchar* line = outBits + y * outStride;
-    for (int x = 0; x < rgb.width(); ++x) line[x] = uchar(nearestOf(in[x] & 0xFFFFFF));
+    // Neighbours repeat each other's colour far more often than not, and a
+    // colour's answer is always the same.
+    uint32_t last = 0xFF000000;  // no colour once alpha is masked off
+    uchar answer = 0;
+    for (int x = 0; x < width; ++x) {
+      const uint32_t c = in[x] & 0xFFFFFF;
+      if (c != last) last = c, answer = uchar(nearestOf(c));
+      line[x] = answer;
+    }
   }
 }
 
@@ -381,6 +399,61 @@ void mapPlainly(const QImage& rgb, const NearestColour& nearestOf, QImage& out) 
     mapRows(rgb, nearestOf, bits, stride, first, end);
   });
 }
+
+// The RGB colour of each of the 256 indices of an indexed picture, exactly
+// as Qt's conversion gives them (indices past the table included).
+std::array<QRgb, 256> rgbOfIndices(const QImage& indexed) {
+  QImage strip(256, 1, QImage::Format_Indexed8);
+  strip.setColorTable(indexed.colorTable());
+  for (int i = 0; i < 256; ++i) strip.scanLine(0)[i] = uchar(i);
+  const QImage rgb = asRgb(strip);
+  std::array<QRgb, 256> table{};
+  const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(0));
+  std::copy(line, line + 256, table.begin());
+  return table;
+}
+
+// An indexed picture mapped plainly: each of its indices has one answer,
+// so 256 lookups do for the whole picture.
+void mapIndices(const QImage& indexed, NearestColour& nearestOf, QImage& out) {
+  const std::array<QRgb, 256> rgb = rgbOfIndices(indexed);
+  std::array<uchar, 256> answer{};
+  for (int i = 0; i < 256; ++i) answer[size_t(i)] = uchar(nearestOf(rgb[size_t(i)] & 0xFFFFFF));
+  const int width = indexed.width();
+  for (int y = 0; y < indexed.height(); ++y) {
+    const uchar* in = indexed.constScanLine(y);
+    uchar* line = out.scanLine(y);
+    for (int x = 0; x < width; ++x) line[x] = answer[in[x]];
+  }
+}
+
+// A picture's rows as RGB; an indexed picture's a row at a time through
+// its colours, rather than a converted copy of the whole picture.
+class RgbRows {
+ public:
+  explicit RgbRows(const QImage& picture)
+      : m_indexed(picture.format() == QImage::Format_Indexed8),
+        m_picture(m_indexed ? picture : asRgb(picture)) {
+    if (!m_indexed) return;
+    m_table = rgbOfIndices(picture);
+    m_row.resize(size_t(picture.width()));
+  }
+  int width() const { return m_picture.width(); }
+  int height() const { return m_picture.height(); }
+  // Row y, valid until the next call.
+  const QRgb* row(int y) {
+    if (!m_indexed) return reinterpret_cast<const QRgb*>(m_picture.constScanLine(y));
+    const uchar* in = m_picture.constScanLine(y);
+    for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_table[in[x]];
+    return m_row.data();
+  }
+
+ private:
+  bool m_indexed;
+  QImage m_picture;
+  std::array<QRgb, 256> m_table{};
+  std::vector<QRgb> m_row;
+};
 
 uint32_t clampedColour(const float* c) {
   // The channels are already within 0..255.
@@ -404,13 +477,13 @@ std::vector<std::array<float, 3>> channelsOf(const QList<QRgb>& palette) {
 // hold this row's and the next row's carried error, three floats a pixel
 // with a pixel of margin each side. The error going on to the next pixel
 // of the row is kept at hand: every pixel waits for it.
-void mapWithDiffusion(const QImage& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
+void mapWithDiffusion(RgbRows& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
                       QImage& out) {
   const int w = rgb.width();
   const std::vector<std::array<float, 3>> channels = channelsOf(palette);
   std::vector<float> current(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
   for (int y = 0; y < rgb.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    const QRgb* in = rgb.row(y);
     uchar* line = out.scanLine(y);
     const bool leftward = y % 2 == 1;
     const int step = leftward ? -1 : 1;
@@ -460,7 +533,7 @@ std::optional<QList<QRgb>> distinctColours(const QImage& picture, int limit) {
   QRgb last = 0xFF000000;  // no colour once alpha is masked off
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
+    for (int x = 0, width = rgb.width(); x < width; ++x) {
       const QRgb c = line[x] & 0xFFFFFF;
       // Neighbours repeat each other's colour far more often than not.
       if (c == last) continue;
@@ -480,7 +553,7 @@ namespace {
 
 // The clustered palette of a picture of more than n colours.
 QList<QRgb> clusteredPalette(const QImage& picture, int n, const QList<QRgb>& choices) {
-  std::vector<Point> points = histogram(asRgb(picture));
+  std::vector<Point> points = histogram(picture);
   std::vector<Lab> centres = medianCut(points, n);
   refine(centres, points, 12);
   QList<QRgb> palette;
@@ -506,23 +579,29 @@ QList<QRgb> choosePalette(const QImage& picture, int n, const QList<QRgb>& choic
 
 QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dither) {
   if (picture.isNull() || palette.isEmpty()) return {};
-  const QImage rgb = asRgb(picture);
-  QImage out = indexedOfSize(rgb.size(), palette);
+  QImage out = indexedOfSize(picture.size(), palette);
   if (out.isNull()) return out;
   NearestColour nearestOf(palette);
-  if (dither)
-    mapWithDiffusion(rgb, nearestOf, palette, out);
-  else
-    mapPlainly(rgb, nearestOf, out);
+  if (dither) {
+    RgbRows rows(picture);
+    mapWithDiffusion(rows, nearestOf, palette, out);
+  } else if (picture.format() == QImage::Format_Indexed8) {
+    mapIndices(picture, nearestOf, out);
+  } else {
+    mapPlainly(asRgb(picture), nearestOf, out);
+  }
   return out;
 }
 
 QImage reduceColours(const QImage& picture, int n, bool dither, const QList<QRgb>& choices) {
   if (picture.isNull()) return {};
   n = std::clamp(n, 1, 256);
+  // Converted once for the passes below: a photo of 16 bits a channel was
+  // otherwise converted anew by each of them.
+  const QImage source = picture.format() == QImage::Format_Indexed8 ? picture : asRgb(picture);
   // A picture's own colours leave no error to pass on.
-  if (auto own = distinctColours(picture, n)) return mapToPalette(picture, *own, false);
-  return mapToPalette(picture, clusteredPalette(picture, n, choices), dither);
+  if (auto own = distinctColours(source, n)) return mapToPalette(source, *own, false);
+  return mapToPalette(source, clusteredPalette(source, n, choices), dither);
 }
 
 }  // namespace wz

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "colour_spaces.h"
 
@@ -128,6 +130,47 @@ TEST(ColourReduction, ChoosesAmongGivenColours) {
     }
   // Fewer colours to choose from than asked for: each at most once.
   EXPECT_LE(choosePalette(picture, 30, choices.mid(0, 5)).size(), 5);
+}
+
+// Each pixel's colour, whatever form the picture is held in.
+std::vector<QRgb> pixelColours(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  std::vector<QRgb> out;
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x) out.push_back(rgb.pixel(x, y) & 0xFFFFFF);
+  return out;
+}
+
+// A photo of 16 bits a channel with values that round both ways, and an
+// indexed picture as taking a picture leaves one, are read without an RGB
+// copy of their own: the colours chosen and every pixel's colour are those
+// of the picture converted to RGB first.
+TEST(ColourReduction, AnyFormReducesAsItsRgbCopy) {
+  QImage deep(97, 61, QImage::Format_RGBX64);
+  for (int y = 0; y < deep.height(); ++y) {
+    auto* line = reinterpret_cast<QRgba64*>(deep.scanLine(y));
+    for (int x = 0; x < deep.width(); ++x)
+      line[x] = QRgba64::fromRgba64(quint16(x * 677 + y * 31), quint16(y * 1069 + x * 7),
+                                    quint16((x * y * 131) ^ 0x5A5A), 0xFFFF);
+  }
+  const QImage indexed = reduceColours(gradient(120, 90), 255, false);
+  ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
+  struct Case {
+    int n;
+    bool dither;
+  };
+  for (const QImage& picture : {deep, indexed})
+    for (const Case c : {Case{236, true}, Case{255, false}, Case{30, true}, Case{12, false}}) {
+      const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+      EXPECT_EQ(pixelColours(reduceColours(picture, c.n, c.dither)),
+                pixelColours(reduceColours(rgb, c.n, c.dither)))
+          << picture.format() << " " << c.n << " " << c.dither;
+      // An indexed picture's own colours come in its table's order.
+      QList<QRgb> chosen = choosePalette(picture, c.n), chosenOfRgb = choosePalette(rgb, c.n);
+      std::sort(chosen.begin(), chosen.end());
+      std::sort(chosenOfRgb.begin(), chosenOfRgb.end());
+      EXPECT_EQ(chosen, chosenOfRgb) << c.n;
+    }
 }
 
 TEST(ColourReduction, NullPictureStaysNull) {
