@@ -10,6 +10,7 @@
 #include "chart_colours.h"
 #include "engine_memory.h"
 #include "grid_store.h"
+#include "placed_stamp.h"
 #include "renderers.h"
 #include "stream_pixels.h"
 
@@ -111,27 +112,6 @@ void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int
 // written to the view.
 constexpr int BlockWidth = 512, BlockHeight = 128;
 
-// A stamp's runs as offsets into a block's pixels (rows BlockWidth apart),
-// so that a cell wholly inside the block costs a few stores a run.
-struct PlacedRun {
-  int offset, x, y, length;
-  QRgb colour;
-};
-struct PlacedStamp {
-  std::vector<PlacedRun> runs;
-  int left = 0, top = 0, right = -1, bottom = -1;  // inclusive bounds of the runs
-};
-
-PlacedStamp place(const platform::Stamp& stamp) {
-  PlacedStamp placed;
-  for (const platform::StampRun& r : stamp.runs)
-    placed.runs.push_back({r.y * BlockWidth + r.x, r.x, r.y, r.length, r.colour});
-  if (!stamp.bounds.isEmpty())
-    placed = {std::move(placed.runs), stamp.bounds.left(), stamp.bounds.top(), stamp.bounds.right(),
-              stamp.bounds.bottom()};
-  return placed;
-}
-
 // The placed stamp of every cell value met in one drawing call, which the
 // palette cannot change: a view repeats a few threads thousands of times, and
 // working out each cell's look again cost more than stamping it. Copies of
@@ -144,12 +124,13 @@ class ViewStamps {
                          uint32_t(uint8_t(c.direction != 0 ? c.color2 : 0)) << 8 |
                          uint8_t(c.color1);
     if (key < 256) {  // a full stitch
-      if (!m_full[key]) m_full[key] = std::make_unique<PlacedStamp>(place(stampFor(c, m_cellSize)));
+      if (!m_full[key])
+        m_full[key] = std::make_unique<PlacedStamp>(place(stampFor(c, m_cellSize), BlockWidth));
       return *m_full[key];
     }
     const auto it = m_split.find(key);
     if (it != m_split.end()) return it->second;
-    return m_split.emplace(key, place(stampFor(c, m_cellSize))).first->second;
+    return m_split.emplace(key, place(stampFor(c, m_cellSize), BlockWidth)).first->second;
   }
 
  private:
@@ -157,23 +138,6 @@ class ViewStamps {
   std::unique_ptr<PlacedStamp> m_full[256];
   std::unordered_map<uint32_t, PlacedStamp> m_split;
 };
-
-// Draws a stamp with its origin at block pixel (x, y), clipped to the block's
-// w x h pixels.
-void stampInBlock(QRgb* block, const PlacedStamp& s, int x, int y, int w, int h) {
-  if (x + s.left >= 0 && y + s.top >= 0 && x + s.right < w && y + s.bottom < h) {
-    QRgb* at = block + y * BlockWidth + x;
-    for (const PlacedRun& r : s.runs) std::fill_n(at + r.offset, r.length, r.colour);
-    return;
-  }
-  for (const PlacedRun& r : s.runs) {
-    const int row = y + r.y;
-    if (row < 0 || row >= h) continue;
-    const int from = std::max(0, x + r.x), to = std::min(w, x + r.x + r.length);
-    if (from < to)
-      std::fill(block + row * BlockWidth + from, block + row * BlockWidth + to, r.colour);
-  }
-}
 
 // The cloth's texture over the whole view, one tile per 8 x 8 cells: every
 // tile is the same picture, so one band of tiles across the view is made
@@ -257,8 +221,8 @@ void stampBlock(QRgb* pixels, const QRect& block, const EngineMemory& m, ViewSta
     for (int j = firstRow; j <= lastRow; ++j, cell += CellBytes) {
       const CellFields c{int8_t(cell[0]), int8_t(cell[1]), int8_t(cell[2])};
       if (c.used())
-        stampInBlock(pixels, stamps[c], x, j * cellSize - block.top(), block.width(),
-                     block.height());
+        stampAt(pixels, BlockWidth, block.width(), block.height(), stamps[c], x,
+                j * cellSize - block.top());
     }
   }
 }

@@ -121,5 +121,33 @@ TEST_F(BigViewTest, StitchedViewsMatchAStraightforwardDrawing) {
   }
 }
 
+TEST_F(BigViewTest, SymbolViewsMatchTheirCellsDrawnOneByOne) {
+  const struct {
+    int width, height, cell, mode;
+  } cases[] = {
+      {3840, 2160, 3, 0},  // characters of a pixel or two
+      {1300, 700, 8, 1},   // in each thread's alternative colour
+      {1300, 700, 20, 0},
+      {1000, 530, 52, 1},  // characters reaching past their cells and the view's edge
+  };
+  randomDesign(999, 999, 52);
+  for (const auto& c : cases) {
+    const int cols = std::min(999, c.width / c.cell + 1),
+              rows = std::min(999, c.height / c.cell + 1);
+    int32_t dc = surface(c.width, c.height, platform::rgb(1, 2, 3));
+    int32_t straight = surface(c.width, c.height, platform::rgb(1, 2, 3));
+    double size = c.cell * 0.6;
+    eng::DrawSymbols(&dc, v16(cols), v16(rows), v16(c.cell), v16(c.cell), v16(c.mode), &size);
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0; i < cols; ++i)
+        eng::DrawSymbol(&straight, v16(i), v16(j), v16(i * c.cell), v16(j * c.cell), v16(c.cell),
+                        v16(c.cell), v16(c.mode), v16(0), &size);
+    const auto [count, first] =
+        differences(platform::surfaceFor(dc)->image(), platform::surfaceFor(straight)->image());
+    EXPECT_EQ(count, 0) << c.width << " x " << c.height << " at " << c.cell << " px: first at "
+                        << first.x() << ", " << first.y();
+  }
+}
+
 }  // namespace
 }  // namespace wz::test
