@@ -3,11 +3,16 @@
 // from the centre to its own corner.
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "chart_colours.h"
 #include "engine_memory.h"
 #include "grid_store.h"
+#include "placed_stamp.h"
 #include "renderers.h"
+#include "stream_pixels.h"
 
 namespace wz::engine {
 
@@ -95,32 +100,51 @@ const platform::Stamp& stampFor(const CellFields& c, int cellSize) {
   return stamps.emplace(look, std::move(stamp)).first->second;
 }
 
-// Within one drawing call the palette stays put, so a cell like the one
-// before it (as most are, down a column of one thread) takes its stamp
-// without working out its look again.
-struct LastStamp {
-  CellFields cell{};
-  const platform::Stamp* stamp = nullptr;
-};
-
 // `corner` is the view's pixel at the top left of the blitter's surface.
 void drawViewCell(platform::Blitter& b, const EngineMemory& m, int i, int j, int cellSize,
-                  LastStamp& last, QPoint corner = {}) {
+                  QPoint corner = {}) {
   const CellFields c = readCell(m, m.originX + i, m.originY + j);
-  if (!c.used()) return;
-  if (!last.stamp || c.color1 != last.cell.color1 || c.color2 != last.cell.color2 ||
-      c.direction != last.cell.direction)
-    last = {c, &stampFor(c, cellSize)};  // may empty the cache: `last` is then the new stamp
-  b.stamp(*last.stamp, QPoint(i * cellSize, j * cellSize) - corner);
+  if (c.used()) b.stamp(stampFor(c, cellSize), QPoint(i * cellSize, j * cellSize) - corner);
 }
+
+// The view is drawn in blocks of this size (a quarter of a megabyte, which
+// stays in cache while its stamps go on) and each finished block is then
+// written to the view.
+constexpr int BlockWidth = 512, BlockHeight = 128;
+
+// The placed stamp of every cell value met in one drawing call, which the
+// palette cannot change: a view repeats a few threads thousands of times, and
+// working out each cell's look again cost more than stamping it. Copies of
+// the stamps, so the shared cache may be emptied meanwhile.
+class ViewStamps {
+ public:
+  explicit ViewStamps(int cellSize) : m_cellSize(cellSize) {}
+  const PlacedStamp& operator[](const CellFields& c) {
+    const uint32_t key = uint32_t(uint8_t(c.direction)) << 16 |
+                         uint32_t(uint8_t(c.direction != 0 ? c.color2 : 0)) << 8 |
+                         uint8_t(c.color1);
+    if (key < 256) {  // a full stitch
+      if (!m_full[key])
+        m_full[key] = std::make_unique<PlacedStamp>(place(stampFor(c, m_cellSize), BlockWidth));
+      return *m_full[key];
+    }
+    const auto it = m_split.find(key);
+    if (it != m_split.end()) return it->second;
+    return m_split.emplace(key, place(stampFor(c, m_cellSize), BlockWidth)).first->second;
+  }
+
+ private:
+  int m_cellSize;
+  std::unique_ptr<PlacedStamp> m_full[256];
+  std::unordered_map<uint32_t, PlacedStamp> m_split;
+};
 
 // The cloth's texture over the whole view, one tile per 8 x 8 cells: every
 // tile is the same picture, so one band of tiles across the view is made
-// and its rows are copied down the view, each band of the view's rows just
-// before its stitches go on, while those rows are still in cache. A tile
-// that is not a whole multiple of the texture is scaled once and then copied
-// to every place in the band: scaling it anew at each place gave the same
-// pixels many times over.
+// and its rows are copied into each block just before its stitches go on. A
+// tile that is not a whole multiple of the texture is scaled once and then
+// copied to every place in the band: scaling it anew at each place gave the
+// same pixels many times over.
 class Cloth {
  public:
   Cloth(const platform::Surface& dc, const platform::Surface& texture, int cols, int rows,
@@ -149,15 +173,19 @@ class Cloth {
   Cloth(const Cloth&) = delete;
   Cloth& operator=(const Cloth&) = delete;
 
-  // Lays the cloth on the view's pixels in `block`.
-  void lay(platform::Surface& dc, const QRect& block) const {
+  // Fills `pixels` (rows BlockWidth apart) with what the view's `block`
+  // shows once the cloth is laid: the cloth where it reaches, the view's own
+  // pixels beyond it.
+  void lay(QRgb* pixels, platform::Surface& dc, const QRect& block) const {
     platform::Surface* band = platform::surfaceFor(m_band);
-    if (!band) return;
-    const int right = std::min(block.right() + 1, m_across);
-    if (right <= block.left()) return;
-    for (int y = block.top(); y <= std::min(block.bottom(), m_down - 1); ++y) {
-      const QRgb* from = band->row(y % m_tile);
-      std::copy(from + block.left(), from + right, dc.row(y) + block.left());
+    const int right = band ? std::clamp(m_across, block.left(), block.right() + 1) : block.left();
+    const int down = band ? m_down : 0;
+    for (int y = block.top(); y <= block.bottom(); ++y, pixels += BlockWidth) {
+      const QRgb* view = dc.row(y);
+      const int clothTo = y < down ? right : block.left();
+      if (clothTo > block.left())
+        std::copy(band->row(y % m_tile) + block.left(), band->row(y % m_tile) + clothTo, pixels);
+      std::copy(view + clothTo, view + block.right() + 1, pixels + (clothTo - block.left()));
     }
   }
 
@@ -173,25 +201,29 @@ class Cloth {
 // view's size: each block takes, column by column, every cell whose stamp
 // can reach into it, clipped to the block. Each pixel still gets the stamps
 // that cover it in the same order.
-void drawStitchBlock(platform::Surface& dc, const EngineMemory& m, const QRect& block, int cols,
-                     int rows, int cellSize) {
-  QImage& whole = dc.image();
-  const qsizetype perLine = whole.bytesPerLine();
-  QImage part(whole.bits() + block.top() * perLine + block.left() * qsizetype(sizeof(QRgb)),
-              block.width(), block.height(), perLine, QImage::Format_RGB32);
-  platform::Surface partSurface(&part, false, nullptr);
+void stampBlock(QRgb* pixels, const QRect& block, const EngineMemory& m, ViewStamps& stamps,
+                int cols, int rows, int cellSize) {
   // A stamp reaches past its cell by its pen's width and two pixels; pens
   // are at most three strands wide.
   const int reach = 3 * (cellSize / 7 + 1) + 2;
-  const int firstCol = std::max(0, (block.left() - reach) / cellSize);
-  const int lastCol = std::min(cols, (block.right() + 1 + reach) / cellSize);
-  const int firstRow = std::max(0, (block.top() - reach) / cellSize);
-  const int lastRow = std::min(rows, (block.bottom() + 1 + reach) / cellSize);
-  platform::Blitter blitter(partSurface);
-  LastStamp last;
+  // Cells outside the grid are empty: they are left out.
+  const int firstCol = std::max({0, (block.left() - reach) / cellSize, -m.originX});
+  const int lastCol =
+      std::min({cols, (block.right() + 1 + reach) / cellSize, GridSide - 1 - m.originX});
+  const int firstRow = std::max({0, (block.top() - reach) / cellSize, -m.originY});
+  const int lastRow =
+      std::min({rows, (block.bottom() + 1 + reach) / cellSize, GridSide - 1 - m.originY});
+  if (firstRow > lastRow) return;
   for (int i = firstCol; i <= lastCol; ++i) {
-    for (int j = firstRow; j <= lastRow; ++j)
-      drawViewCell(blitter, m, i, j, cellSize, last, block.topLeft());
+    const uint8_t* cell = m.grid + std::size_t(m.originX + i) * ColumnBytes +
+                          std::size_t(m.originY + firstRow) * CellBytes;
+    const int x = i * cellSize - block.left();
+    for (int j = firstRow; j <= lastRow; ++j, cell += CellBytes) {
+      const CellFields c{int8_t(cell[0]), int8_t(cell[1]), int8_t(cell[2])};
+      if (c.used())
+        stampAt(pixels, BlockWidth, block.width(), block.height(), stamps[c], x,
+                j * cellSize - block.top());
+    }
   }
 }
 
@@ -202,15 +234,20 @@ void drawStitches(platform::Surface& dc, const platform::Surface& texture, int c
   if (cellSize <= 0 || dc.height() <= 0) return;
   const Cloth cloth(dc, texture, cols, rows, cellSize);
   const EngineMemory& m = memory();
-  // 512 x 128 pixels: a quarter of a megabyte.
-  constexpr int BlockWidth = 512, BlockHeight = 128;
+  ViewStamps stamps(cellSize);
+  // Each block is drawn in pixels of its own, which stay in cache, and then
+  // streamed to the view, whose lines need not be read in first.
+  std::vector<QRgb> pixels(std::size_t(BlockWidth) * BlockHeight);
   for (int top = 0; top < dc.height(); top += BlockHeight) {
     for (int left = 0; left < dc.width(); left += BlockWidth) {
       const QRect block = QRect(left, top, BlockWidth, BlockHeight).intersected(dc.image().rect());
-      cloth.lay(dc, block);
-      drawStitchBlock(dc, m, block, cols, rows, cellSize);
+      cloth.lay(pixels.data(), dc, block);
+      stampBlock(pixels.data(), block, m, stamps, cols, rows, cellSize);
+      for (int y = 0; y < block.height(); ++y)
+        streamPixels(dc.row(block.top() + y) + left, pixels.data() + y * BlockWidth, block.width());
     }
   }
+  finishStreaming();
   dc.markChanged(QRect(0, 0, dc.width(), dc.height()));
 }
 
@@ -221,8 +258,7 @@ void drawStitch(platform::Surface& dc, const platform::Surface& texture, int vie
   dc.stretchFrom(texture, piece, QRect(viewCol * cellSize, viewRow * cellSize, cellSize, cellSize),
                  platform::RasterOp::Copy);
   platform::Blitter blitter(dc);
-  LastStamp none;
-  drawViewCell(blitter, memory(), viewCol, viewRow, cellSize, none);
+  drawViewCell(blitter, memory(), viewCol, viewRow, cellSize);
 }
 
 }  // namespace wz::engine

@@ -206,6 +206,16 @@ void Surface::finishColumnInks() {
   if (left <= right && bottom > 0) touched(QRect(QPoint(left, 0), QPoint(right, bottom - 1)));
 }
 
+void Surface::inkRows(int top, int bottom) {
+  if (!m_inks) return;
+  const Rows lines = rowsOf(*m_image);
+  for (int y = std::max(0, top); y < std::min(bottom, m_inks->bottom); ++y) {
+    if (m_inked[std::size_t(y)]) continue;
+    inkRow(y, lines[y]);
+    m_inked[std::size_t(y)] = 1;
+  }
+}
+
 void Surface::flushChanges() {
   m_painter.reset();  // the painter lives for one drawing call at most
   if (m_changed && !m_dirty.isEmpty()) m_changed(m_dirty);
@@ -404,6 +414,15 @@ void Blitter::character(QPoint topLeft, const detail::Glyph& g, QRgb ink) {
   }
   // What the character may have reached, as one drawn through the painter.
   touch(x - g.margin, y - g.margin, x + g.advance + g.margin - 1, y + g.height + g.margin - 1);
+}
+
+Stamp Blitter::stampOf(const detail::Glyph& g, QRgb ink) {
+  Stamp stamp;
+  for (const detail::GlyphRun& run : g.runs) {
+    stamp.runs.push_back({run.x, run.y, run.length, ink});
+    stamp.bounds |= QRect(run.x, run.y, run.length, 1);
+  }
+  return stamp;
 }
 
 void Blitter::stamp(const Stamp& stamp, QPoint at) {

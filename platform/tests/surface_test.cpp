@@ -63,7 +63,8 @@ TEST_F(SurfaceTest, StretchingMakesSolidBlocksAndInvertingTwiceRestores) {
 }
 
 // Column inks laid while drawing end as if drawn over the finished picture,
-// whatever was drawn on their rows after a stretch had inked them.
+// whatever was drawn on their rows after a stretch or the writer had inked
+// them.
 TEST_F(SurfaceTest, ColumnInksEndAsIfDrawnLast) {
   Surface& cells = make(3, 2);
   for (int i = 0; i < 3; ++i)
@@ -73,8 +74,9 @@ TEST_F(SurfaceTest, ColumnInksEndAsIfDrawnLast) {
   const ColumnInks inks{{{0, a}, {8, c}, {16, b}}, {{0, a}, {16, b}}, 3, 5, 14};
   struct Case {
     const char* name;
-    QRect stretchTo;  // empty: none
-    QRect filled;     // drawn after the stretch; empty: none
+    QRect stretchTo;                // empty: none
+    QRect filled;                   // drawn after the stretch; empty: none
+    int inkTop = 0, inkBottom = 0;  // rows inked between the stretch and the fill
   };
   const Case cases[] = {
       {"stretch over every inked row", QRect(0, 0, 12, 14), {}},
@@ -82,6 +84,8 @@ TEST_F(SurfaceTest, ColumnInksEndAsIfDrawnLast) {
       {"a fill over the lines afterwards", QRect(0, 0, 12, 14), QRect(0, 3, 9, 4)},
       {"nothing drawn", {}, {}},
       {"a stretch that falls back to the painter", QRect(0, 0, 13, 14), {}},
+      {"rows inked early, then filled over", QRect(0, 0, 12, 14), QRect(0, 3, 9, 4), 0, 10},
+      {"rows inked early past the inks' bottom", {}, {}, 2, 30},
   };
   for (const Case& k : cases) {
     Surface& laid = make(18, 20);
@@ -90,6 +94,7 @@ TEST_F(SurfaceTest, ColumnInksEndAsIfDrawnLast) {
     for (Surface* s : {&laid, &after}) {
       if (!k.stretchTo.isEmpty())
         s->stretchFrom(cells, QRect(0, 0, 3, 2), k.stretchTo, RasterOp::Copy);
+      if (s == &laid) laid.inkRows(k.inkTop, k.inkBottom);
       if (!k.filled.isEmpty()) s->fillRect(k.filled, rgb(9, 9, 9));
     }
     laid.finishColumnInks();

@@ -91,6 +91,11 @@ class Surface {
   // drew, so the picture ends as if they were drawn last.
   void startColumnInks(ColumnInks inks);
   void finishColumnInks();
+  // Inks rows top..bottom - 1 now, those drawn on since they were last
+  // inked, for a writer that goes down the picture and is done with them
+  // while they are still in cache; drawing on them again later is told
+  // through markChanged as ever, and finishColumnInks inks them again.
+  void inkRows(int top, int bottom);
 
   // Called by the registry.
   Surface(QImage* image, bool owned, std::function<void(const QRect&)> changed);
@@ -150,6 +155,9 @@ class Blitter {
   static const detail::Glyph* glyph(const TextFont& font, unsigned char code);
   // As Surface::text with the one character whose glyph this is.
   void character(QPoint topLeft, const detail::Glyph& glyph, QRgb ink);
+  // The pixels character() inks, relative to the character cell's top-left,
+  // for callers that place them themselves.
+  static Stamp stampOf(const detail::Glyph& glyph, QRgb ink);
   // As Surface::stamp.
   void stamp(const Stamp& stamp, QPoint at);
 
