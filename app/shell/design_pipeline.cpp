@@ -131,6 +131,7 @@ void DesignPipeline::DrawRulers() {
 }
 
 void DesignPipeline::PaintCell(int column, int row, bool erased) {
+  ++m_cellPaints;
   const editor::ViewState& v = m_editor.view;
   const eng::ViewStyle style = v.style();
   const int zoom = imageZoom();
