@@ -1,0 +1,45 @@
+// The grid's announcement of its changes, for what shows the design's cells
+// or its size. Every write of the grid announces the cells it touched; the
+// writes inside a GridBurst announce once, when the outermost burst ends: the
+// size first, if it changed, then the union of the cells touched, so a fill,
+// a paste or a load repaints once.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+namespace wz::design {
+
+class GridEvents : public QObject {
+  Q_OBJECT
+ public:
+  // cellsChanged(cells) now, or at the end of the bursts under way.
+  void announceCells(const QRect& cells);
+  // sizeChanged now, or at the end of the bursts under way.
+  void announceSize();
+
+ signals:
+  // The cells of the rectangle, in design cells, may hold other stitches.
+  void cellsChanged(const QRect& cells);
+  // The design's bounds changed.
+  void sizeChanged();
+
+ private:
+  friend class GridBurst;
+  int m_bursts = 0;
+  QRect m_pendingCells;
+  bool m_pendingSize = false;
+};
+
+// The design's one grid's announcements.
+GridEvents& gridEvents();
+
+class GridBurst {
+ public:
+  GridBurst();
+  ~GridBurst();
+  GridBurst(const GridBurst&) = delete;
+  GridBurst& operator=(const GridBurst&) = delete;
+};
+
+}  // namespace wz::design
