@@ -1,6 +1,7 @@
 #include "converted_design.h"
 
 #include "design_engine.h"
+#include "grid.h"
 #include "palette.h"
 #include "palette_events.h"
 #include "thread_catalogue.h"
@@ -34,8 +35,8 @@ void writeConvertedChart(const ConvertedChart& chart,
   }
   const int m = chart.margin;
   for (int y = 0; y < chart.height; ++y)
-    for (int x = 0; x < chart.width; ++x) eng::setFull(x + m, y + m, chart.cell(x, y));
-  eng::setBounds(chart.width + 2 * m, chart.height + 2 * m);
+    for (int x = 0; x < chart.width; ++x) design::grid().setFull(x + m, y + m, chart.cell(x, y));
+  design::grid().setSize(chart.width + 2 * m, chart.height + 2 * m);
 }
 
 }  // namespace wz

@@ -6,6 +6,7 @@
 #include "design_engine.h"
 #include "design_moves.h"
 #include "editor.h"
+#include "grid.h"
 #include "history.h"
 #include "prompter.h"
 
@@ -42,7 +43,7 @@ void crop(CommandContext& c) {
   if (prompter().message(cropQuestion(c.editor.undoLevels()), DefaultTitle, MsgIcon::Question,
                          MsgButtons::YesNo) == MsgAnswer::Yes)
     RecordBookmark(c);
-  if (const auto size = editor::croppedSize(c.editor.doc)) eng::setBounds(size->x, size->y);
+  if (const auto size = editor::croppedSize(c.editor.doc)) design::grid().setSize(size->x, size->y);
   c.shell.LayoutDesignView();
   c.shell.RedrawDesign();
 }

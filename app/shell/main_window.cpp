@@ -20,6 +20,7 @@
 #include "design_view.h"
 #include "engine.h"
 #include "engine_text.h"
+#include "grid.h"
 #include "help_window.h"
 #include "history.h"
 #include "message_file.h"
@@ -294,8 +295,8 @@ bool Mainform::openStartChart() {
 void Mainform::askNewDesignSize() {
   NewSizeDialog dialog(this);
   prompter().showModal(dialog);
-  eng::setOrigin(0, 0);
-  eng::setBounds(dialog.StitchesX(), dialog.StitchesY());
+  design::grid().setOrigin(0, 0);
+  design::grid().setSize(dialog.StitchesX(), dialog.StitchesY());
   m_editor.doc.HolesPerInch = dialog.hpi();
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   dialog.storeDefaults();
@@ -307,7 +308,7 @@ void Mainform::startupInit() {
   applyStartupSettings(m_context);
   design::palette().setCount(StartPaletteSize);
   editor::resetDesign(m_editor.doc, m_editor.tools);
-  eng::setBounds(StartDesignSide, StartDesignSide);
+  design::grid().setSize(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));
   trace(QStringLiteral("Filling lists"));
   m_catalogues.load(m_places);
@@ -346,7 +347,7 @@ void Mainform::resetNewDesign() {
   m_reminder.restart();
   m_editor.doc.HolesPerInch = 14;
   m_editor.tools.CurrentColour = 1;
-  eng::setOrigin(0, 0);
+  design::grid().setOrigin(0, 0);
 }
 
 void Mainform::activate(int screenWidth) {

@@ -10,6 +10,7 @@
 #include "command_registry.h"
 #include "editor.h"
 #include "engine.h"
+#include "grid.h"
 #include "palette.h"
 #include "palette_entry.h"
 #include "palette_sort.h"
@@ -73,7 +74,7 @@ void sortPalette(CommandContext& c, palette::PaletteOrder order) {
   {
     const Busy busy;
     const Disabled disabled(c.window);
-    const int total = eng::boundsX();
+    const int total = design::grid().width();
     palette::sortPalette(c.editor, order, [&c, total](int column) {
       showProgress(c.guide, int16_t(total), int16_t(column));
       QApplication::processEvents();

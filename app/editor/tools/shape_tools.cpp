@@ -7,6 +7,7 @@
 #include "drag_shape.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "grid.h"
 #include "platform/raster.h"
 #include "tool_table.h"
 
@@ -28,7 +29,7 @@ DesignBox designBox(const Editor& e, const DragBox& b) {
 void drawRectangle(Editor& e, const DesignBox& b, int colour) {
   const int mode = e.tools.ShapeMode;
   if (mode == Filled || mode == Hollow) {
-    eng::fillBlock(b.L, b.R - 1, b.T, b.B - 1, colour, mode == Filled);
+    design::grid().block(b.L, b.R - 1, b.T, b.B - 1, colour, mode == Filled);
   } else if (mode == Beads && colour != 0) {
     for (int x = b.L; x < b.R; ++x)
       for (int y = b.T; y < b.B; ++y)
@@ -75,9 +76,10 @@ class CircleDrawer : public DragShapeTool {
       backStitchCircle(box, colour);
     else if (mode == Beads)
       beadCircle(box, colour);
-    else
-      eng::addCircle(box.DragX1, box.DragY1, box.DragX2 - 1, box.DragY2 - 1, colour,
-                     mode == Filled);
+    else {
+      const DesignBox b = designBox(m_editor, box);
+      design::grid().circle(b.L, b.T, b.R - 1, b.B - 1, colour, mode == Filled);
+    }
     m_editor.host().redrawDesign();
   }
 
