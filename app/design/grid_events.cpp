@@ -1,5 +1,7 @@
 #include "grid_events.h"
 
+#include <utility>
+
 namespace wz::design {
 
 GridEvents& gridEvents() {
@@ -8,6 +10,7 @@ GridEvents& gridEvents() {
 }
 
 void GridEvents::announceCells(const QRect& cells) {
+  ++m_stamp;
   if (m_bursts > 0) {
     m_pendingCells |= cells;
     return;
@@ -16,6 +19,7 @@ void GridEvents::announceCells(const QRect& cells) {
 }
 
 void GridEvents::announceSize() {
+  ++m_stamp;
   if (m_bursts > 0) {
     m_pendingSize = true;
     return;
@@ -30,8 +34,11 @@ GridBurst::~GridBurst() {
   if (--events.m_bursts > 0) return;
   const bool size = std::exchange(events.m_pendingSize, false);
   const QRect cells = std::exchange(events.m_pendingCells, QRect());
+  events.m_ending = true;
   if (size) emit events.sizeChanged();
   if (!cells.isEmpty()) emit events.cellsChanged(cells);
+  events.m_ending = false;
+  emit events.burstEnded();
 }
 
 }  // namespace wz::design

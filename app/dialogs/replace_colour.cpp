@@ -7,6 +7,7 @@
 #include "design_engine.h"
 #include "french_knots.h"
 #include "grid.h"
+#include "grid_events.h"
 
 namespace wz {
 
@@ -82,6 +83,7 @@ void replaceItems(Collection& items, int16_t from, int16_t to, const ReplaceArea
 
 void replace(int16_t from, int16_t to, const ReplaceArea* area, StitchKinds kinds,
              const ReplaceTarget& target) {
+  const design::GridBurst burst;
   const CellRange cells =
       area ? CellRange{nearest(area->left), nearest(area->right), nearest(area->top),
                        nearest(area->bottom)}

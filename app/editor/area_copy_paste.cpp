@@ -6,6 +6,7 @@
 #include "document.h"
 #include "editor.h"
 #include "grid.h"
+#include "grid_events.h"
 
 namespace wz::editor {
 
@@ -88,6 +89,7 @@ void eraseArea(Document& doc, const GridArea& a, EraseParts parts) {
 }
 
 void pasteBlock(Document& doc, const AreaBlock& block, int x0, int y0) {
+  const design::GridBurst burst;
   for (int i = 0; i < block.h; ++i)
     for (int j = 0; j < block.w; ++j) {
       const AreaCell& c = block.at(i, j);

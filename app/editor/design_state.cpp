@@ -8,6 +8,7 @@
 #include "document.h"
 #include "engine.h"
 #include "grid.h"
+#include "grid_events.h"
 #include "palette.h"
 #include "palette_events.h"
 #include "tool_state.h"
@@ -132,6 +133,8 @@ void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& vi
     writePalette(m_rawPalette);
   }
   m_palette = s.palette;
+  // The columns and the size are shown once, not column by column.
+  const design::GridBurst burst;
   for (int x = 0; x < GridSide; ++x) {
     if (s.columns[x] == m_columns[x]) continue;
     writeColumn(x, qUncompress(*s.columns[x]));

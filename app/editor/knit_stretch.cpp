@@ -8,6 +8,7 @@
 #include "editor.h"
 #include "french_knots.h"
 #include "grid.h"
+#include "grid_events.h"
 
 namespace wz::editor {
 
@@ -104,6 +105,7 @@ void stretchBackStitches(const KnitRows& rows, BackStitches& lines) {
 
 void stretchDesignForKnitting(Editor& editor, const KnitRows& rows) {
   editor.StoreUndo();
+  const design::GridBurst burst;
   const int width = design::grid().width();
   design::grid().setSize(width, rows.newHeight());
   stretchCells(

@@ -11,6 +11,7 @@
 
 #include "engine.h"
 #include "grid.h"
+#include "grid_events.h"
 #include "palette.h"
 #include "thread_catalogue.h"
 
@@ -423,6 +424,7 @@ DesignParts designFromEngine(const BackStitches& lines, const FrenchKnots& knots
 }
 
 void designIntoEngine(const DesignParts& d) {
+  const design::GridBurst burst;
   design::grid().clear();
   design::grid().setOrigin(0, 0);
   design::grid().setSize(d.width, d.height);

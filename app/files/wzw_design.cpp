@@ -5,6 +5,7 @@
 #include "engine_text.h"
 #include "engine_values.h"
 #include "grid.h"
+#include "grid_events.h"
 #include "palette.h"
 #include "palette_events.h"
 #include "thread_catalogue.h"
@@ -49,6 +50,7 @@ void addEdges(BackStitches& lines, int x, int y, uint8_t edges) {
 }
 
 void putCells(const WzwPattern& p, BackStitches& lines, const WzwProgress& progress) {
+  const design::GridBurst burst;
   design::grid().setOrigin(0, 0);
   design::grid().setSize(p.width, p.height);
   for (int x = 0; x < p.width; ++x) {

@@ -7,6 +7,7 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "grid.h"
+#include "grid_events.h"
 #include "hue_key.h"
 #include "palette.h"
 #include "palette_entry.h"
@@ -89,6 +90,7 @@ std::vector<int> newIndices(const std::vector<int>& order) {
 }
 
 void renumberCells(const std::vector<int>& newIndex, const ColumnProgress& progress) {
+  const design::GridBurst burst;
   const int right = std::min(design::grid().width(), LastCell),
             bottom = std::min(design::grid().height(), LastCell);
   for (int x = 0; x <= right; ++x) {

@@ -28,13 +28,9 @@ QString cropQuestion(int undoLevels) {
                                              "Would you like to record a bookmark at this point?");
 }
 
-void autoCentre(CommandContext& c) {
-  if (editor::AutoCentre(c.editor)) c.shell.RedrawDesign();
-}
+void autoCentre(CommandContext& c) { editor::AutoCentre(c.editor); }
 
-void moveToTopLeft(CommandContext& c) {
-  if (editor::MoveToTopLeft(c.editor)) c.shell.RedrawDesign();
-}
+void moveToTopLeft(CommandContext& c) { editor::MoveToTopLeft(c.editor); }
 
 // Undo brings the size back with the cells, but a bookmark is still offered
 // as it always was; recording one does not stand in for the crop.
@@ -44,8 +40,6 @@ void crop(CommandContext& c) {
                          MsgButtons::YesNo) == MsgAnswer::Yes)
     RecordBookmark(c);
   if (const auto size = editor::croppedSize(c.editor.doc)) design::grid().setSize(size->x, size->y);
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
 }
 
 }  // namespace

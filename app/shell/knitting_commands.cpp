@@ -40,8 +40,6 @@ void convertForKnitting(CommandContext& c) {
     BusyWindow busy(c.window);
     editor::stretchDesignForKnitting(c.editor, rows);
   }
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
 }
 
 }  // namespace

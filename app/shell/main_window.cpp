@@ -21,6 +21,7 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "grid.h"
+#include "grid_events.h"
 #include "help_window.h"
 #include "history.h"
 #include "message_file.h"
@@ -93,6 +94,7 @@ Mainform::Mainform(AppState state)
       m_host(*this, m_pipeline, *m_view, *m_bar),
       m_editor(m_host, m_state.NoUndo),
       m_pipeline(m_state, m_editor, *m_area, this),
+      m_repaint(repaintActions()),
       m_recent(std::make_unique<RecentFiles>(*m_bar, m_places)),
       m_flash(std::make_unique<ColourFlash>(m_editor.view, *m_view, m_guide)),
       m_navigation(m_state, m_editor, *m_area, m_pipeline, *m_bar,
@@ -138,7 +140,22 @@ void Mainform::connectBar() {
   connect(m_bar, &platform::ActionBar::bandClosed, this, [this] { ShowInfoText(*m_bar, {}); });
 }
 
-bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }
+// A command's changes of the design are shown once, when it ends.
+bool Mainform::dispatchTool(const QString& name) {
+  const design::DesignBurst burst;
+  return dispatch(m_context, m_commands, name);
+}
+
+DesignRepaint::Actions Mainform::repaintActions() {
+  return {[this] { return m_state.WindowReady; },
+          [this] {
+            const editor::ViewState& v = m_editor.view;
+            return QRect(v.ScrollCol, v.ScrollRow, v.ViewCols + 1, v.ViewRows + 1);
+          },
+          [this](int column, int row, bool erased) { m_pipeline.PaintCell(column, row, erased); },
+          [this] { LayoutDesignView(); },
+          [this] { RedrawDesign(); }};
+}
 
 // Without SANE there is nothing to scan with or choose. SANE and the
 // libraries it pulls in are loaded only when the Import menu first opens,
@@ -163,12 +180,20 @@ void Mainform::connectArea() {
     LayoutDesignView();
     RedrawDesign();
   });
-  connect(m_view, &DesignView::cellPressed, this,
-          [this](const editor::CellEvent& e) { m_editor.press(e); });
-  connect(m_view, &DesignView::cellMoved, this,
-          [this](const editor::CellEvent& e) { m_editor.move(e); });
-  connect(m_view, &DesignView::cellReleased, this,
-          [this](const editor::CellEvent& e) { m_editor.release(e); });
+  // What a tool changed is shown when the mouse event has been handled: a
+  // cell stitched alone is painted at once, a fill or a paste redrawn once.
+  connect(m_view, &DesignView::cellPressed, this, [this](const editor::CellEvent& e) {
+    const design::DesignBurst burst;
+    m_editor.press(e);
+  });
+  connect(m_view, &DesignView::cellMoved, this, [this](const editor::CellEvent& e) {
+    const design::DesignBurst burst;
+    m_editor.move(e);
+  });
+  connect(m_view, &DesignView::cellReleased, this, [this](const editor::CellEvent& e) {
+    const design::DesignBurst burst;
+    m_editor.release(e);
+  });
   connect(m_view, &DesignView::focusLost, this, [this] { m_editor.focusLost(); });
   connect(m_area->hRuler, &Ruler::mouseMoved, this, [this] { checkReminder(m_context); });
 }
@@ -181,6 +206,7 @@ void Mainform::RedrawDesign() {
   m_pipeline.RedrawDesign();
   // The palette and the current thread are shown again with every redraw.
   if (m_state.WindowReady) {
+    m_repaint.redrawn();
     ReDrawPalette();
     showCurrentThread();
   }

@@ -50,7 +50,6 @@ struct Disabled {
 void removeCurrent(CommandContext& c) {
   if (!palette::RemoveThread(c.editor, c.editor.tools.CurrentColour, false)) return;
   c.editor.tools.CurrentColour = 1;
-  c.shell.RedrawDesign();
   c.editor.StoreUndo();
 }
 
@@ -60,13 +59,11 @@ void removeUnused(CommandContext& c) {
     palette::removeUnusedThreads(c.editor);
     c.editor.StoreUndo();
   }
-  c.shell.RedrawDesign();
 }
 
 void setAlternatives(CommandContext& c, bool white) {
   c.editor.StoreUndo();
   white ? palette::setAlternativesWhite() : palette::setAlternativesToColours();
-  c.shell.RedrawDesign();
 }
 
 void sortPalette(CommandContext& c, palette::PaletteOrder order) {
@@ -81,8 +78,6 @@ void sortPalette(CommandContext& c, palette::PaletteOrder order) {
     });
   }
   ShowCurrentThread(c);
-  c.shell.RedrawDesign();
-  c.shell.ReDrawPalette();
 }
 
 // An empty catalogue is reported before anything changes.
@@ -95,7 +90,6 @@ void convert(CommandContext& c, int number) {
   } else {
     c.editor.StoreUndo();
     palette::ConvertToCatalogue(catalogue);
-    c.shell.RedrawDesign();
   }
   RefreshPalette(c);
 }

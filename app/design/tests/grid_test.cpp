@@ -142,6 +142,32 @@ TEST_F(GridTest, TheUndoCopyAndTheDataBlockAnnounceTheWholeGridAndThePalette) {
   EXPECT_EQ(palette.count(), 2);
 }
 
+TEST_F(GridTest, ADesignBurstAnnouncesThePaletteThenTheGridThenItsEnd) {
+  QList<QString> order;
+  design::GridEvents& grid = design::gridEvents();
+  design::PaletteEvents& palette = design::paletteEvents();
+  const QList<QMetaObject::Connection> connections = {
+      QObject::connect(&grid, &design::GridEvents::cellsChanged, [&] { order << "cells"; }),
+      QObject::connect(&grid, &design::GridEvents::burstEnded, [&] { order << "end"; }),
+      QObject::connect(&palette, &design::PaletteEvents::paletteChanged,
+                       [&] { order << "palette"; }),
+      QObject::connect(&palette, &design::PaletteEvents::burstEnded,
+                       [&] { order << "palette end"; })};
+  {
+    const design::DesignBurst burst;
+    grid_.setFull(3, 4, 2);
+    design::palette().setColour(1, 0x123456);
+    EXPECT_TRUE(grid.bursting());
+    EXPECT_TRUE(palette.bursting());
+    EXPECT_TRUE(order.isEmpty());
+  }
+  EXPECT_EQ(order, (QList<QString>{"palette", "palette end", "cells", "end"}));
+  order.clear();
+  { const design::DesignBurst unchanged; }
+  EXPECT_EQ(order, (QList<QString>{"palette end", "end"})) << "an end is announced all the same";
+  for (const QMetaObject::Connection& c : connections) QObject::disconnect(c);
+}
+
 TEST_F(GridTest, TheSizeIsAnnouncedAndTheOriginIsNot) {
   QSignalSpy size(&design::gridEvents(), &design::GridEvents::sizeChanged);
   grid_.setSize(70, 80);

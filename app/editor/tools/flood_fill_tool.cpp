@@ -10,6 +10,7 @@
 #include "editor_host.h"
 #include "flood_fill.h"
 #include "grid.h"
+#include "grid_events.h"
 #include "platform/rgb.h"
 #include "platform/surface.h"
 #include "tool.h"
@@ -28,7 +29,6 @@ class FloodFiller : public Tool {
   void press(const CellEvent& e) override {
     m_editor.StoreUndo();
     FloodFill(m_editor, m_editor.designColumn(e.column), m_editor.designRow(e.row));
-    m_editor.host().redrawDesign();
     if (!e.shift) m_editor.host().selectTool(FullTool);
   }
 };
@@ -113,6 +113,7 @@ void FloodFill(Editor& editor, int x, int y) {
   });
   editor.doc.DesignBackStitches.Draw(map.handle(), 2, v.ScrollCol, v.ScrollRow, 1, WallColour);
   if (!map.fillFrom(i0, j0)) return;
+  const design::GridBurst burst;
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < columns; ++i)
       if (map.filled(i, j))

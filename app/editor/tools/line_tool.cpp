@@ -62,7 +62,6 @@ class LineDrawer : public Tool {
     const int sc = m_editor.view.ScrollCol, sr = m_editor.view.ScrollRow;
     design::grid().line(m_x1 + sc, m_y1 + sr, column + sc, row + sr,
                         button == RightButton ? 0 : m_editor.tools.CurrentColour);
-    m_editor.host().redrawDesign();
   }
 
   bool m_dragging = false;

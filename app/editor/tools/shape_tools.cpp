@@ -46,6 +46,12 @@ void drawRectangle(Editor& e, const DesignBox& b, int colour) {
   }
 }
 
+// Stitches show themselves as the grid announces them; backstitches, knots
+// and beads need the view redrawn.
+void showMarks(Editor& e) {
+  if (e.tools.ShapeMode != Filled && e.tools.ShapeMode != Hollow) e.host().redrawDesign();
+}
+
 int colourFor(const Editor& e, int button) {
   return button == RightButton ? 0 : e.tools.CurrentColour;
 }
@@ -57,7 +63,7 @@ class RectangleDrawer : public DragShapeTool {
  protected:
   void finish(int button, const DragBox& box) override {
     drawRectangle(m_editor, designBox(m_editor, box), colourFor(m_editor, button));
-    m_editor.host().redrawDesign();
+    showMarks(m_editor);
   }
 };
 
@@ -80,7 +86,7 @@ class CircleDrawer : public DragShapeTool {
       const DesignBox b = designBox(m_editor, box);
       design::grid().circle(b.L, b.T, b.R - 1, b.B - 1, colour, mode == Filled);
     }
-    m_editor.host().redrawDesign();
+    showMarks(m_editor);
   }
 
  private:

@@ -32,7 +32,6 @@ class StitchTool : public Tool {
     if ((button & LeftButton) && v.CellPaintReady) stitch(x, y);
     const bool erase = button & RightButton;
     if (erase) design::grid().setFull(x, y, 0);
-    m_editor.host().paintCell(column, row, erase);
   }
 
   // The half-stitch tools keep the cell's other half: a new first half moves

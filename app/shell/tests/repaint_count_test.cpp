@@ -4,11 +4,16 @@
 // them. (The full view is a modal picture: nothing changes the design while
 // it is open.)
 #include <QFile>
+#include <QScrollBar>
 #include <functional>
 
 #include "chart_commands.h"
+#include "design_area.h"
 #include "design_engine.h"
 #include "design_mouse.h"
+#include "grid.h"
+#include "grid_events.h"
+#include "palette.h"
 #include "shell_fixture.h"
 
 namespace wz::test {
@@ -89,6 +94,68 @@ TEST_F(RepaintCountTest, CommonChangesRepaintNoMoreThanRecorded) {
     EXPECT_GT(made.cells + made.redraws, 0) << "the change is shown at once";
     window_.reset();
   }
+}
+
+// The view follows the design by itself: what changes it need not ask for
+// a repaint.
+TEST_F(RepaintCountTest, TheViewFollowsTheDesignsAnnouncements) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Repaints made;
+  };
+  const std::vector<Case> cases = {
+      {"a cell stitched", [] { design::grid().setFull(3, 4, 2); }, {1, 0}},
+      {"a cell emptied", [] { design::grid().setFull(5, 5, 0); }, {1, 0}},
+      {"a cell that stays as it was", [] { design::grid().setFull(6, 6, 1); }, {0, 0}},
+      {"a cell out of sight", [] { design::grid().setFull(900, 900, 1); }, {0, 0}},
+      {"a block", [] { design::grid().block(1, 8, 1, 3, 2, true); }, {0, 1}},
+      {"a burst of cells",
+       [] {
+         const design::DesignBurst burst;
+         for (int x = 10; x < 20; ++x) design::grid().setFull(x, 2, 1);
+       },
+       {0, 1}},
+      {"a thread's colour", [] { design::palette().setColour(1, 0x102030); }, {0, 1}},
+      {"the size", [] { design::grid().setSize(300, 200); }, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mainform& w = open();
+    design::grid().setSize(999, 999);
+    w.LayoutDesignView();
+    design::grid().setFull(5, 5, 1);
+    design::grid().setFull(6, 6, 1);
+    const DesignPipeline& p = w.pipeline();
+    const Repaints before{p.cellPaints(), p.redraws()};
+    c.change();
+    EXPECT_EQ(p.cellPaints() - before.cells, c.made.cells);
+    EXPECT_EQ(p.redraws() - before.redraws, c.made.redraws);
+    window_.reset();
+  }
+}
+
+TEST_F(RepaintCountTest, ANewSizeLaysTheViewOutAgain) {
+  Mainform& w = open();
+  design::grid().setSize(999, 999);
+  const int wide = w.designArea()->hScroll->maximum();
+  design::grid().setSize(100, 999);
+  EXPECT_LT(w.designArea()->hScroll->maximum(), wide);
+}
+
+TEST_F(RepaintCountTest, APaintedCellLooksAsARedrawShowsIt) {
+  Mainform& w = open();
+  w.editor().view.ViewMode = int(eng::ViewStyle::BlackSymbols);
+  design::grid().setFull(3, 3, 2);
+  w.RedrawDesign();
+  const QImage redrawn = w.designView()->image();
+  design::grid().setFull(3, 3, 0);
+  design::grid().setFull(3, 3, 2);
+  EXPECT_EQ(w.designView()->image(), redrawn) << "stitched again";
+  design::grid().setFull(3, 3, 0);
+  const QImage emptied = w.designView()->image();
+  w.RedrawDesign();
+  EXPECT_EQ(w.designView()->image(), emptied) << "emptied, in a symbol style";
 }
 
 }  // namespace
