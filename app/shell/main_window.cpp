@@ -153,8 +153,7 @@ DesignRepaint::Actions Mainform::repaintActions() {
             return QRect(v.ScrollCol, v.ScrollRow, v.ViewCols + 1, v.ViewRows + 1);
           },
           [this](int column, int row, bool erased) { m_pipeline.PaintCell(column, row, erased); },
-          [this] { LayoutDesignView(); },
-          [this] { RedrawDesign(); }};
+          [this] { LayoutDesignView(); }, [this] { RedrawDesign(); }};
 }
 
 // Without SANE there is nothing to scan with or choose. SANE and the
