@@ -84,7 +84,9 @@ void Grid::clear() {
 
 void Grid::keepUndoCopy() { eng::copyToBuffer(); }
 
+// The grid and the palette come back together, and are shown once.
 void Grid::restoreUndoCopy() {
+  const DesignBurst burst;
   eng::restoreBuffer();
   announce(wholeGrid());
   paletteEvents().announce();
@@ -95,6 +97,7 @@ bool Grid::saveDataBlock(const QString& path) const {
 }
 
 bool Grid::loadDataBlock(const QString& path) {
+  const DesignBurst burst;
   const bool read = eng::LoadData(QFile::encodeName(path).constData()) != 0;
   // Even a failed read may have emptied the grid.
   announce(wholeGrid());

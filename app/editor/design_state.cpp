@@ -128,13 +128,13 @@ void DesignStateKeeper::writeColumn(int x, const QByteArray& cells) {
 
 void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& view,
                               ToolState& tools) {
+  // The palette, the columns and the size are shown once, not piece by piece.
+  const design::DesignBurst burst;
   if (!sameBytes(s.palette, m_palette)) {
     m_rawPalette = qUncompress(*s.palette);
     writePalette(m_rawPalette);
   }
   m_palette = s.palette;
-  // The columns and the size are shown once, not column by column.
-  const design::GridBurst burst;
   for (int x = 0; x < GridSide; ++x) {
     if (s.columns[x] == m_columns[x]) continue;
     writeColumn(x, qUncompress(*s.columns[x]));
