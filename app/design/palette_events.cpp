@@ -1,5 +1,7 @@
 #include "palette_events.h"
 
+#include <utility>
+
 namespace wz::design {
 
 PaletteEvents& paletteEvents() {
@@ -8,6 +10,7 @@ PaletteEvents& paletteEvents() {
 }
 
 void PaletteEvents::announce() {
+  ++m_stamp;
   if (m_bursts > 0) {
     m_pending = true;
     return;
@@ -19,9 +22,11 @@ PaletteBurst::PaletteBurst() { ++paletteEvents().m_bursts; }
 
 PaletteBurst::~PaletteBurst() {
   PaletteEvents& events = paletteEvents();
-  if (--events.m_bursts > 0 || !events.m_pending) return;
-  events.m_pending = false;
-  emit events.paletteChanged();
+  if (--events.m_bursts > 0) return;
+  events.m_ending = true;
+  if (std::exchange(events.m_pending, false)) emit events.paletteChanged();
+  events.m_ending = false;
+  emit events.burstEnded();
 }
 
 }  // namespace wz::design

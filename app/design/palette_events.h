@@ -13,15 +13,23 @@ class PaletteEvents : public QObject {
  public:
   // paletteChanged now, or at the end of the bursts under way.
   void announce();
+  // Whether a PaletteBurst is under way or announcing its end.
+  bool bursting() const { return m_bursts > 0 || m_ending; }
+  // Counts the writes announced, in bursts or not.
+  quint64 stamp() const { return m_stamp; }
 
  signals:
   // A thread, the count, an in-use mark or the cloth colour changed.
   void paletteChanged();
+  // The outermost burst ended, after its announcement (if any).
+  void burstEnded();
 
  private:
   friend class PaletteBurst;
   int m_bursts = 0;
   bool m_pending = false;
+  bool m_ending = false;
+  quint64 m_stamp = 0;
 };
 
 // The design's one palette's announcements.

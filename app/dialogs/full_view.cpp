@@ -19,6 +19,7 @@
 #include "back_stitches.h"
 #include "design_engine.h"
 #include "engine.h"
+#include "grid.h"
 #include "platform/surface.h"
 #include "platform/whole_file.h"
 #include "prompter.h"
@@ -48,7 +49,7 @@ int originAlong(double click, int view, int bounds) {
 }  // namespace
 
 QImage designPicture(const BackStitches& stitches) {
-  const int width = eng::boundsX(), height = eng::boundsY();
+  const int width = design::grid().width(), height = design::grid().height();
   if (width <= 0 || height <= 0) return {};
   const platform::SurfaceHandle handle = platform::createSurface(width, height);
   platform::Surface* surface = platform::surfaceFor(handle);

@@ -6,6 +6,8 @@
 #include "back_stitches.h"
 #include "design_engine.h"
 #include "french_knots.h"
+#include "grid.h"
+#include "grid_events.h"
 
 namespace wz {
 
@@ -16,14 +18,14 @@ bool touches(StitchKinds chosen, StitchKinds kind) {
 }
 
 void replaceInCell(int x, int y, int16_t from, int16_t to) {
-  const eng::Cell was = eng::cell(x, y);
+  const design::Cell was = design::grid().cell(x, y);
   if (was.Color1 != from && was.Color2 != from) return;
-  if (was.Color1 == from) eng::setColor1(x, y, to);
+  if (was.Color1 == from) design::grid().setColor1(x, y, to);
   // A full stitch's second colour is no stitch: removing a colour leaves it
   // alone, and the cell is emptied below by its first colour alone.
-  if (was.Color2 == from && (to != 0 || was.Direction != 0)) eng::setColor2(x, y, to);
-  const eng::Cell now = eng::cell(x, y);
-  if (now.Color1 == 0 && (now.Color2 == 0 || now.Direction == 0)) eng::setFull(x, y, 0);
+  if (was.Color2 == from && (to != 0 || was.Direction != 0)) design::grid().setColor2(x, y, to);
+  const design::Cell now = design::grid().cell(x, y);
+  if (now.Color1 == 0 && (now.Color2 == 0 || now.Direction == 0)) design::grid().setFull(x, y, 0);
 }
 
 struct CellRange {
@@ -41,13 +43,13 @@ void replaceInCells(int16_t from, int16_t to, const CellRange& r, const ReplaceT
 CellRange withinGrid(CellRange r) {
   r.left = std::max(r.left, 0);
   r.top = std::max(r.top, 0);
-  r.right = std::min(r.right, eng::GridLast);
-  r.bottom = std::min(r.bottom, eng::GridLast);
+  r.right = std::min(r.right, design::GridLast);
+  r.bottom = std::min(r.bottom, design::GridLast);
   return r;
 }
 
 int nearest(float v) {
-  if (!std::isfinite(v)) return v > 0 ? eng::GridLast : 0;
+  if (!std::isfinite(v)) return v > 0 ? design::GridLast : 0;
   return static_cast<int>(std::nearbyint(std::clamp(v, -1.0f, 1000.0f)));
 }
 
@@ -81,9 +83,11 @@ void replaceItems(Collection& items, int16_t from, int16_t to, const ReplaceArea
 
 void replace(int16_t from, int16_t to, const ReplaceArea* area, StitchKinds kinds,
              const ReplaceTarget& target) {
-  const CellRange cells = area ? CellRange{nearest(area->left), nearest(area->right),
-                                           nearest(area->top), nearest(area->bottom)}
-                               : CellRange{0, eng::boundsX() - 1, 0, eng::boundsY() - 1};
+  const design::GridBurst burst;
+  const CellRange cells =
+      area ? CellRange{nearest(area->left), nearest(area->right), nearest(area->top),
+                       nearest(area->bottom)}
+           : CellRange{0, design::grid().width() - 1, 0, design::grid().height() - 1};
   const ReplaceArea itemArea = outline(cells);
   const ReplaceArea* items = area ? &itemArea : nullptr;
   if (touches(kinds, StitchKinds::KnotsOnly)) replaceItems(target.knots, from, to, items);

@@ -5,13 +5,15 @@
 #include "design_engine.h"
 #include "document.h"
 #include "editor.h"
+#include "grid.h"
+#include "grid_events.h"
 
 namespace wz::editor {
 
 namespace {
 
 bool insideDesign(int x, int y) {
-  return x >= 0 && y >= 0 && x < eng::boundsX() && y < eng::boundsY();
+  return x >= 0 && y >= 0 && x < design::grid().width() && y < design::grid().height();
 }
 
 bool inside(const GridArea& a, float x, float y) {
@@ -25,7 +27,7 @@ void captureCells(AreaBlock& block, const GridArea& area) {
     for (int j = 0; j < block.w; ++j) {
       const int x = area.L + j, y = area.T + i;
       if (!insideDesign(x, y)) continue;
-      const eng::Cell c = eng::cell(x, y);
+      const design::Cell c = design::grid().cell(x, y);
       block.at(i, j) = {byteOf(c.Color1), byteOf(c.Color2), byteOf(c.Direction)};
     }
 }
@@ -42,16 +44,16 @@ void captureStitches(AreaBlock& block, const Document& doc, const GridArea& a) {
 
 // One buffer cell onto design cell (x, y) by the paste rules.
 void stampCell(const AreaCell& c, int x, int y) {
-  if (c.Color1 != 0 && c.Direction == 0) eng::setFull(x, y, c.Color1);
+  if (c.Color1 != 0 && c.Direction == 0) design::grid().setFull(x, y, c.Color1);
   if (c.Color1 != 0 && c.Direction != 0) {
-    const eng::Cell target = eng::cell(x, y);
-    if (target.Direction == 0) eng::setColor2(x, y, target.Color1);
-    eng::setDirection(x, y, c.Direction);
-    eng::setColor1(x, y, c.Color1);
+    const design::Cell target = design::grid().cell(x, y);
+    if (target.Direction == 0) design::grid().setColor2(x, y, target.Color1);
+    design::grid().setDirection(x, y, c.Direction);
+    design::grid().setColor1(x, y, c.Color1);
   }
   if (c.Color2 != 0) {
-    eng::setColor2(x, y, c.Color2);
-    eng::setDirection(x, y, c.Direction);
+    design::grid().setColor2(x, y, c.Color2);
+    design::grid().setDirection(x, y, c.Direction);
   }
 }
 
@@ -83,10 +85,11 @@ void eraseArea(Document& doc, const GridArea& a, EraseParts parts) {
   if (parts != EraseParts::BackStitches)
     doc.DesignFrenchKnots.DeleteFromArea(v(a.L), v(a.T), v(a.R), v(a.B));
   if (parts == EraseParts::All && a.R > a.L && a.B > a.T)
-    eng::fillBlock(a.L, a.R - 1, a.T, a.B - 1, 0, true);
+    design::grid().block(a.L, a.R - 1, a.T, a.B - 1, 0, true);
 }
 
 void pasteBlock(Document& doc, const AreaBlock& block, int x0, int y0) {
+  const design::GridBurst burst;
   for (int i = 0; i < block.h; ++i)
     for (int j = 0; j < block.w; ++j) {
       const AreaCell& c = block.at(i, j);

@@ -7,6 +7,7 @@
 #include "design_engine.h"
 #include "document.h"
 #include "editor.h"
+#include "grid.h"
 #include "stitch_values.h"
 
 namespace wz::editor {
@@ -28,7 +29,7 @@ struct Bounds {
 void addUsedCells(Bounds& b, int boundsX, int boundsY) {
   for (int x = 0; x < boundsX; ++x)
     for (int y = 0; y < boundsY; ++y)
-      if (eng::isUsed(x, y)) b.add(x, y);
+      if (design::grid().isUsed(x, y)) b.add(x, y);
 }
 
 // A point in grid-line coordinates counts when it lies on the design: marks
@@ -41,7 +42,7 @@ void addPoint(Bounds& b, float x, float y, int boundsX, int boundsY) {
 }  // namespace
 
 std::optional<AreaRect> UsedArea(const Document& doc) {
-  const int bx = eng::boundsX(), by = eng::boundsY();
+  const int bx = design::grid().width(), by = design::grid().height();
   if (bx <= 0 || by <= 0) return std::nullopt;
   Bounds b;
   addUsedCells(b, bx, by);
@@ -62,7 +63,7 @@ std::optional<AreaRect> UsedArea(const Document& doc) {
 
 void ShiftDesign(Editor& editor, int x1, int x2, int y1, int y2, int dx, int dy) {
   editor.StoreUndo();
-  eng::translate(x1, x2, y1, y2, dx, dy);
+  design::grid().translate(x1, x2, y1, y2, dx, dy);
   editor.doc.DesignFrenchKnots.Translate(static_cast<int16_t>(dx), static_cast<int16_t>(dy));
   editor.doc.DesignBackStitches.Translate(static_cast<int16_t>(dx), static_cast<int16_t>(dy));
 }
@@ -75,8 +76,8 @@ bool AutoCentre(Editor& editor) {
   const auto middle = [](int size, int first, int last) {
     return int(std::nearbyint((size - (last - first)) / 2.0 - first));
   };
-  const int dx = middle(eng::boundsX(), a.AreaLeft, a.AreaRight);
-  const int dy = middle(eng::boundsY(), a.AreaTop, a.AreaBottom);
+  const int dx = middle(design::grid().width(), a.AreaLeft, a.AreaRight);
+  const int dy = middle(design::grid().height(), a.AreaTop, a.AreaBottom);
   ShiftDesign(editor, a.AreaLeft, a.AreaRight, a.AreaTop, a.AreaBottom, dx, dy);
   return true;
 }

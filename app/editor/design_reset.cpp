@@ -2,14 +2,15 @@
 
 #include "design_engine.h"
 #include "engine.h"
+#include "grid.h"
 #include "palette.h"
 
 namespace wz::editor {
 
 void resetDesign(Document& doc, ToolState& tools) {
-  eng::InitArray();
+  design::grid().clear();
   design::palette().clearUsedMarks();
-  eng::setOrigin(0, 0);
+  design::grid().setOrigin(0, 0);
   doc.DesignBackStitches.eraseAll();
   doc.DesignFrenchKnots.eraseAll();
   doc.ChartComments.clear();

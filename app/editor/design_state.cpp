@@ -7,6 +7,8 @@
 #include "design_engine.h"
 #include "document.h"
 #include "engine.h"
+#include "grid.h"
+#include "grid_events.h"
 #include "palette.h"
 #include "palette_events.h"
 #include "tool_state.h"
@@ -18,11 +20,11 @@ namespace {
 
 // The engine's whole grid, edge cells beyond the designs' reach included,
 // as its own undo copy keeps it.
-constexpr int GridSide = eng::GridSide;
+constexpr int GridSide = design::GridSide;
 
 QByteArray readColumn(int x) {
-  QByteArray cells(eng::ColumnBytes, Qt::Uninitialized);
-  eng::readColumn(x, cells.data());
+  QByteArray cells(design::ColumnBytes, Qt::Uninitialized);
+  design::grid().readColumn(x, cells.data());
   return cells;
 }
 
@@ -106,8 +108,8 @@ DesignState DesignStateKeeper::capture(const Document& doc, const ViewState& vie
   s.palette = m_palette;
   s.backStitches = doc.DesignBackStitches;
   s.knots = doc.DesignFrenchKnots;
-  s.boundsX = eng::boundsX();
-  s.boundsY = eng::boundsY();
+  s.boundsX = design::grid().width();
+  s.boundsY = design::grid().height();
   s.scrollCol = view.ScrollCol;
   s.scrollRow = view.ScrollRow;
   s.gridColour = doc.GridColour;
@@ -120,12 +122,14 @@ DesignState DesignStateKeeper::capture(const Document& doc, const ViewState& vie
 }
 
 void DesignStateKeeper::writeColumn(int x, const QByteArray& cells) {
-  eng::writeColumn(x, cells.constData());
+  design::grid().writeColumn(x, cells.constData());
   m_raw[x] = cells;
 }
 
 void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& view,
                               ToolState& tools) {
+  // The palette, the columns and the size are shown once, not piece by piece.
+  const design::DesignBurst burst;
   if (!sameBytes(s.palette, m_palette)) {
     m_rawPalette = qUncompress(*s.palette);
     writePalette(m_rawPalette);
@@ -138,10 +142,10 @@ void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& vi
   }
   doc.DesignBackStitches = s.backStitches;
   doc.DesignFrenchKnots = s.knots;
-  eng::setBounds(s.boundsX, s.boundsY);
+  design::grid().setSize(s.boundsX, s.boundsY);
   view.ScrollCol = s.scrollCol;
   view.ScrollRow = s.scrollRow;
-  eng::setOrigin(view.ScrollCol, view.ScrollRow);
+  design::grid().setOrigin(view.ScrollCol, view.ScrollRow);
   doc.GridColour = s.gridColour;
   doc.HolesPerInch = s.holesPerInch;
   doc.ChartComments = s.comments;

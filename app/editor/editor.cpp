@@ -5,6 +5,7 @@
 
 #include "design_engine.h"
 #include "editor_host.h"
+#include "grid.h"
 #include "palette.h"
 #include "tools/tool.h"
 #include "tools/tool_table.h"
@@ -38,18 +39,18 @@ void Editor::joinUndo() {
   undo.join([this] { doc.DesignFrenchKnots.Store(); }, [this] { doc.DesignFrenchKnots.Restore(); });
   undo.join(
       [this] {
-        eng::copyToBuffer();
-        m_kept.boundsX = eng::boundsX();
-        m_kept.boundsY = eng::boundsY();
+        design::grid().keepUndoCopy();
+        m_kept.boundsX = design::grid().width();
+        m_kept.boundsY = design::grid().height();
         m_kept.scrollCol = view.ScrollCol;
         m_kept.scrollRow = view.ScrollRow;
       },
       [this] {
-        eng::restoreBuffer();
-        eng::setBounds(m_kept.boundsX, m_kept.boundsY);
+        design::grid().restoreUndoCopy();
+        design::grid().setSize(m_kept.boundsX, m_kept.boundsY);
         view.ScrollCol = m_kept.scrollCol;
         view.ScrollRow = m_kept.scrollRow;
-        eng::setOrigin(view.ScrollCol, view.ScrollRow);
+        design::grid().setOrigin(view.ScrollCol, view.ScrollRow);
         // A restore can shrink the palette under the current colour.
         tools.CurrentColour = static_cast<int16_t>(
             std::clamp<int>(tools.CurrentColour, 1, std::max(1, design::palette().count())));
@@ -122,8 +123,12 @@ void Editor::storeBeforeReplacing() {
 }
 
 void Editor::addBackStitch(double x1, double y1, double x2, double y2, int colour) {
-  const auto across = [](double x) { return float(std::clamp(x, 0.0, double(eng::boundsX()))); };
-  const auto down = [](double y) { return float(std::clamp(y, 0.0, double(eng::boundsY()))); };
+  const auto across = [](double x) {
+    return float(std::clamp(x, 0.0, double(design::grid().width())));
+  };
+  const auto down = [](double y) {
+    return float(std::clamp(y, 0.0, double(design::grid().height())));
+  };
   doc.DesignBackStitches.Add({}, across(x1), down(y1), across(x2), down(y2),
                              static_cast<int16_t>(colour));
 }
@@ -249,7 +254,7 @@ void Editor::focusLost() {
 
 void Editor::showCellInfo(int column, int row) {
   const int x = designColumn(column), y = designRow(row);
-  const int thread = eng::cell(x, y).Color1;
+  const int thread = design::grid().cell(x, y).Color1;
   m_host.showInfoText(" X=" + Str(x + 1) + "  Y=" + Str(y + 1) + "   " +
                           design::palette().number(thread) + ' ' + design::palette().name(thread),
                       1);

@@ -22,9 +22,6 @@ struct RubberBand {
 class EditorHost {
  public:
   virtual ~EditorHost() = default;
-  // Draws view cell (column, row) as the design now holds it; `erased`
-  // after the right button emptied it.
-  virtual void paintCell(int column, int row, bool erased) = 0;
   virtual void redrawDesign() = 0;
   virtual void drawGridLines() = 0;
   // The status band's info field; `style` is its display style.

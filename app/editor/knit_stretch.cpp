@@ -7,6 +7,8 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "french_knots.h"
+#include "grid.h"
+#include "grid_events.h"
 
 namespace wz::editor {
 
@@ -103,15 +105,16 @@ void stretchBackStitches(const KnitRows& rows, BackStitches& lines) {
 
 void stretchDesignForKnitting(Editor& editor, const KnitRows& rows) {
   editor.StoreUndo();
-  const int width = eng::boundsX();
-  eng::setBounds(width, rows.newHeight());
+  const design::GridBurst burst;
+  const int width = design::grid().width();
+  design::grid().setSize(width, rows.newHeight());
   stretchCells(
       rows, width,
       [](int x, int y) {
-        const eng::Cell c = eng::cell(x, y);
+        const design::Cell c = design::grid().cell(x, y);
         return CellHalves{c.Color1, c.Color2, c.Direction};
       },
-      [](int x, int y, int thread) { eng::setFull(x, y, thread); });
+      [](int x, int y, int thread) { design::grid().setFull(x, y, thread); });
   stretchKnots(rows, editor.doc.DesignFrenchKnots);
   stretchBackStitches(rows, editor.doc.DesignBackStitches);
 }

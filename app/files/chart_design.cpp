@@ -1,6 +1,7 @@
 #include "chart_design.h"
 
 #include "design_engine.h"
+#include "grid.h"
 
 namespace wz {
 
@@ -15,7 +16,7 @@ void takeChartHeader(editor::Document& doc, ChartContents& chart) {
     doc.FooterPage = h.footerPage;
   }
   doc.HolesPerInch = h.holesPerInch;
-  eng::setBounds(h.width, h.height);
+  design::grid().setSize(h.width, h.height);
   doc.GridColour = h.gridColour;
   doc.DesignBackStitches = std::move(chart.lines);
   doc.DesignFrenchKnots = std::move(chart.knots);
@@ -28,8 +29,8 @@ ChartHeader designChartHeader(const editor::Document& doc) {
   h.footerMaker = doc.FooterMaker;
   h.footerPage = doc.FooterPage;
   h.holesPerInch = doc.HolesPerInch;
-  h.width = static_cast<int16_t>(eng::boundsX());
-  h.height = static_cast<int16_t>(eng::boundsY());
+  h.width = static_cast<int16_t>(design::grid().width());
+  h.height = static_cast<int16_t>(design::grid().height());
   h.gridColour = doc.GridColour;
   return h;
 }

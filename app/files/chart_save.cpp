@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine.h"
+#include "grid.h"
 
 namespace wz {
 
@@ -34,9 +34,7 @@ bool syncToDisk(const QString& path) {
 
 }  // namespace
 
-bool appendEngineBlock(const QString& path) {
-  return eng::SaveData(QFile::encodeName(path).constData()) != 0;
-}
+bool appendEngineBlock(const QString& path) { return design::grid().saveDataBlock(path); }
 
 SaveOutcome saveChartFile(const QString& path, const QByteArray& head,
                           const BlockWriter& appendBlock, Durability durability) {

@@ -10,6 +10,8 @@
 #include <numeric>
 
 #include "engine.h"
+#include "grid.h"
+#include "grid_events.h"
 #include "palette.h"
 #include "thread_catalogue.h"
 
@@ -229,8 +231,8 @@ void fitPalette(const OxsChart& c, const ThreadPlan& plan, const ThreadCatalogue
 
 // Puts one stitch into its cell: halves of one direction merge; anything
 // else on a stitched cell loses to what came first.
-void placeStitch(eng::Cell& cell, const eng::Cell& s, Changes& changes) {
-  if (cell == eng::Cell{}) {
+void placeStitch(design::Cell& cell, const design::Cell& s, Changes& changes) {
+  if (cell == design::Cell{}) {
     cell = s;
     return;
   }
@@ -244,22 +246,23 @@ void placeStitch(eng::Cell& cell, const eng::Cell& s, Changes& changes) {
 }
 
 // The cell a stitch of the file gives, or nothing for one left out.
-std::optional<eng::Cell> cellOf(const OxsCellStitch& s, const ThreadPlan& plan, Changes& changes) {
+std::optional<design::Cell> cellOf(const OxsCellStitch& s, const ThreadPlan& plan,
+                                   Changes& changes) {
   const int16_t a = int16_t(plan.target.value(s.pal1)), b = int16_t(plan.target.value(s.pal2));
   if (a == 0 && b == 0) return std::nullopt;
   switch (s.direction) {
     case 0:
-      return a ? std::optional(eng::Cell{a, 0, 0}) : std::nullopt;
+      return a ? std::optional(design::Cell{a, 0, 0}) : std::nullopt;
     case 1:
-      return eng::Cell{a, b, 1};
+      return design::Cell{a, b, 1};
     case 2:
-      return eng::Cell{a, b, 2};
+      return design::Cell{a, b, 2};
     case 3:
       return changes.add(QCoreApplication::translate("wz::OxsDesign", "\"/\" half stitches read")),
-             eng::Cell{a, 0, 2};
+             design::Cell{a, 0, 2};
     case 4:
       return changes.add(QCoreApplication::translate("wz::OxsDesign", "\"\\\" half stitches read")),
-             eng::Cell{a, 0, 1};
+             design::Cell{a, 0, 1};
     default:
       return changes.add(QCoreApplication::translate("wz::OxsDesign",
                                                      "part stitches of an unknown kind left out")),
@@ -268,20 +271,20 @@ std::optional<eng::Cell> cellOf(const OxsCellStitch& s, const ThreadPlan& plan, 
 }
 
 void fitCells(const OxsChart& c, const ThreadPlan& plan, DesignParts& d, Changes& changes) {
-  std::vector<eng::Cell> grid(size_t(d.width) * size_t(d.height));
+  std::vector<design::Cell> grid(size_t(d.width) * size_t(d.height));
   for (const OxsCellStitch& s : c.cells) {
     if (s.x >= d.width || s.y >= d.height) {
       changes.add(
           QCoreApplication::translate("wz::OxsDesign", "stitches beyond 999 cells cut off"));
       continue;
     }
-    const std::optional<eng::Cell> cell = cellOf(s, plan, changes);
-    if (cell && *cell != eng::Cell{})
+    const std::optional<design::Cell> cell = cellOf(s, plan, changes);
+    if (cell && *cell != design::Cell{})
       placeStitch(grid[size_t(s.x) * d.height + s.y], *cell, changes);
   }
   for (int x = 0; x < d.width; ++x)
     for (int y = 0; y < d.height; ++y)
-      if (const eng::Cell& cell = grid[size_t(x) * d.height + y]; cell != eng::Cell{})
+      if (const design::Cell& cell = grid[size_t(x) * d.height + y]; cell != design::Cell{})
         d.cells.push_back({int16_t(x), int16_t(y), cell});
 }
 
@@ -400,8 +403,8 @@ OxsChart oxsChartOf(const DesignParts& d, const QString& title) {
 DesignParts designFromEngine(const BackStitches& lines, const FrenchKnots& knots,
                              float holesPerInch, const QString& comments) {
   DesignParts d;
-  d.width = eng::boundsX();
-  d.height = eng::boundsY();
+  d.width = design::grid().width();
+  d.height = design::grid().height();
   d.holesPerInch = holesPerInch;
   const design::Palette& palette = design::palette();
   d.cloth = palette.clothColour() & 0xFFFFFF;
@@ -412,7 +415,7 @@ DesignParts designFromEngine(const BackStitches& lines, const FrenchKnots& knots
   }
   for (int x = 0; x < d.width; ++x)
     for (int y = 0; y < d.height; ++y)
-      if (const eng::Cell cell = eng::cell(x, y); cell != eng::Cell{})
+      if (const design::Cell cell = design::grid().cell(x, y); cell != design::Cell{})
         d.cells.push_back({int16_t(x), int16_t(y), cell});
   d.lines = lines;
   d.knots = knots;
@@ -421,15 +424,16 @@ DesignParts designFromEngine(const BackStitches& lines, const FrenchKnots& knots
 }
 
 void designIntoEngine(const DesignParts& d) {
-  eng::InitArray();
-  eng::setOrigin(0, 0);
-  eng::setBounds(d.width, d.height);
+  const design::GridBurst burst;
+  design::grid().clear();
+  design::grid().setOrigin(0, 0);
+  design::grid().setSize(d.width, d.height);
   setPalette(d.palette);
   design::palette().setClothColour(d.cloth);
   for (const PlacedCell& p : d.cells) {
-    eng::setDirection(p.x, p.y, p.cell.Direction);
-    eng::setColor1(p.x, p.y, p.cell.Color1);
-    eng::setColor2(p.x, p.y, p.cell.Color2);
+    design::grid().setDirection(p.x, p.y, p.cell.Direction);
+    design::grid().setColor1(p.x, p.y, p.cell.Color1);
+    design::grid().setColor2(p.x, p.y, p.cell.Color2);
   }
 }
 

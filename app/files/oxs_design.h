@@ -11,6 +11,7 @@
 #include "back_stitches.h"
 #include "design_engine.h"
 #include "french_knots.h"
+#include "grid.h"
 #include "oxs_file.h"
 #include "palette_file.h"
 
@@ -20,7 +21,7 @@ class ThreadCatalogues;
 
 struct PlacedCell {
   int16_t x = 0, y = 0;
-  eng::Cell cell;
+  design::Cell cell;
   bool operator==(const PlacedCell&) const = default;
 };
 

@@ -4,6 +4,8 @@
 #include "engine.h"
 #include "engine_text.h"
 #include "engine_values.h"
+#include "grid.h"
+#include "grid_events.h"
 #include "palette.h"
 #include "palette_events.h"
 #include "thread_catalogue.h"
@@ -48,15 +50,16 @@ void addEdges(BackStitches& lines, int x, int y, uint8_t edges) {
 }
 
 void putCells(const WzwPattern& p, BackStitches& lines, const WzwProgress& progress) {
-  eng::setOrigin(0, 0);
-  eng::setBounds(p.width, p.height);
+  const design::GridBurst burst;
+  design::grid().setOrigin(0, 0);
+  design::grid().setSize(p.width, p.height);
   for (int x = 0; x < p.width; ++x) {
     if (progress) progress(p.width, x + 1);
     for (int y = 0; y < p.height; ++y) {
       const WzwCell& cell = p.cell(x, y);
-      eng::setDirection(x, y, cell.direction);
-      eng::setColor1(x, y, cell.colour1);
-      eng::setColor2(x, y, cell.colour2);
+      design::grid().setDirection(x, y, cell.direction);
+      design::grid().setColor1(x, y, cell.colour1);
+      design::grid().setColor2(x, y, cell.colour2);
       addEdges(lines, x, y, cell.edges);
     }
   }

@@ -8,6 +8,7 @@
 #include "engine.h"
 #include "file_chooser.h"
 #include "fonts_dialog.h"
+#include "grid.h"
 #include "motif_palette.h"
 #include "palette.h"
 #include "palette_file.h"
@@ -109,7 +110,8 @@ bool textMotif(editor::Editor& editor, QWidget* owner) {
   if (dialog.Result != 1) return false;
   const TextFont font{dialog.xFontName, dialog.xFontsize, dialog.xFontBold, dialog.xFontItalic,
                       dialog.xFontUnderline};
-  const TextCells cells = renderTextCells(dialog.xText, font, eng::GetBoundsX(), eng::GetBoundsY());
+  const TextCells cells =
+      renderTextCells(dialog.xText, font, design::grid().width(), design::grid().height());
   editor.area.replace(textBlock(cells, current));
   editor.tools.bSomething_To_Paste = true;
   return true;

@@ -6,6 +6,8 @@
 
 #include "design_engine.h"
 #include "editor.h"
+#include "grid.h"
+#include "grid_events.h"
 #include "hue_key.h"
 #include "palette.h"
 #include "palette_entry.h"
@@ -88,14 +90,16 @@ std::vector<int> newIndices(const std::vector<int>& order) {
 }
 
 void renumberCells(const std::vector<int>& newIndex, const ColumnProgress& progress) {
-  const int right = std::min(eng::boundsX(), LastCell), bottom = std::min(eng::boundsY(), LastCell);
+  const design::GridBurst burst;
+  const int right = std::min(design::grid().width(), LastCell),
+            bottom = std::min(design::grid().height(), LastCell);
   for (int x = 0; x <= right; ++x) {
     for (int y = 0; y <= bottom; ++y) {
-      const eng::Cell c = eng::cell(x, y);
+      const design::Cell c = design::grid().cell(x, y);
       const int c1 = mapped(newIndex, c.Color1), c2 = mapped(newIndex, c.Color2);
       // Only changed halves are written: the engine empties a colour above MaxPal.
-      if (c1 != c.Color1) eng::setColor1(x, y, c1);
-      if (c2 != c.Color2) eng::setColor2(x, y, c2);
+      if (c1 != c.Color1) design::grid().setColor1(x, y, c1);
+      if (c2 != c.Color2) design::grid().setColor2(x, y, c2);
     }
     if (progress && x % ProgressColumns == 0) progress(x);
   }

@@ -5,6 +5,7 @@
 #include "cell_counts.h"
 #include "design_engine.h"
 #include "document.h"
+#include "grid.h"
 
 namespace wz::palette {
 
@@ -22,9 +23,9 @@ void CountStitches(StitchCounts& counts, CountArea& area, editor::Document& doc,
   counts = {};
   if (wholeDesign) {
     area.AreaLeft = 0;
-    area.AreaRight = static_cast<int16_t>(eng::boundsX());
+    area.AreaRight = static_cast<int16_t>(design::grid().width());
     area.AreaTop = 0;
-    area.AreaBottom = static_cast<int16_t>(eng::boundsY());
+    area.AreaBottom = static_cast<int16_t>(design::grid().height());
   }
   countCells(counts, area);
   doc.DesignFrenchKnots.CountUp(area.AreaLeft, area.AreaRight, area.AreaTop, area.AreaBottom);

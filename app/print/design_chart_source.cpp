@@ -1,6 +1,7 @@
 #include "design_chart_source.h"
 
 #include "design_engine.h"
+#include "grid.h"
 #include "palette.h"
 
 namespace wz::print {
@@ -11,8 +12,8 @@ bool inPalette(int entry) { return entry > 0 && entry < PaletteEntries; }
 }  // namespace
 
 StitchCellData DesignChartSource::cell(int x, int y) const {
-  if (x < 0 || y < 0 || x > eng::GridLast || y > eng::GridLast) return {};
-  const eng::Cell c = eng::cell(x, y);
+  if (x < 0 || y < 0 || x > design::GridLast || y > design::GridLast) return {};
+  const design::Cell c = design::grid().cell(x, y);
   return {c.Color1, c.Color2, c.Direction};
 }
 

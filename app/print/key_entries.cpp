@@ -6,6 +6,7 @@
 #include "cell_counts.h"
 #include "design_engine.h"
 #include "french_knots.h"
+#include "grid.h"
 #include "palette.h"
 
 namespace wz::print {
@@ -68,8 +69,9 @@ std::optional<PrintArea> selectionPrintArea(int L, int T, int R, int B) {
   int left = L, top = T, right = R - 1, bottom = B - 1;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
-  const PrintArea a{std::max(left, 0), std::max(top, 0), std::min(right, eng::boundsX() - 1),
-                    std::min(bottom, eng::boundsY() - 1)};
+  const PrintArea a{std::max(left, 0), std::max(top, 0),
+                    std::min(right, design::grid().width() - 1),
+                    std::min(bottom, design::grid().height() - 1)};
   if (a.left > a.right || a.top > a.bottom) return std::nullopt;
   return a;
 }

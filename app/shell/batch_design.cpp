@@ -12,6 +12,7 @@
 #include "design_engine.h"
 #include "design_reset.h"
 #include "engine.h"
+#include "grid.h"
 #include "oxs_design.h"
 #include "oxs_file.h"
 #include "palette.h"
@@ -40,8 +41,7 @@ void startEngine(const QString& appDir, editor::Document& doc, const QString& pa
 
 BatchLoad loadChart(const QString& appDir, const QString& path, editor::Document& doc) {
   ChartReading reading = readChartFile(path);
-  if (reading.problem == ChartProblem::None &&
-      eng::LoadData(QFile::encodeName(path).constData()) == 0)
+  if (reading.problem == ChartProblem::None && !design::grid().loadDataBlock(path))
     reading.problem = ChartProblem::Damaged;
   if (reading.problem != ChartProblem::None)
     return {false, QStringLiteral("%1 is not a chart this program can read.").arg(path), {}};

@@ -20,6 +20,7 @@
 #include "file_chooser.h"
 #include "file_preview.h"
 #include "full_view.h"
+#include "grid.h"
 #include "loaded_design.h"
 #include "message_file.h"
 #include "palette_file.h"
@@ -56,8 +57,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
   // The engine reads its block itself; a file changed since the check is
   // refused there, before anything else moves.
   if (reading.problem == ChartProblem::None) c.editor.storeBeforeReplacing();
-  if (reading.problem == ChartProblem::None &&
-      eng::LoadData(QFile::encodeName(path).constData()) == 0)
+  if (reading.problem == ChartProblem::None && !design::grid().loadDataBlock(path))
     reading.problem = ChartProblem::Damaged;
   if (reading.problem != ChartProblem::None) {
     busy.release();

@@ -3,8 +3,7 @@
 #include <QPainter>
 
 #include "design_view.h"
-#include "engine.h"
-#include "engine_values.h"
+#include "grid.h"
 #include "shell_services.h"
 #include "view_state.h"
 
@@ -25,9 +24,9 @@ void ColourFlash::start(int colour) {
   QPainter p(&m_picture);
   for (int j = 0; j <= cols; ++j) {
     for (int i = 0; i <= rows; ++i) {
-      int16_t c1 = 0, c2 = 0, d = 0;
-      eng::GetAll(eng::v16(m_state.ScrollCol + j), eng::v16(m_state.ScrollRow + i), &c1, &c2, &d);
-      if (c1 == colour || c2 == colour) p.fillRect(j * zoom, i * zoom, zoom, zoom, Qt::white);
+      const design::Cell c = design::grid().cell(m_state.ScrollCol + j, m_state.ScrollRow + i);
+      if (c.Color1 == colour || c.Color2 == colour)
+        p.fillRect(j * zoom, i * zoom, zoom, zoom, Qt::white);
     }
     if (j % 5 == 0) showProgress(m_progress, int16_t(cols), int16_t(j));
   }

@@ -16,6 +16,7 @@
 #include "design_reset.h"
 #include "engine.h"
 #include "image_buffer.h"
+#include "import_candidates.h"
 #include "palette.h"
 #include "settings_names.h"
 #include "thread_catalogue.h"

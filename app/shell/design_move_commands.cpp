@@ -6,6 +6,7 @@
 #include "design_engine.h"
 #include "design_moves.h"
 #include "editor.h"
+#include "grid.h"
 #include "history.h"
 #include "prompter.h"
 
@@ -27,13 +28,9 @@ QString cropQuestion(int undoLevels) {
                                              "Would you like to record a bookmark at this point?");
 }
 
-void autoCentre(CommandContext& c) {
-  if (editor::AutoCentre(c.editor)) c.shell.RedrawDesign();
-}
+void autoCentre(CommandContext& c) { editor::AutoCentre(c.editor); }
 
-void moveToTopLeft(CommandContext& c) {
-  if (editor::MoveToTopLeft(c.editor)) c.shell.RedrawDesign();
-}
+void moveToTopLeft(CommandContext& c) { editor::MoveToTopLeft(c.editor); }
 
 // Undo brings the size back with the cells, but a bookmark is still offered
 // as it always was; recording one does not stand in for the crop.
@@ -42,9 +39,7 @@ void crop(CommandContext& c) {
   if (prompter().message(cropQuestion(c.editor.undoLevels()), DefaultTitle, MsgIcon::Question,
                          MsgButtons::YesNo) == MsgAnswer::Yes)
     RecordBookmark(c);
-  if (const auto size = editor::croppedSize(c.editor.doc)) eng::setBounds(size->x, size->y);
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
+  if (const auto size = editor::croppedSize(c.editor.doc)) design::grid().setSize(size->x, size->y);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "design_engine.h"
 #include "design_view.h"
 #include "editor.h"
+#include "grid.h"
 #include "grid_lines.h"
 #include "platform/surface.h"
 #include "rulers.h"
@@ -66,8 +67,8 @@ void DesignPipeline::LayoutDesignView() {
                            17,
                            10,
                            m_editor.view.ZoomPixels,
-                           eng::boundsX(),
-                           eng::boundsY()};
+                           design::grid().width(),
+                           design::grid().height()};
   const ViewLayout layout = layoutDesignView(in);
   m_area.place(layout);
   if (!layout.placed) return;
@@ -81,7 +82,7 @@ void DesignPipeline::LayoutDesignView() {
   m_editor.view.ScrollRow =
       static_cast<int16_t>(std::min<int>(m_editor.view.ScrollRow, std::max(0, layout.vMaximum)));
   setScrollBars(layout.hMaximum, layout.vMaximum);
-  eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
+  design::grid().setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
   m_editor.view.KnotRadius = 0.2f;
 }
 
@@ -112,8 +113,14 @@ bool DesignPipeline::gridShown() const {
 
 GridGeometry DesignPipeline::gridGeometry() const {
   const editor::ViewState& v = m_editor.view;
-  return {imageZoom(),           v.ViewCols,     v.ViewRows,     v.ScrollCol,
-          v.ScrollRow,           eng::boundsX(), eng::boundsY(), m_editor.doc.GridColour,
+  return {imageZoom(),
+          v.ViewCols,
+          v.ViewRows,
+          v.ScrollCol,
+          v.ScrollRow,
+          design::grid().width(),
+          design::grid().height(),
+          m_editor.doc.GridColour,
           !m_state.NoCentreLines};
 }
 
@@ -125,12 +132,13 @@ void DesignPipeline::DrawGridLines() {
 void DesignPipeline::DrawRulers() {
   const editor::ViewState& v = m_editor.view;
   const float holes = m_editor.doc.HolesPerInch;
-  m_area.hRuler->draw(v.ZoomPixels, v.ScrollCol, holes, eng::boundsX());
-  m_area.vRuler->draw(v.ZoomPixels, v.ScrollRow, holes, eng::boundsY(),
+  m_area.hRuler->draw(v.ZoomPixels, v.ScrollCol, holes, design::grid().width());
+  m_area.vRuler->draw(v.ZoomPixels, v.ScrollRow, holes, design::grid().height(),
                       roundHalfEven(m_area.hRuler->height() + 1));
 }
 
 void DesignPipeline::PaintCell(int column, int row, bool erased) {
+  ++m_cellPaints;
   const editor::ViewState& v = m_editor.view;
   const eng::ViewStyle style = v.style();
   const int zoom = imageZoom();
@@ -179,15 +187,15 @@ void DesignPipeline::changeCloth(int32_t colour, int style) {
 }
 
 QImage DesignPipeline::wholeDesign(int cellPixels) {
-  const int cols = eng::boundsX(), rows = eng::boundsY();
+  const int cols = design::grid().width(), rows = design::grid().height();
   QImage picture(cols * cellPixels, rows * cellPixels, QImage::Format_RGB32);
   if (picture.isNull()) return picture;
   picture.fill(Qt::white);
   const int32_t surface = platform::attachSurface(&picture);
   // The renderers draw from the engine's origin: the design's corner here.
-  eng::setOrigin(0, 0);
+  design::grid().setOrigin(0, 0);
   eng::render({surface, cols, rows, cellPixels, m_cloth, cellPixels * 0.6}, m_editor.view.style());
-  eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
+  design::grid().setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
   if (gridShown())
     if (platform::Drawing d(surface); d) {
       GridGeometry g = gridGeometry();
@@ -206,7 +214,7 @@ void DesignPipeline::scrollTo(int column, int row) {
   const QSignalBlocker h(m_area.hScroll), v(m_area.vScroll);
   m_area.hScroll->setValue(column);
   m_area.vScroll->setValue(row);
-  eng::setOrigin(column, row);
+  design::grid().setOrigin(column, row);
 }
 
 }  // namespace wz

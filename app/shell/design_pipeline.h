@@ -54,6 +54,8 @@ class DesignPipeline {
 
   int32_t clothSurface() const { return m_cloth; }
   int redraws() const { return m_redraws; }
+  // Cells painted one by one since the window was built.
+  int cellPaints() const { return m_cellPaints; }
   // The symbol size in points for the current zoom: 0.6 points per pixel
   // of the view's image.
   double symbolSize() const;
@@ -73,6 +75,7 @@ class DesignPipeline {
   QWidget* m_window;
   int32_t m_cloth = 0;
   int m_redraws = 0;
+  int m_cellPaints = 0;
 };
 
 }  // namespace wz

@@ -13,10 +13,6 @@
 
 namespace wz {
 
-void DesignViewHost::paintCell(int column, int row, bool erased) {
-  m_pipeline.PaintCell(column, row, erased);
-}
-
 void DesignViewHost::redrawDesign() { m_shell.RedrawDesign(); }
 // Grid lines come back over painted cells; backstitches, knots and beads stay
 // on top of them, as a full redraw draws them.

@@ -20,7 +20,6 @@ class DesignViewHost : public editor::EditorHost {
                  platform::ActionBar& bar)
       : m_shell(shell), m_pipeline(pipeline), m_view(view), m_bar(bar) {}
 
-  void paintCell(int column, int row, bool erased) override;
   void redrawDesign() override;
   void drawGridLines() override;
   void showInfoText(const QString& text, int style) override;

@@ -7,6 +7,7 @@
 #include "converted_design.h"
 #include "editor.h"
 #include "engine.h"
+#include "import_candidates.h"
 #include "import_studio.h"
 #include "loaded_design.h"
 #include "message_file.h"

@@ -5,6 +5,7 @@
 #include "command_registry.h"
 #include "design_engine.h"
 #include "editor.h"
+#include "grid.h"
 #include "knit_dialog.h"
 #include "knit_stretch.h"
 #include "prompter.h"
@@ -33,14 +34,12 @@ void convertForKnitting(CommandContext& c) {
   KnitDialog dialog(c.window);
   prompter().showModal(dialog);
   if (dialog.m_Modalresult != KnitDialog::Converted) return;
-  const editor::KnitRows rows(eng::boundsY(), dialog.m_ratio);
+  const editor::KnitRows rows(design::grid().height(), dialog.m_ratio);
   if (rows.cutsRows() && !cutAccepted(rows, dialog.m_ratio)) return;
   {
     BusyWindow busy(c.window);
     editor::stretchDesignForKnitting(c.editor, rows);
   }
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "design_view.h"
 #include "engine.h"
 #include "engine_text.h"
+#include "grid.h"
+#include "grid_events.h"
 #include "help_window.h"
 #include "history.h"
 #include "message_file.h"
@@ -94,6 +96,7 @@ Mainform::Mainform(AppState state)
       m_host(*this, m_pipeline, *m_view, *m_bar),
       m_editor(m_host, m_state.NoUndo),
       m_pipeline(m_state, m_editor, *m_area, this),
+      m_repaint(repaintActions()),
       m_recent(std::make_unique<RecentFiles>(*m_bar, m_places)),
       m_flash(std::make_unique<ColourFlash>(m_editor.view, *m_view, m_guide)),
       m_navigation(m_state, m_editor, *m_area, m_pipeline, *m_bar,
@@ -142,7 +145,21 @@ void Mainform::connectBar() {
   connect(m_bar, &platform::ActionBar::bandClosed, this, [this] { ShowInfoText(*m_bar, {}); });
 }
 
-bool Mainform::dispatchTool(const QString& name) { return dispatch(m_context, m_commands, name); }
+// A command's changes of the design are shown once, when it ends.
+bool Mainform::dispatchTool(const QString& name) {
+  const design::DesignBurst burst;
+  return dispatch(m_context, m_commands, name);
+}
+
+DesignRepaint::Actions Mainform::repaintActions() {
+  return {[this] { return m_state.WindowReady; },
+          [this] {
+            const editor::ViewState& v = m_editor.view;
+            return QRect(v.ScrollCol, v.ScrollRow, v.ViewCols + 1, v.ViewRows + 1);
+          },
+          [this](int column, int row, bool erased) { m_pipeline.PaintCell(column, row, erased); },
+          [this] { LayoutDesignView(); }, [this] { RedrawDesign(); }};
+}
 
 // Without SANE there is nothing to scan with or choose. SANE and the
 // libraries it pulls in are loaded only when the Import menu first opens,
@@ -167,12 +184,20 @@ void Mainform::connectArea() {
     LayoutDesignView();
     RedrawDesign();
   });
-  connect(m_view, &DesignView::cellPressed, this,
-          [this](const editor::CellEvent& e) { m_editor.press(e); });
-  connect(m_view, &DesignView::cellMoved, this,
-          [this](const editor::CellEvent& e) { m_editor.move(e); });
-  connect(m_view, &DesignView::cellReleased, this,
-          [this](const editor::CellEvent& e) { m_editor.release(e); });
+  // What a tool changed is shown when the mouse event has been handled: a
+  // cell stitched alone is painted at once, a fill or a paste redrawn once.
+  connect(m_view, &DesignView::cellPressed, this, [this](const editor::CellEvent& e) {
+    const design::DesignBurst burst;
+    m_editor.press(e);
+  });
+  connect(m_view, &DesignView::cellMoved, this, [this](const editor::CellEvent& e) {
+    const design::DesignBurst burst;
+    m_editor.move(e);
+  });
+  connect(m_view, &DesignView::cellReleased, this, [this](const editor::CellEvent& e) {
+    const design::DesignBurst burst;
+    m_editor.release(e);
+  });
   connect(m_view, &DesignView::focusLost, this, [this] { m_editor.focusLost(); });
   connect(m_area->hRuler, &Ruler::mouseMoved, this, [this] { checkReminder(m_context); });
 }
@@ -185,6 +210,7 @@ void Mainform::RedrawDesign() {
   m_pipeline.RedrawDesign();
   // The palette and the current thread are shown again with every redraw.
   if (m_state.WindowReady) {
+    m_repaint.redrawn();
     ReDrawPalette();
     showCurrentThread();
   }
@@ -298,8 +324,8 @@ bool Mainform::openStartChart() {
 void Mainform::askNewDesignSize() {
   NewSizeDialog dialog(this);
   prompter().showModal(dialog);
-  eng::setOrigin(0, 0);
-  eng::setBounds(dialog.StitchesX(), dialog.StitchesY());
+  design::grid().setOrigin(0, 0);
+  design::grid().setSize(dialog.StitchesX(), dialog.StitchesY());
   m_editor.doc.HolesPerInch = dialog.hpi();
   do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   dialog.storeDefaults();
@@ -311,7 +337,7 @@ void Mainform::startupInit() {
   applyStartupSettings(m_context);
   design::palette().setCount(StartPaletteSize);
   editor::resetDesign(m_editor.doc, m_editor.tools);
-  eng::setBounds(StartDesignSide, StartDesignSide);
+  design::grid().setSize(StartDesignSide, StartDesignSide);
   trace(QStringLiteral("Load thread box"));
   trace(QStringLiteral("Filling lists"));
   m_catalogues.load(m_places);
@@ -350,7 +376,7 @@ void Mainform::resetNewDesign() {
   m_reminder.restart();
   m_editor.doc.HolesPerInch = 14;
   m_editor.tools.CurrentColour = 1;
-  eng::setOrigin(0, 0);
+  design::grid().setOrigin(0, 0);
 }
 
 void Mainform::activate(int screenWidth) {

@@ -11,6 +11,7 @@
 #include "command_registry.h"
 #include "data_places.h"
 #include "design_pipeline.h"
+#include "design_repaint.h"
 #include "design_view_host.h"
 #include "editor.h"
 #include "file_chooser.h"
@@ -121,6 +122,8 @@ class Mainform : public QMainWindow, public ShellOperations {
   void connectPalettePanel();
   void areaResized();
   bool openStartChart();
+  // How the view follows the design's announcements.
+  DesignRepaint::Actions repaintActions();
 
   AppState m_state;
   DataPlaces m_places;
@@ -137,6 +140,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   DesignViewHost m_host;
   editor::Editor m_editor;
   DesignPipeline m_pipeline;
+  DesignRepaint m_repaint;
   std::unique_ptr<RecentFiles> m_recent;
   std::unique_ptr<ColourFlash> m_flash;
   ViewNavigation m_navigation;

@@ -10,6 +10,7 @@
 #include "command_registry.h"
 #include "editor.h"
 #include "engine.h"
+#include "grid.h"
 #include "palette.h"
 #include "palette_entry.h"
 #include "palette_sort.h"
@@ -49,7 +50,6 @@ struct Disabled {
 void removeCurrent(CommandContext& c) {
   if (!palette::RemoveThread(c.editor, c.editor.tools.CurrentColour, false)) return;
   c.editor.tools.CurrentColour = 1;
-  c.shell.RedrawDesign();
   c.editor.StoreUndo();
 }
 
@@ -59,13 +59,11 @@ void removeUnused(CommandContext& c) {
     palette::removeUnusedThreads(c.editor);
     c.editor.StoreUndo();
   }
-  c.shell.RedrawDesign();
 }
 
 void setAlternatives(CommandContext& c, bool white) {
   c.editor.StoreUndo();
   white ? palette::setAlternativesWhite() : palette::setAlternativesToColours();
-  c.shell.RedrawDesign();
 }
 
 void sortPalette(CommandContext& c, palette::PaletteOrder order) {
@@ -73,15 +71,13 @@ void sortPalette(CommandContext& c, palette::PaletteOrder order) {
   {
     const Busy busy;
     const Disabled disabled(c.window);
-    const int total = eng::boundsX();
+    const int total = design::grid().width();
     palette::sortPalette(c.editor, order, [&c, total](int column) {
       showProgress(c.guide, int16_t(total), int16_t(column));
       QApplication::processEvents();
     });
   }
   ShowCurrentThread(c);
-  c.shell.RedrawDesign();
-  c.shell.ReDrawPalette();
 }
 
 // An empty catalogue is reported before anything changes.
@@ -94,7 +90,6 @@ void convert(CommandContext& c, int number) {
   } else {
     c.editor.StoreUndo();
     palette::ConvertToCatalogue(catalogue);
-    c.shell.RedrawDesign();
   }
   RefreshPalette(c);
 }

@@ -7,6 +7,7 @@
 #include "design_engine.h"
 #include "design_extent.h"
 #include "editor.h"
+#include "grid.h"
 #include "palette.h"
 #include "palette_dialogs.h"
 #include "prompter.h"
@@ -30,7 +31,7 @@ void replaceUndoably(CommandContext& c, Replace replace) {
     const Hourglass busy;
     c.editor.StoreUndo();
     resetProgress(c.guide);
-    const auto columns = static_cast<int16_t>(eng::boundsX());
+    const auto columns = static_cast<int16_t>(design::grid().width());
     editor::Document& doc = c.editor.doc;
     replace(ReplaceTarget{doc.DesignBackStitches, doc.DesignFrenchKnots, [&](int column) {
                             showProgress(c.guide, columns, static_cast<int16_t>(column));

@@ -68,7 +68,6 @@ bool editPaletteEntry(CommandContext& c, int index) {
   c.editor.StoreUndo();
   writeBack(d, index);
   c.shell.showCurrentThread();
-  c.shell.RedrawDesign();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "file_chooser.h"
 #include "frame_gallery.h"
 #include "full_view.h"
+#include "grid.h"
 #include "message_file.h"
 #include "picture_io.h"
 #include "prompter.h"
@@ -84,7 +85,8 @@ std::optional<int> askCellPixels(const CommandContext& c) {
 }
 
 bool fits(int cell) {
-  const qint64 w = qint64(eng::boundsX()) * cell, h = qint64(eng::boundsY()) * cell;
+  const qint64 w = qint64(design::grid().width()) * cell,
+               h = qint64(design::grid().height()) * cell;
   return w <= MaxPictureSide && h <= MaxPictureSide && w * h <= MaxPicturePixels;
 }
 
@@ -99,8 +101,8 @@ void exportWholeDesign(CommandContext& c) {
                                     "At %1 pixels a cell the picture of %2 x %3 cells would be too "
                                     "large: choose a smaller cell size.")
             .arg(*cell)
-            .arg(eng::boundsX())
-            .arg(eng::boundsY()),
+            .arg(design::grid().width())
+            .arg(design::grid().height()),
         MsgIcon::Exclamation);
     return;
   }

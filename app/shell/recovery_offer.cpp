@@ -9,7 +9,7 @@
 #include "data_places.h"
 #include "document.h"
 #include "editor.h"
-#include "engine.h"
+#include "grid.h"
 #include "loaded_design.h"
 #include "message_file.h"
 #include "palette_file.h"
@@ -35,8 +35,7 @@ bool readable(const QString& path) { return readChartFile(path).problem == Chart
 
 bool openCopy(CommandContext& c, const RecoveryStore& store) {
   ChartReading reading = readChartFile(store.chartPath());
-  if (reading.problem != ChartProblem::None ||
-      eng::LoadData(QFile::encodeName(store.chartPath()).constData()) == 0)
+  if (reading.problem != ChartProblem::None || !design::grid().loadDataBlock(store.chartPath()))
     return false;
   ChartContents& chart = *reading.contents;
   if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());

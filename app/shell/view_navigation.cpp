@@ -11,6 +11,7 @@
 #include "design_engine.h"
 #include "design_pipeline.h"
 #include "design_view.h"
+#include "grid.h"
 #include "tool_selection.h"
 #include "tool_table.h"
 #include "view_layout.h"
@@ -84,7 +85,7 @@ void ViewNavigation::scrollChanged(Qt::Orientation orientation, int value) {
       orientation == Qt::Horizontal ? m_editor.view.ScrollCol : m_editor.view.ScrollRow;
   if (value == scroll) return;
   scroll = static_cast<int16_t>(value);
-  eng::setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
+  design::grid().setOrigin(m_editor.view.ScrollCol, m_editor.view.ScrollRow);
   QScrollBar* bar = orientation == Qt::Horizontal ? m_area.hScroll : m_area.vScroll;
   // Disabling a bar ends a drag of its thumb, which would freeze the range
   // text at the first step; a dragged bar sends no clicks to hold off.

@@ -32,7 +32,6 @@ using test::cellText;
 
 class RecordingHost : public EditorHost {
  public:
-  void paintCell(int, int, bool) override {}
   void redrawDesign() override { ++redraws; }
   void drawGridLines() override {}
   void showInfoText(const QString&, int) override {}

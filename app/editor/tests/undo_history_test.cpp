@@ -16,7 +16,6 @@ namespace {
 
 class CountingHost : public EditorHost {
  public:
-  void paintCell(int, int, bool) override {}
   void redrawDesign() override {}
   void drawGridLines() override {}
   void showInfoText(const QString&, int) override {}

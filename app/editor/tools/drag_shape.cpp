@@ -6,6 +6,7 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "grid.h"
 
 namespace wz::editor {
 
@@ -23,10 +24,10 @@ DragBox DragShapeTool::spannedTo(int column, int row) const {
   const auto inDesign = [](int cell, int scroll, int bound) {
     return std::clamp(cell, -scroll, std::max(-scroll, bound - 1 - scroll));
   };
-  const int c1 = inDesign(m_startColumn, v.ScrollCol, eng::boundsX());
-  const int r1 = inDesign(m_startRow, v.ScrollRow, eng::boundsY());
-  const int c2 = inDesign(column, v.ScrollCol, eng::boundsX());
-  const int r2 = inDesign(row, v.ScrollRow, eng::boundsY());
+  const int c1 = inDesign(m_startColumn, v.ScrollCol, design::grid().width());
+  const int r1 = inDesign(m_startRow, v.ScrollRow, design::grid().height());
+  const int c2 = inDesign(column, v.ScrollCol, design::grid().width());
+  const int r2 = inDesign(row, v.ScrollRow, design::grid().height());
   return {std::min(c1, c2), std::min(r1, r2), std::max(c1, c2) + 1, std::max(r1, r2) + 1};
 }
 

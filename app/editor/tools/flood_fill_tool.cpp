@@ -9,6 +9,8 @@
 #include "editor.h"
 #include "editor_host.h"
 #include "flood_fill.h"
+#include "grid.h"
+#include "grid_events.h"
 #include "platform/rgb.h"
 #include "platform/surface.h"
 #include "tool.h"
@@ -27,14 +29,13 @@ class FloodFiller : public Tool {
   void press(const CellEvent& e) override {
     m_editor.StoreUndo();
     FloodFill(m_editor, m_editor.designColumn(e.column), m_editor.designRow(e.row));
-    m_editor.host().redrawDesign();
     if (!e.shift) m_editor.host().selectTool(FullTool);
   }
 };
 
 // The cells a fill from a cell of `target` may take: those holding it in
 // either half, or for an empty start cell the empty cells.
-bool fillsOver(const eng::Cell& c, int target) {
+bool fillsOver(const design::Cell& c, int target) {
   if (target != 0) return c.Color1 == target || c.Color2 == target;
   return c.Color1 == 0 && c.Color2 == 0;
 }
@@ -101,20 +102,22 @@ class FillMap {
 // hidden stitch is made.
 void FloodFill(Editor& editor, int x, int y) {
   const ViewState& v = editor.view;
-  const int columns = std::min<int>(v.ViewCols, eng::boundsX() - v.ScrollCol);
-  const int rows = std::min<int>(v.ViewRows, eng::boundsY() - v.ScrollRow);
+  const int columns = std::min<int>(v.ViewCols, design::grid().width() - v.ScrollCol);
+  const int rows = std::min<int>(v.ViewRows, design::grid().height() - v.ScrollRow);
   const int i0 = x - v.ScrollCol, j0 = y - v.ScrollRow;
   if (i0 < 0 || j0 < 0 || i0 >= columns || j0 >= rows) return;
-  const int target = eng::cell(x, y).Color1;
+  const int target = design::grid().cell(x, y).Color1;
   FillMap map(columns, rows);
-  map.markCandidates(
-      [&](int i, int j) { return fillsOver(eng::cell(v.ScrollCol + i, v.ScrollRow + j), target); });
+  map.markCandidates([&](int i, int j) {
+    return fillsOver(design::grid().cell(v.ScrollCol + i, v.ScrollRow + j), target);
+  });
   editor.doc.DesignBackStitches.Draw(map.handle(), 2, v.ScrollCol, v.ScrollRow, 1, WallColour);
   if (!map.fillFrom(i0, j0)) return;
+  const design::GridBurst burst;
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < columns; ++i)
       if (map.filled(i, j))
-        eng::setFull(v.ScrollCol + i, v.ScrollRow + j, editor.tools.CurrentColour);
+        design::grid().setFull(v.ScrollCol + i, v.ScrollRow + j, editor.tools.CurrentColour);
 }
 
 std::unique_ptr<Tool> makeFloodFillTool(Editor& e) { return std::make_unique<FloodFiller>(e); }

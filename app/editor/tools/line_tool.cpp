@@ -4,6 +4,7 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "grid.h"
 #include "tool.h"
 #include "tool_table.h"
 
@@ -59,9 +60,8 @@ class LineDrawer : public Tool {
     m_dragging = false;
     m_editor.host().setRubberBand({});
     const int sc = m_editor.view.ScrollCol, sr = m_editor.view.ScrollRow;
-    eng::doLine(m_x1 + sc, m_y1 + sr, column + sc, row + sr,
-                button == RightButton ? 0 : m_editor.tools.CurrentColour);
-    m_editor.host().redrawDesign();
+    design::grid().line(m_x1 + sc, m_y1 + sr, column + sc, row + sr,
+                        button == RightButton ? 0 : m_editor.tools.CurrentColour);
   }
 
   bool m_dragging = false;

@@ -3,6 +3,7 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "grid.h"
 #include "palette.h"
 #include "tool.h"
 #include "tool_table.h"
@@ -18,13 +19,17 @@ class Outliner : public Tool {
   void press(const CellEvent& e) override {
     m_editor.StoreUndo();
     const int x0 = m_editor.designColumn(e.column), y0 = m_editor.designRow(e.row);
-    if (eng::cell(x0, y0).Color1 == 0) return;
+    if (design::grid().cell(x0, y0).Color1 == 0) return;
     m_editor.host().setBusy(true);
     const ViewState& v = m_editor.view;
-    const OutlineWindow window{v.ScrollCol, v.ScrollRow,    v.ViewCols,
-                               v.ViewRows,  eng::boundsX(), eng::boundsY()};
+    const OutlineWindow window{v.ScrollCol,
+                               v.ScrollRow,
+                               v.ViewCols,
+                               v.ViewRows,
+                               design::grid().width(),
+                               design::grid().height()};
     auto read = [](int x, int y) {
-      const eng::Cell c = eng::cell(x, y);
+      const design::Cell c = design::grid().cell(x, y);
       return CellHalves{c.Color1, c.Color2, c.Direction};
     };
     for (const OutlineEdge& edge : AutoOutline(read, window, x0, y0, e.button))
@@ -41,7 +46,8 @@ class Eyedropper : public Tool {
   using Tool::Tool;
 
   void press(const CellEvent& e) override {
-    const eng::Cell c = eng::cell(m_editor.designColumn(e.column), m_editor.designRow(e.row));
+    const design::Cell c =
+        design::grid().cell(m_editor.designColumn(e.column), m_editor.designRow(e.row));
     const int thread = c.Color1 != 0 ? c.Color1 : c.Color2;
     if (thread < 1 || thread > design::palette().count()) return;
     m_editor.tools.CurrentColour = static_cast<int16_t>(thread);

@@ -7,6 +7,7 @@
 #include "drag_shape.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "grid.h"
 #include "platform/raster.h"
 #include "tool_table.h"
 
@@ -28,7 +29,7 @@ DesignBox designBox(const Editor& e, const DragBox& b) {
 void drawRectangle(Editor& e, const DesignBox& b, int colour) {
   const int mode = e.tools.ShapeMode;
   if (mode == Filled || mode == Hollow) {
-    eng::fillBlock(b.L, b.R - 1, b.T, b.B - 1, colour, mode == Filled);
+    design::grid().block(b.L, b.R - 1, b.T, b.B - 1, colour, mode == Filled);
   } else if (mode == Beads && colour != 0) {
     for (int x = b.L; x < b.R; ++x)
       for (int y = b.T; y < b.B; ++y)
@@ -45,6 +46,12 @@ void drawRectangle(Editor& e, const DesignBox& b, int colour) {
   }
 }
 
+// Stitches show themselves as the grid announces them; backstitches, knots
+// and beads need the view redrawn.
+void showMarks(Editor& e) {
+  if (e.tools.ShapeMode != Filled && e.tools.ShapeMode != Hollow) e.host().redrawDesign();
+}
+
 int colourFor(const Editor& e, int button) {
   return button == RightButton ? 0 : e.tools.CurrentColour;
 }
@@ -56,7 +63,7 @@ class RectangleDrawer : public DragShapeTool {
  protected:
   void finish(int button, const DragBox& box) override {
     drawRectangle(m_editor, designBox(m_editor, box), colourFor(m_editor, button));
-    m_editor.host().redrawDesign();
+    showMarks(m_editor);
   }
 };
 
@@ -75,10 +82,11 @@ class CircleDrawer : public DragShapeTool {
       backStitchCircle(box, colour);
     else if (mode == Beads)
       beadCircle(box, colour);
-    else
-      eng::addCircle(box.DragX1, box.DragY1, box.DragX2 - 1, box.DragY2 - 1, colour,
-                     mode == Filled);
-    m_editor.host().redrawDesign();
+    else {
+      const DesignBox b = designBox(m_editor, box);
+      design::grid().circle(b.L, b.T, b.R - 1, b.B - 1, colour, mode == Filled);
+    }
+    showMarks(m_editor);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
+#include "grid.h"
 #include "tool.h"
 #include "tool_table.h"
 
@@ -24,14 +25,13 @@ class StitchTool : public Tool {
  private:
   void paint(int button, int column, int row) {
     const ViewState& v = m_editor.view;
-    column = std::min(column, eng::boundsX() - 1 - v.ScrollCol);
-    row = std::min(row, eng::boundsY() - 1 - v.ScrollRow);
+    column = std::min(column, design::grid().width() - 1 - v.ScrollCol);
+    row = std::min(row, design::grid().height() - 1 - v.ScrollRow);
     if (column < 0 || row < 0) return;
     const int x = v.ScrollCol + column, y = v.ScrollRow + row;
     if ((button & LeftButton) && v.CellPaintReady) stitch(x, y);
     const bool erase = button & RightButton;
-    if (erase) eng::setFull(x, y, 0);
-    m_editor.host().paintCell(column, row, erase);
+    if (erase) design::grid().setFull(x, y, 0);
   }
 
   // The half-stitch tools keep the cell's other half: a new first half moves
@@ -40,22 +40,22 @@ class StitchTool : public Tool {
     const int colour = m_editor.tools.CurrentColour;
     switch (m_editor.tools.CurrentTool) {
       case FullTool:
-        eng::setFull(x, y, colour);
+        design::grid().setFull(x, y, colour);
         break;
       case HalfTopRightTool:
       case HalfLowerRightTool:
-        eng::setDirection(x, y, m_editor.tools.CurrentTool);
-        eng::setColor2(x, y, colour);
+        design::grid().setDirection(x, y, m_editor.tools.CurrentTool);
+        design::grid().setColor2(x, y, colour);
         break;
       case HalfTopLeftTool:
       case HalfLowerLeftTool: {
         const int direction = m_editor.tools.CurrentTool == HalfTopLeftTool ? 2 : 1;
-        const eng::Cell now = eng::cell(x, y);
+        const design::Cell now = design::grid().cell(x, y);
         if (now.Direction != direction) {
-          eng::setDirection(x, y, direction);
-          eng::setColor2(x, y, now.Color1);
+          design::grid().setDirection(x, y, direction);
+          design::grid().setColor2(x, y, now.Color1);
         }
-        eng::setColor1(x, y, colour);
+        design::grid().setColor1(x, y, colour);
         break;
       }
       default:

@@ -17,7 +17,6 @@ namespace wz::test {
 
 class QuietHost : public editor::EditorHost {
  public:
-  void paintCell(int, int, bool) override {}
   void redrawDesign() override {}
   void drawGridLines() override {}
   void showInfoText(const QString&, int) override {}

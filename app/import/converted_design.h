@@ -1,6 +1,5 @@
-// A converted picture into the design: the candidates a colour source
-// offers, and the threads and cells a conversion gives, written into the
-// engine's palette and grid.
+// A converted picture written into the design: the threads and cells a
+// conversion gives, into the design's palette and grid.
 #pragma once
 
 #include <vector>
@@ -8,13 +7,6 @@
 #include "chart_conversion.h"
 
 namespace wz {
-
-class ThreadCatalogues;
-
-// Colour source `threadType`: 0 the design's palette entries 1 to MaxPal
-// (candidate j is entry j + 1), 1 to 9 that catalogue's threads in list
-// order. Empty when the source holds none.
-std::vector<ThreadCandidate> importCandidates(int threadType, const ThreadCatalogues& catalogues);
 
 // Catalogue sources: the palette becomes one entry per thread the chart
 // added (its number, name, colour, 2 strands, the next unused symbol), the
