@@ -7,12 +7,12 @@
 namespace wz::editor {
 
 void resetDesign(Document& doc, ToolState& tools) {
+  const design::DocumentBurst burst(doc.events());
   eng::InitArray();
   design::palette().clearUsedMarks();
   eng::setOrigin(0, 0);
-  doc.DesignBackStitches.eraseAll();
-  doc.DesignFrenchKnots.eraseAll();
-  doc.ChartComments.clear();
+  doc.clearCollections();
+  doc.ChartComments = QString();
   doc.setDefaultFooters();
   doc.ChartDirty = 0;
   tools.CurrentColour = 1;

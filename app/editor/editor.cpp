@@ -23,6 +23,7 @@ Editor::Editor(EditorHost& host, bool noUndo)
       m_noUndo(noUndo),
       m_history([this] { return m_keeper.capture(doc, view); },
                 [this](const DesignState& s) { m_keeper.apply(s, doc, view, tools); }) {
+  tools.CurrentColour.attach(&doc.events(), design::DocumentAspect::CurrentThread);
   joinUndo();
   useTool(FullTool);
 }
@@ -128,10 +129,7 @@ void Editor::addBackStitch(double x1, double y1, double x2, double y2, int colou
                              static_cast<int16_t>(colour));
 }
 
-void Editor::clearCollections() {
-  doc.DesignBackStitches.eraseAll();
-  doc.DesignFrenchKnots.eraseAll();
-}
+void Editor::clearCollections() { doc.clearCollections(); }
 
 void Editor::PrepareGhost(PasteUndo undoMode) {
   ghost.prepare(area, view);

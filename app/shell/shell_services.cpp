@@ -11,7 +11,7 @@ namespace wz {
 
 QString chartCaption(editor::Document& doc, const DataPlaces& places, const QString& name) {
   if (!places.isBookmarkOrRedo(name)) doc.CurrentFileName = name;
-  return DefaultTitle + QStringLiteral(" - ") + doc.CurrentFileName.trimmed();
+  return DefaultTitle + QStringLiteral(" - ") + doc.CurrentFileName->trimmed();
 }
 
 void resetProgress(VantleBar* strip) {

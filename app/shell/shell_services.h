@@ -8,8 +8,11 @@ namespace wz {
 
 class DataPlaces;
 class VantleBar;
+namespace design {
+class Document;
+}
 namespace editor {
-struct Document;
+using design::Document;
 }
 
 // Makes `name` the current file name unless it is a bookmark or the redo
