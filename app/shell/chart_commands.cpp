@@ -48,7 +48,6 @@ void reportUnreadableChart(const ChartReading& r) {
   }
 }
 
-
 bool LoadChart(CommandContext& c, const QString& path) {
   BusyWindow busy(c.window);
   resetProgress(c.guide);
@@ -68,7 +67,7 @@ bool LoadChart(CommandContext& c, const QString& path) {
   if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
   takeChartHeader(c.editor.doc, chart);
   if (!c.places.isBookmarkOrRedo(path)) {
-    c.shell.SetChartCaption(path);
+    c.editor.doc.CurrentFileName = path;
     c.reminder.restart();
     if (c.recent) c.recent->add(path);
   }
@@ -93,7 +92,7 @@ bool SaveChart(CommandContext& c, const QString& path) {
     return false;
   }
   if (!c.places.isBookmarkOrRedo(path)) {
-    c.shell.SetChartCaption(path);
+    c.editor.doc.CurrentFileName = path;
     c.editor.doc.ChartDirty = 0;
     c.reminder.restart();
   }

@@ -76,8 +76,11 @@ class Mainform : public QMainWindow, public ShellOperations {
   // program has no such command.
   bool dispatchTool(const QString& name);
 
+  // Makes `name` the chart's file name unless it is a bookmark or the redo
+  // file; the caption follows the name.
+  void SetChartCaption(const QString& name);
+
   // ShellOperations.
-  void SetChartCaption(const QString& name) override;
   void LayoutDesignView() override;
   void RedrawDesign() override;
   void DrawRulers() override;
@@ -87,9 +90,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   void changeCloth(int32_t colour, int style) override;
   void goHome() override;
   void selectTool(int tool) override;
-  void showCurrentThread() override;
   void ReDrawPalette() override;
-  void RefreshPalette() override;
   void flashColour(int colour) override;
   void showRestoredDesign() override;
   void scrollTo(int column, int row) override;
@@ -119,6 +120,9 @@ class Mainform : public QMainWindow, public ShellOperations {
   void trace(const QString& point);
   void connectArea();
   void connectPalettePanel();
+  void connectDocument();
+  void showCaption();
+  void showCurrentThread();
   void areaResized();
   bool openStartChart();
 
@@ -137,6 +141,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   DesignViewHost m_host;
   editor::Editor m_editor;
   DesignPipeline m_pipeline;
+  int32_t m_shownCloth = -1;  // the colour of the view's cloth texture; none yet
   std::unique_ptr<RecentFiles> m_recent;
   std::unique_ptr<ColourFlash> m_flash;
   ViewNavigation m_navigation;

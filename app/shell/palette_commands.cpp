@@ -79,7 +79,7 @@ void sortPalette(CommandContext& c, palette::PaletteOrder order) {
       QApplication::processEvents();
     });
   }
-  ShowCurrentThread(c);
+  resetProgress(c.guide);
   c.shell.RedrawDesign();
   c.shell.ReDrawPalette();
 }
@@ -96,7 +96,6 @@ void convert(CommandContext& c, int number) {
     palette::ConvertToCatalogue(catalogue);
     c.shell.RedrawDesign();
   }
-  RefreshPalette(c);
 }
 
 // The conversion tools and the catalogues they convert to.

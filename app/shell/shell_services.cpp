@@ -9,8 +9,11 @@
 
 namespace wz {
 
-QString chartCaption(editor::Document& doc, const DataPlaces& places, const QString& name) {
+void setChartName(editor::Document& doc, const DataPlaces& places, const QString& name) {
   if (!places.isBookmarkOrRedo(name)) doc.CurrentFileName = name;
+}
+
+QString chartCaption(const editor::Document& doc) {
   return DefaultTitle + QStringLiteral(" - ") + doc.CurrentFileName->trimmed();
 }
 
