@@ -136,8 +136,10 @@ void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& vi
     writeColumn(x, qUncompress(*s.columns[x]));
     m_columns[x] = s.columns[x];
   }
+  const design::DocumentBurst burst(doc.events());
   doc.DesignBackStitches = s.backStitches;
   doc.DesignFrenchKnots = s.knots;
+  doc.collectionsReplaced();
   eng::setBounds(s.boundsX, s.boundsY);
   view.ScrollCol = s.scrollCol;
   view.ScrollRow = s.scrollRow;

@@ -36,7 +36,11 @@ Editor::~Editor() = default;
 void Editor::joinUndo() {
   undo.join([this] { doc.DesignBackStitches.Store(); },
             [this] { doc.DesignBackStitches.Restore(); });
-  undo.join([this] { doc.DesignFrenchKnots.Store(); }, [this] { doc.DesignFrenchKnots.Restore(); });
+  undo.join([this] { doc.DesignFrenchKnots.Store(); },
+            [this] {
+              doc.DesignFrenchKnots.Restore();
+              doc.collectionsReplaced();
+            });
   undo.join(
       [this] {
         eng::copyToBuffer();
@@ -88,7 +92,9 @@ void Editor::StoreUndo() {
   m_host.undoStored();
 }
 
+// The design brought back is announced once, after the host has shown it.
 void Editor::RestoreUndo() {
+  const design::DocumentBurst burst(doc.events());
   if (usesHistory()) {
     if (m_history.undo()) m_host.designRestored();
     return;
@@ -111,6 +117,7 @@ void Editor::setUndoLevels(int levels) {
 }
 
 bool Editor::Redo() {
+  const design::DocumentBurst burst(doc.events());
   if (!usesHistory() || !m_history.redo()) return false;
   m_host.designRestored();
   return true;
@@ -160,6 +167,7 @@ bool Editor::cancelAreaWork() {
     const bool restore = std::exchange(m_snapshotOfArming, false);
     m_host.selectTool(m_toolBeforeArea);
     if (restore && usesHistory()) {
+      const design::DocumentBurst burst(doc.events());
       if (m_history.revert()) m_host.designRestored();
     } else if (restore) {
       RestoreUndo();
