@@ -63,6 +63,8 @@ bool LoadChart(CommandContext& c, const QString& path) {
     reportUnreadableChart(reading);
     return false;
   }
+  // The chart read is shown once, by the drawing that shows its cells.
+  const design::DocumentBurst shownOnce(c.editor.doc.events());
   ChartContents& chart = *reading.contents;
   if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
   takeChartHeader(c.editor.doc, chart);
