@@ -99,8 +99,8 @@ DesignRecord recordDesign(const editor::Editor& editor) {
   r.gridColour = editor.doc.GridColour;
   // A chart keeps its comments padded to their field's width, as they were
   // read; whoever shows them trims them.
-  r.texts = {editor.doc.ChartComments.trimmed(), editor.doc.FooterCredit, editor.doc.FooterMaker,
-             editor.doc.FooterPage};
+  r.texts = {editor.doc.ChartComments->trimmed(), editor.doc.FooterCredit.get(),
+             editor.doc.FooterMaker.get(), editor.doc.FooterPage.get()};
   r.holesPerInch = editor.doc.HolesPerInch;
   return r;
 }

@@ -262,7 +262,6 @@ struct EditSession::Impl {
   Snapshot pickColour(Bytes& in) {
     ed().tools.CurrentColour = int16_t(1 + in.pick(eng::maxPal()));
     played << QStringLiteral("thread %1").arg(ed().tools.CurrentColour);
-    w->RefreshPalette();
     return Snapshot::None;
   }
 

@@ -5,10 +5,14 @@
 #include "area_buffer.h"
 #include "area_shapes.h"
 
+namespace wz::design {
+class Document;
+}
+
 namespace wz::editor {
 
 class Editor;
-struct Document;
+using design::Document;
 
 // The selection in design grid lines (the view's scroll position added).
 GridArea selectedArea(const Editor& editor);

@@ -7,10 +7,14 @@
 
 #include "area_shapes.h"
 
+namespace wz::design {
+class Document;
+}
+
 namespace wz::editor {
 
 class Editor;
-struct Document;
+using design::Document;
 
 // UsedArea: the cells holding stitches, widened by the knots, beads and
 // backstitch ends that lie on the design (each taken to the nearest cell,

@@ -8,12 +8,12 @@
 namespace wz::editor {
 
 void resetDesign(Document& doc, ToolState& tools) {
+  const design::DocumentBurst burst(doc.events());
   design::grid().clear();
   design::palette().clearUsedMarks();
   design::grid().setOrigin(0, 0);
-  doc.DesignBackStitches.eraseAll();
-  doc.DesignFrenchKnots.eraseAll();
-  doc.ChartComments.clear();
+  doc.clearCollections();
+  doc.ChartComments = QString();
   doc.setDefaultFooters();
   doc.ChartDirty = 0;
   tools.CurrentColour = 1;

@@ -128,7 +128,9 @@ void DesignStateKeeper::writeColumn(int x, const QByteArray& cells) {
 
 void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& view,
                               ToolState& tools) {
-  // The palette, the columns and the size are shown once, not piece by piece.
+  // The palette, the columns, the size and the rest are shown once, not piece
+  // by piece.
+  const design::DocumentBurst documentBurst(doc.events());
   const design::DesignBurst burst;
   if (!sameBytes(s.palette, m_palette)) {
     m_rawPalette = qUncompress(*s.palette);
@@ -142,6 +144,7 @@ void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& vi
   }
   doc.DesignBackStitches = s.backStitches;
   doc.DesignFrenchKnots = s.knots;
+  doc.collectionsReplaced();
   design::grid().setSize(s.boundsX, s.boundsY);
   view.ScrollCol = s.scrollCol;
   view.ScrollRow = s.scrollRow;

@@ -14,9 +14,13 @@
 #include "back_stitches.h"
 #include "french_knots.h"
 
+namespace wz::design {
+class Document;
+}
+
 namespace wz::editor {
 
-struct Document;
+using design::Document;
 struct ViewState;
 struct ToolState;
 

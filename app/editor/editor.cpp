@@ -24,6 +24,7 @@ Editor::Editor(EditorHost& host, bool noUndo)
       m_noUndo(noUndo),
       m_history([this] { return m_keeper.capture(doc, view); },
                 [this](const DesignState& s) { m_keeper.apply(s, doc, view, tools); }) {
+  tools.CurrentColour.attach(&doc.events(), design::DocumentAspect::CurrentThread);
   joinUndo();
   useTool(FullTool);
 }
@@ -36,7 +37,11 @@ Editor::~Editor() = default;
 void Editor::joinUndo() {
   undo.join([this] { doc.DesignBackStitches.Store(); },
             [this] { doc.DesignBackStitches.Restore(); });
-  undo.join([this] { doc.DesignFrenchKnots.Store(); }, [this] { doc.DesignFrenchKnots.Restore(); });
+  undo.join([this] { doc.DesignFrenchKnots.Store(); },
+            [this] {
+              doc.DesignFrenchKnots.Restore();
+              doc.collectionsReplaced();
+            });
   undo.join(
       [this] {
         design::grid().keepUndoCopy();
@@ -88,7 +93,9 @@ void Editor::StoreUndo() {
   m_host.undoStored();
 }
 
+// The design brought back is announced once, after the host has shown it.
 void Editor::RestoreUndo() {
+  const design::DocumentBurst burst(doc.events());
   if (usesHistory()) {
     if (m_history.undo()) m_host.designRestored();
     return;
@@ -111,6 +118,7 @@ void Editor::setUndoLevels(int levels) {
 }
 
 bool Editor::Redo() {
+  const design::DocumentBurst burst(doc.events());
   if (!usesHistory() || !m_history.redo()) return false;
   m_host.designRestored();
   return true;
@@ -133,10 +141,7 @@ void Editor::addBackStitch(double x1, double y1, double x2, double y2, int colou
                              static_cast<int16_t>(colour));
 }
 
-void Editor::clearCollections() {
-  doc.DesignBackStitches.eraseAll();
-  doc.DesignFrenchKnots.eraseAll();
-}
+void Editor::clearCollections() { doc.clearCollections(); }
 
 void Editor::PrepareGhost(PasteUndo undoMode) {
   ghost.prepare(area, view);
@@ -167,6 +172,7 @@ bool Editor::cancelAreaWork() {
     const bool restore = std::exchange(m_snapshotOfArming, false);
     m_host.selectTool(m_toolBeforeArea);
     if (restore && usesHistory()) {
+      const design::DocumentBurst burst(doc.events());
       if (m_history.revert()) m_host.designRestored();
     } else if (restore) {
       RestoreUndo();

@@ -31,12 +31,10 @@ class EditorHost {
   virtual void drawMarkPreview(double x, double y, bool bead) = 0;
   // Makes `tool` the current tool, with its cursor and check mark.
   virtual void selectTool(int tool) = 0;
-  // The current colour changed (the palette panel and status band follow).
-  virtual void currentColourChanged() = 0;
   // An undo snapshot was taken: the Undo tools become available.
   virtual void undoStored() = 0;
-  // The undo snapshot is back in place of the design (its size, cloth colour,
-  // cloth count and current colour may have changed): show it.
+  // The undo snapshot is back in place of the design (its size and cells may
+  // have changed): show it.
   virtual void designRestored() = 0;
   // The hourglass pointer while true.
   virtual void setBusy(bool busy) = 0;

@@ -5,7 +5,8 @@
 
 namespace wz {
 
-void takeChartHeader(editor::Document& doc, ChartContents& chart) {
+void takeChartHeader(design::Document& doc, ChartContents& chart) {
+  const design::DocumentBurst burst(doc.events());
   const ChartHeader& h = chart.header;
   doc.ChartComments = h.comments;
   if (h.version == OldChartVersion) {
@@ -20,9 +21,10 @@ void takeChartHeader(editor::Document& doc, ChartContents& chart) {
   doc.GridColour = h.gridColour;
   doc.DesignBackStitches = std::move(chart.lines);
   doc.DesignFrenchKnots = std::move(chart.knots);
+  doc.collectionsReplaced();
 }
 
-ChartHeader designChartHeader(const editor::Document& doc) {
+ChartHeader designChartHeader(const design::Document& doc) {
   ChartHeader h;
   h.comments = doc.ChartComments;
   h.footerCredit = doc.FooterCredit;
@@ -35,11 +37,11 @@ ChartHeader designChartHeader(const editor::Document& doc) {
   return h;
 }
 
-QByteArray designChartHead(const editor::Document& doc) {
+QByteArray designChartHead(const design::Document& doc) {
   return encodeChartHead(designChartHeader(doc), doc.DesignBackStitches, doc.DesignFrenchKnots);
 }
 
-SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc) {
+SaveOutcome writeDesignChart(const QString& path, const design::Document& doc) {
   return saveChartFile(path, designChartHead(doc));
 }
 

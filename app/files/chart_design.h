@@ -8,24 +8,24 @@
 
 #include "chart_file.h"
 #include "chart_save.h"
-#include "document.h"
+#include "design_document.h"
 
 namespace wz {
 
 // Takes the chart's texts (a header without footers gives the default
 // ones), cloth count, size (set in the engine), grid colour, backstitches
 // and knots into `doc`; the lists are moved out of `chart`.
-void takeChartHeader(editor::Document& doc, ChartContents& chart);
+void takeChartHeader(design::Document& doc, ChartContents& chart);
 
 // The header a chart of `doc` carries, with the engine's size.
-ChartHeader designChartHeader(const editor::Document& doc);
+ChartHeader designChartHeader(const design::Document& doc);
 
 // The program's half of a chart file for the design (its texts, cloth
 // count, size, grid colour and lists); the engine's block follows it.
-QByteArray designChartHead(const editor::Document& doc);
+QByteArray designChartHead(const design::Document& doc);
 
 // Writes `doc` with the engine's grid, palette and size as a chart file,
 // replacing the file at `path` only once the whole new one is written.
-SaveOutcome writeDesignChart(const QString& path, const editor::Document& doc);
+SaveOutcome writeDesignChart(const QString& path, const design::Document& doc);
 
 }  // namespace wz

@@ -102,11 +102,13 @@ bool loadMotif(editor::Editor& editor, FileChooser& chooser, QWidget* owner) {
 
 bool textMotif(editor::Editor& editor, QWidget* owner) {
   const std::vector<ThreadChoice> threads = threadChoices();
-  int16_t& current = editor.tools.CurrentColour;
+  // The dialog may choose another thread, which becomes current.
+  int16_t current = editor.tools.CurrentColour;
   if (!threads.empty()) current = int16_t(std::clamp<int>(current, 1, int(threads.size())));
   const int32_t colour = threads.empty() ? 0 : threads[size_t(current - 1)].colour;
   FontsDialog dialog(threads, current, colour, owner);
   prompter().showModal(dialog);
+  editor.tools.CurrentColour = current;
   if (dialog.Result != 1) return false;
   const TextFont font{dialog.xFontName, dialog.xFontsize, dialog.xFontBold, dialog.xFontItalic,
                       dialog.xFontUnderline};

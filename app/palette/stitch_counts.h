@@ -8,8 +8,12 @@
 
 #include "palette_entry.h"
 
+namespace wz::design {
+class Document;
+}
+
 namespace wz::editor {
-struct Document;
+using design::Document;
 }
 
 namespace wz::palette {

@@ -49,7 +49,6 @@ void reportUnreadableChart(const ChartReading& r) {
   }
 }
 
-
 bool LoadChart(CommandContext& c, const QString& path) {
   BusyWindow busy(c.window);
   resetProgress(c.guide);
@@ -64,11 +63,13 @@ bool LoadChart(CommandContext& c, const QString& path) {
     reportUnreadableChart(reading);
     return false;
   }
+  // The chart read is shown once, by the drawing that shows its cells.
+  const design::DocumentBurst shownOnce(c.editor.doc.events());
   ChartContents& chart = *reading.contents;
   if (!chart.hasBlock) loadDefaultPalette(c.places.defaultPaletteToRead());
   takeChartHeader(c.editor.doc, chart);
   if (!c.places.isBookmarkOrRedo(path)) {
-    c.shell.SetChartCaption(path);
+    c.editor.doc.CurrentFileName = path;
     c.reminder.restart();
     if (c.recent) c.recent->add(path);
   }
@@ -93,7 +94,7 @@ bool SaveChart(CommandContext& c, const QString& path) {
     return false;
   }
   if (!c.places.isBookmarkOrRedo(path)) {
-    c.shell.SetChartCaption(path);
+    c.editor.doc.CurrentFileName = path;
     c.editor.doc.ChartDirty = 0;
     c.reminder.restart();
   }

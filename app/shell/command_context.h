@@ -36,27 +36,23 @@ class ShellOperations {
   virtual void LayoutDesignView() = 0;
   virtual void RedrawDesign() = 0;
   virtual void DrawRulers() = 0;
-  virtual void SetChartCaption(const QString& name) = 0;
   // frmNewSize and the new design's bounds.
   virtual void askNewDesignSize() = 0;
   virtual void showHelp() = 0;
   virtual void closeWindow() = 0;
-  // change_cloth1: the stitched view's texture for a cloth colour and style.
+  // change_cloth1: the stitched view's texture for the cloth colour in a
+  // newly chosen style (a new colour is followed without this).
   virtual void changeCloth(int32_t colour, int style) = 0;
   // The view back to the design's top-left corner.
   virtual void goHome() = 0;
   // Makes `tool` current: its cursor, its check mark and its mode text.
   virtual void selectTool(int tool) = 0;
-  // The current thread's number and name in the status band.
-  virtual void showCurrentThread() = 0;
-  // After Undo: the design's size, cloth and colours may have changed.
+  // After Undo: the design's size and cells may have changed.
   virtual void showRestoredDesign() = 0;
   // Moves the view's top-left corner to a design cell (scroll bars included).
   virtual void scrollTo(int column, int row) = 0;
   // The palette panel shows the palette again (after threads change).
   virtual void ReDrawPalette() {}
-  // The current thread's name in the status band, and the panel redrawn.
-  virtual void RefreshPalette() {}
   // Every stitch of thread `colour` in the view blinks.
   virtual void flashColour(int /*colour*/) {}
   // The whole design drawn as the view draws it, at `cellPixels` a cell;

@@ -29,5 +29,7 @@ void clearDesign(CommandContext& c);
 void Do_Views(CommandContext& c, const QString& tool, bool draw);
 // Checks `tool` alone among the cloth counts.
 void do_sizes(platform::ActionBar& bar, const QString& tool);
+// The cloth-count entry that names a count, or "Any size..." for others.
+QString clothCountEntry(float count);
 
 }  // namespace wz

@@ -127,14 +127,12 @@ bool Parser::option(const QString& a) {
 
 // A new design as the window makes one, but on white cloth, with the
 // default grid colour and the count asked for: stored settings play no part.
-editor::Document emptyDesign(float hpi) {
-  editor::Document doc;
+void emptyDesign(editor::Document& doc, float hpi) {
   editor::ToolState tools;
   editor::resetDesign(doc, tools);
   design::palette().setClothColour(0xFFFFFF);
   doc.GridColour = settings::DefaultGridColour;
   doc.HolesPerInch = hpi;
-  return doc;
 }
 
 bool writeChart(const QString& path, const editor::Document& doc, QString& reason) {
@@ -187,7 +185,8 @@ int runConvertCommand(const QStringList& arguments, const QString& appDir) {
     if (!takeSourcePicture(pb0, pb1)) return fail(QStringLiteral("the picture is empty"));
     const std::optional<ConvertedChart> chart = convertPicture(pb0, pb1, r.options, threads);
     if (!chart) return fail(QStringLiteral("the picture could not be converted"));
-    const editor::Document doc = emptyDesign(r.hpi);
+    editor::Document doc;
+    emptyDesign(doc, r.hpi);
     writeConvertedChart(*chart, threads, false);
     progress(QStringLiteral("writing %1").arg(r.output));
     QString reason;

@@ -31,8 +31,6 @@ void DesignViewHost::drawMarkPreview(double x, double y, bool bead) {
 
 void DesignViewHost::selectTool(int tool) { m_shell.selectTool(tool); }
 
-void DesignViewHost::currentColourChanged() { m_shell.RefreshPalette(); }
-
 // A new change makes the redo file stale.
 void DesignViewHost::undoStored() {
   for (platform::Tool* undo : m_bar.tools(QStringLiteral("btnUndo"))) undo->setEnabled(true);

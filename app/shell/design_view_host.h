@@ -26,7 +26,6 @@ class DesignViewHost : public editor::EditorHost {
   void setRubberBand(const editor::RubberBand& band) override;
   void drawMarkPreview(double x, double y, bool bead) override;
   void selectTool(int tool) override;
-  void currentColourChanged() override;
   void undoStored() override;
   void designRestored() override;
   void setBusy(bool busy) override;

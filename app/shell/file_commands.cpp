@@ -53,7 +53,7 @@ void clearDesign(CommandContext& c) {
   c.shell.selectTool(editor::FullTool);
   editor::resetDesign(c.editor.doc, c.editor.tools);
   c.shell.ReDrawPalette();
-  c.shell.SetChartCaption(QStringLiteral("Noname.Chart"));
+  c.editor.doc.CurrentFileName = QStringLiteral("Noname.Chart");
   c.shell.goHome();
 }
 

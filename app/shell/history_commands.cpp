@@ -64,7 +64,6 @@ void returnTo(CommandContext& c, const QString& path) {
   c.editor.doc.ChartDirty = 1;
   c.editor.tools.CurrentColour = threadNumbered(number, was);
   c.shell.ReDrawPalette();
-  c.shell.showCurrentThread();
 }
 
 // A step forward in the history, keeping the thread in hand as a return to
@@ -76,7 +75,6 @@ void stepForward(CommandContext& c) {
   c.editor.doc.ChartDirty = 1;
   c.editor.tools.CurrentColour = threadNumbered(number, was);
   c.shell.ReDrawPalette();
-  c.shell.showCurrentThread();
 }
 
 void redo(CommandContext& c) {

@@ -118,6 +118,7 @@ void Mainform::buildControls() {
   connectBar();
   connectArea();
   connectPalettePanel();
+  connectDocument();
   qApp->installEventFilter(this);
 }
 
@@ -174,9 +175,9 @@ void Mainform::trace(const QString& point) {
   if (m_state.TraceMode) showMessage(point);
 }
 
-void Mainform::SetChartCaption(const QString& name) {
-  setWindowTitle(chartCaption(m_editor.doc, m_places, name));
-}
+void Mainform::SetChartCaption(const QString& name) { setChartName(m_editor.doc, m_places, name); }
+
+void Mainform::showCaption() { setWindowTitle(chartCaption(m_editor.doc)); }
 
 void Mainform::connectArea() {
   connect(m_area, &DesignArea::resized, this, &Mainform::areaResized);
@@ -207,7 +208,11 @@ void Mainform::LayoutDesignView() { m_pipeline.LayoutDesignView(); }
 void Mainform::RedrawDesign() {
   if (m_redrawing) return;  // a resize during a redraw waits for the next one
   m_redrawing = true;
+  // The cloth colour may have changed with the rest of a design brought back.
+  if (m_editor.doc.clothColour() != m_shownCloth)
+    changeCloth(m_editor.doc.clothColour(), m_editor.view.ClothStyle);
   m_pipeline.RedrawDesign();
+  m_editor.doc.events().drawingShown();
   // The palette and the current thread are shown again with every redraw.
   if (m_state.WindowReady) {
     m_repaint.redrawn();
@@ -219,7 +224,10 @@ void Mainform::RedrawDesign() {
 
 void Mainform::DrawRulers() { m_pipeline.DrawRulers(); }
 void Mainform::showHelp() { showHelpWindow(this, messages().helpFile()); }
-void Mainform::changeCloth(int32_t colour, int style) { m_pipeline.changeCloth(colour, style); }
+void Mainform::changeCloth(int32_t colour, int style) {
+  m_pipeline.changeCloth(colour, style);
+  m_shownCloth = colour;
+}
 
 QImage Mainform::wholeDesignPicture(int cellPixels) { return m_pipeline.wholeDesign(cellPixels); }
 
@@ -235,7 +243,6 @@ void Mainform::selectTool(int tool) {
 
 void Mainform::showCurrentThread() { ShowCurrentThread(m_context); }
 void Mainform::ReDrawPalette() { m_area->palettePanel->ReDrawPalette(); }
-void Mainform::RefreshPalette() { wz::RefreshPalette(m_context); }
 
 // The flash draws into the view's picture, so the paste preview must be
 // made again afterwards.
@@ -248,20 +255,36 @@ void Mainform::flashColour(int colour) {
 void Mainform::connectPalettePanel() {
   palette::PalettePanel* panel = m_area->palettePanel;
   panel->attach(m_editor.tools, m_state.SymbolFontName);
-  connect(panel, &palette::PalettePanel::threadPicked, this,
-          [this](int thread) { ShowThreadName(*m_bar, palette::threadNumberAndName(thread)); });
   connect(panel, &palette::PalettePanel::menuRequested, this,
           [this](QPoint at) { m_bar->popUp(QStringLiteral("popPaletteContext"), at); });
 }
 
-// Undo may bring back another size, cloth colour or palette.
+// Undo may bring back another size.
 void Mainform::showRestoredDesign() {
-  changeCloth(design::palette().clothColour(), m_editor.view.ClothStyle);
-  do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   if (!m_state.WindowReady) return;
   LayoutDesignView();
   RedrawDesign();
-  showCurrentThread();
+}
+
+// The window shows the document's state as it is announced: the caption its
+// file name, the cloth menu's tick its count, the stitched view its cloth,
+// the status band and the palette panel the current thread (whose name a
+// palette change may change too). The view, with its cloth, is drawn once the
+// window is up.
+void Mainform::connectDocument() {
+  design::DocumentEvents& events = m_editor.doc.events();
+  connect(&events, &design::DocumentEvents::fileNameChanged, this, &Mainform::showCaption);
+  connect(&events, &design::DocumentEvents::holesPerInchChanged, this,
+          [this] { do_sizes(*m_bar, clothCountEntry(m_editor.doc.HolesPerInch)); });
+  connect(&events, &design::DocumentEvents::drawingChanged, this, [this] {
+    if (m_state.WindowReady) RedrawDesign();
+  });
+  connect(&events, &design::DocumentEvents::currentThreadChanged, this, [this] {
+    showCurrentThread();
+    ReDrawPalette();
+  });
+  connect(&design::paletteEvents(), &design::PaletteEvents::paletteChanged, this,
+          &Mainform::showCurrentThread);
 }
 
 void Mainform::scrollDragged(Qt::Orientation orientation, int value) {
@@ -305,7 +328,7 @@ void Mainform::load() {
   m_state.WindowReady = true;
   m_editor.doc.ChartDirty = unsaved ? 1 : 0;
   m_recovery.start();
-  do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
+  do_sizes(*m_bar, clothCountEntry(m_editor.doc.HolesPerInch));
   setTool(*m_bar, "popView", "mnuGrid",
           [this](platform::Tool& t) { t.setChecked(m_editor.view.bShowGrid); });
   showCurrentThread();
@@ -327,7 +350,6 @@ void Mainform::askNewDesignSize() {
   design::grid().setOrigin(0, 0);
   design::grid().setSize(dialog.StitchesX(), dialog.StitchesY());
   m_editor.doc.HolesPerInch = dialog.hpi();
-  do_sizes(*m_bar, "mnu" + QString::number(int(m_editor.doc.HolesPerInch)));
   dialog.storeDefaults();
 }
 
@@ -367,6 +389,7 @@ void Mainform::startupInit() {
 void Mainform::resetNewDesign() {
   m_editor.view.ViewMode = 0;
   SetChartCaption(QStringLiteral("Noname.CHART"));
+  showCaption();  // the first time, the name may be the one already held
   m_editor.doc.ChartDirty = 0;
   m_view->setEnabled(false);
   if (messages().load(m_state.AppDir) == MessageTable::LoadResult::TooShort) {

@@ -77,8 +77,11 @@ class Mainform : public QMainWindow, public ShellOperations {
   // program has no such command.
   bool dispatchTool(const QString& name);
 
+  // Makes `name` the chart's file name unless it is a bookmark or the redo
+  // file; the caption follows the name.
+  void SetChartCaption(const QString& name);
+
   // ShellOperations.
-  void SetChartCaption(const QString& name) override;
   void LayoutDesignView() override;
   void RedrawDesign() override;
   void DrawRulers() override;
@@ -88,9 +91,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   void changeCloth(int32_t colour, int style) override;
   void goHome() override;
   void selectTool(int tool) override;
-  void showCurrentThread() override;
   void ReDrawPalette() override;
-  void RefreshPalette() override;
   void flashColour(int colour) override;
   void showRestoredDesign() override;
   void scrollTo(int column, int row) override;
@@ -120,6 +121,9 @@ class Mainform : public QMainWindow, public ShellOperations {
   void trace(const QString& point);
   void connectArea();
   void connectPalettePanel();
+  void connectDocument();
+  void showCaption();
+  void showCurrentThread();
   void areaResized();
   bool openStartChart();
   // How the view follows the design's announcements.
@@ -141,6 +145,7 @@ class Mainform : public QMainWindow, public ShellOperations {
   editor::Editor m_editor;
   DesignPipeline m_pipeline;
   DesignRepaint m_repaint;
+  int32_t m_shownCloth = -1;  // the colour of the view's cloth texture; none yet
   std::unique_ptr<RecentFiles> m_recent;
   std::unique_ptr<ColourFlash> m_flash;
   ViewNavigation m_navigation;

@@ -12,10 +12,7 @@ namespace {
 
 // The preview's snapshot is taken after the threads a motif brought were
 // added, so Undo after the paste keeps them.
-void armNewBrush(CommandContext& c) {
-  c.shell.RefreshPalette();
-  armPasteTool(c);
-}
+void armNewBrush(CommandContext& c) { armPasteTool(c); }
 
 }  // namespace
 
@@ -27,10 +24,7 @@ void registerMotifCommands(CommandRegistry& r) {
     if (motifs::loadMotif(c.editor, c.chooser, c.window)) armNewBrush(c);
   });
   r.add("btnText", [](CommandContext& c, const QString&) {
-    if (motifs::textMotif(c.editor, c.window))
-      armNewBrush(c);
-    else
-      c.shell.RefreshPalette();
+    if (motifs::textMotif(c.editor, c.window)) armNewBrush(c);
   });
 }
 

@@ -33,7 +33,7 @@ void putDesign(CommandContext& c, OxsFitting& fitting) {
 // The design keeps no name, so Save asks for one; the caption shows the
 // chart's name to be: the file's, ending in ".chart".
 void captionAfter(CommandContext& c, const QString& path) {
-  c.shell.SetChartCaption(editor::NewChartName);
+  c.editor.doc.CurrentFileName = editor::NewChartName;
   if (c.window)
     c.window->setWindowTitle(DefaultTitle + QStringLiteral(" - ") +
                              QFileInfo(path).completeBaseName() + QStringLiteral(".chart"));

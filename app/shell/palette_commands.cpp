@@ -77,7 +77,7 @@ void sortPalette(CommandContext& c, palette::PaletteOrder order) {
       QApplication::processEvents();
     });
   }
-  ShowCurrentThread(c);
+  resetProgress(c.guide);
 }
 
 // An empty catalogue is reported before anything changes.
@@ -91,7 +91,6 @@ void convert(CommandContext& c, int number) {
     c.editor.StoreUndo();
     palette::ConvertToCatalogue(catalogue);
   }
-  RefreshPalette(c);
 }
 
 // The conversion tools and the catalogues they convert to.

@@ -36,7 +36,7 @@ void replaceUndoably(CommandContext& c, Replace replace) {
     replace(ReplaceTarget{doc.DesignBackStitches, doc.DesignFrenchKnots, [&](int column) {
                             showProgress(c.guide, columns, static_cast<int16_t>(column));
                           }});
-    c.shell.showCurrentThread();
+    resetProgress(c.guide);
     doc.ChartDirty = 1;
   }
   c.shell.RedrawDesign();

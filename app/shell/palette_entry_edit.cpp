@@ -67,7 +67,6 @@ bool editPaletteEntry(CommandContext& c, int index) {
   if (prompter().showModal(d) != QDialog::Accepted) return false;
   c.editor.StoreUndo();
   writeBack(d, index);
-  c.shell.showCurrentThread();
   return true;
 }
 

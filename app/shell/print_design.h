@@ -10,8 +10,11 @@
 
 namespace wz {
 
+namespace design {
+class Document;
+}
 namespace editor {
-struct Document;
+using design::Document;
 struct AreaRect;
 }  // namespace editor
 

@@ -71,8 +71,8 @@ void RecoveryKeeper::write(const QDateTime& now) {
   m_lastWrite = now;
   const editor::Document& doc = m_c.editor.doc;
   RecoveryInfo info;
-  if (doc.CurrentFileName.compare(editor::NewChartName, Qt::CaseInsensitive) != 0)
-    info.path = doc.CurrentFileName.trimmed();
+  if (doc.CurrentFileName->compare(editor::NewChartName, Qt::CaseInsensitive) != 0)
+    info.path = doc.CurrentFileName->trimmed();
   info.caption = m_c.window ? m_c.window->windowTitle() : QString();
   const SaveOutcome chart = m_store.writeChart(designChartHead(doc));
   // A failed write keeps the previous copy; the next look tries again.

@@ -15,6 +15,7 @@
 #include "palette_file.h"
 #include "prompter.h"
 #include "recovery_store.h"
+#include "shell_services.h"
 
 namespace wz {
 
@@ -42,7 +43,7 @@ bool openCopy(CommandContext& c, const RecoveryStore& store) {
   takeChartHeader(c.editor.doc, chart);
   const std::optional<RecoveryInfo> info = store.readInfo();
   const QString path = info ? info->path : QString();
-  c.shell.SetChartCaption(path.isEmpty() ? editor::NewChartName : path);
+  setChartName(c.editor.doc, c.places, path.isEmpty() ? editor::NewChartName : path);
   showLoadedDesign(c);
   c.editor.StoreUndo();
   c.editor.doc.ChartDirty = 1;

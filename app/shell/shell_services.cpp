@@ -9,9 +9,12 @@
 
 namespace wz {
 
-QString chartCaption(editor::Document& doc, const DataPlaces& places, const QString& name) {
+void setChartName(editor::Document& doc, const DataPlaces& places, const QString& name) {
   if (!places.isBookmarkOrRedo(name)) doc.CurrentFileName = name;
-  return DefaultTitle + QStringLiteral(" - ") + doc.CurrentFileName.trimmed();
+}
+
+QString chartCaption(const editor::Document& doc) {
+  return DefaultTitle + QStringLiteral(" - ") + doc.CurrentFileName->trimmed();
 }
 
 void resetProgress(VantleBar* strip) {

@@ -8,13 +8,18 @@ namespace wz {
 
 class DataPlaces;
 class VantleBar;
+namespace design {
+class Document;
+}
 namespace editor {
-struct Document;
+using design::Document;
 }
 
 // Makes `name` the current file name unless it is a bookmark or the redo
-// file; returns the caption the window should show in every case.
-QString chartCaption(editor::Document& doc, const DataPlaces& places, const QString& name);
+// file, whose loads keep the name of the chart they came from.
+void setChartName(editor::Document& doc, const DataPlaces& places, const QString& name);
+// The window caption for the document's file name.
+QString chartCaption(const editor::Document& doc);
 
 void resetProgress(VantleBar* strip);
 // done / total x 100 when both are above 0; nothing otherwise.

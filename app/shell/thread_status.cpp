@@ -21,10 +21,4 @@ void ShowCurrentThread(CommandContext& c) {
   ShowThreadName(c.bar, palette::threadNumberAndName(c.editor.tools.CurrentColour));
 }
 
-void RefreshPalette(CommandContext& c) {
-  palette::keepCurrentInPalette(c.editor.tools);
-  ShowThreadName(c.bar, design::palette().name(c.editor.tools.CurrentColour));
-  c.shell.ReDrawPalette();
-}
-
 }  // namespace wz

@@ -14,7 +14,5 @@ struct CommandContext;
 void ShowThreadName(platform::ActionBar& bar, const QString& text);
 // The progress strip reset, then number and name of the current thread.
 void ShowCurrentThread(CommandContext& c);
-// The current thread's name, then the palette panel redrawn.
-void RefreshPalette(CommandContext& c);
 
 }  // namespace wz

@@ -42,13 +42,6 @@ std::optional<int32_t> chooseColour(CommandContext& c, int32_t colour, bool show
   return chooser.Color();
 }
 
-// The cloth-count entry that names a count, or "Any size..." for others.
-QString clothCountEntry(float count) {
-  for (auto it = clothCounts().cbegin(); it != clothCounts().cend(); ++it)
-    if (it.value() == count) return it.key();
-  return QStringLiteral("mnuAny");
-}
-
 // The count is saved with the chart and kept in the undo snapshot: a change
 // of it is a step of its own, so that Undo of a later change keeps it.
 void setClothCount(CommandContext& c, float count) {
@@ -79,9 +72,7 @@ void clothColour(CommandContext& c) {
   const auto colour = chooseColour(c, now, true);
   if (!colour || *colour == now) return;
   c.editor.StoreUndo();
-  design::palette().setClothColour(*colour);
-  c.shell.changeCloth(*colour, c.editor.view.ClothStyle);
-  c.shell.RedrawDesign();
+  c.editor.doc.setClothColour(*colour);
 }
 
 void gridColour(CommandContext& c) {
@@ -90,10 +81,15 @@ void gridColour(CommandContext& c) {
   c.editor.StoreUndo();
   c.editor.doc.GridColour = *colour;
   settings::write(settings::GridColour, QString::number(*colour));
-  c.shell.RedrawDesign();
 }
 
 }  // namespace
+
+QString clothCountEntry(float count) {
+  for (auto it = clothCounts().cbegin(); it != clothCounts().cend(); ++it)
+    if (it.value() == count) return it.key();
+  return QStringLiteral("mnuAny");
+}
 
 void Do_Views(CommandContext& c, const QString& tool, bool draw) {
   checkViewStyle(c.bar, tool);
@@ -121,7 +117,7 @@ void registerViewCommands(CommandRegistry& r) {
   r.add(clothCounts().keys(), [](CommandContext& c, const QString& name) {
     setClothCount(c, clothCounts().value(name));
     c.shell.DrawRulers();
-    do_sizes(c.bar, name);
+    do_sizes(c.bar, clothCountEntry(c.editor.doc.HolesPerInch));
   });
   r.add("mnuAny", [](CommandContext& c, const QString&) { anyClothCount(c); });
   r.add("mnuGrid", [](CommandContext& c, const QString&) {

@@ -75,7 +75,7 @@ void giveUp(CommandContext& c) {
   c.editor.StoreUndo();
   clearDesign(c);
   c.shell.RedrawDesign();
-  c.shell.showCurrentThread();
+  resetProgress(c.guide);
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ class RecordingHost : public EditorHost {
   void setRubberBand(const RubberBand&) override {}
   void drawMarkPreview(double, double, bool) override {}
   void selectTool(int tool) override { selected.push_back(tool); }
-  void currentColourChanged() override {}
   void undoStored() override { ++snapshots; }
   void designRestored() override {}
   void setBusy(bool) override {}

@@ -22,7 +22,6 @@ class CountingHost : public EditorHost {
   void setRubberBand(const RubberBand&) override {}
   void drawMarkPreview(double, double, bool) override {}
   void selectTool(int) override {}
-  void currentColourChanged() override {}
   void undoStored() override { ++stored; }
   void designRestored() override { ++restored; }
   void setBusy(bool) override {}

@@ -51,7 +51,6 @@ class Eyedropper : public Tool {
     const int thread = c.Color1 != 0 ? c.Color1 : c.Color2;
     if (thread < 1 || thread > design::palette().count()) return;
     m_editor.tools.CurrentColour = static_cast<int16_t>(thread);
-    m_editor.host().currentColourChanged();
     m_editor.host().selectTool(FullTool);
   }
 };

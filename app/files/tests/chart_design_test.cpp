@@ -32,7 +32,7 @@ ChartContents sampleChart(int32_t version) {
 TEST(ChartDesign, AHeaderGoesIntoTheDesignAndComesBackTheSame) {
   ChartContents chart = sampleChart(ChartVersion);
   const ChartContents original = sampleChart(ChartVersion);
-  editor::Document doc;
+  design::Document doc;
   takeChartHeader(doc, chart);
   EXPECT_EQ(eng::boundsX(), 40);
   EXPECT_EQ(eng::boundsY(), 25);
@@ -44,10 +44,10 @@ TEST(ChartDesign, AHeaderGoesIntoTheDesignAndComesBackTheSame) {
 
 TEST(ChartDesign, AHeaderWithoutFootersGivesTheDefaultOnes) {
   ChartContents chart = sampleChart(OldChartVersion);
-  editor::Document doc;
+  design::Document doc;
   doc.FooterCredit = doc.FooterMaker = doc.FooterPage = QStringLiteral("from before");
   takeChartHeader(doc, chart);
-  editor::Document defaults;
+  design::Document defaults;
   defaults.setDefaultFooters();
   EXPECT_EQ(designChartHeader(doc).footerCredit, defaults.FooterCredit);
   EXPECT_EQ(doc.FooterMaker, defaults.FooterMaker);

@@ -23,7 +23,6 @@ class QuietHost : public editor::EditorHost {
   void setRubberBand(const editor::RubberBand&) override {}
   void drawMarkPreview(double, double, bool) override {}
   void selectTool(int) override {}
-  void currentColourChanged() override {}
   void undoStored() override {}
   void designRestored() override {}
   void setBusy(bool) override {}

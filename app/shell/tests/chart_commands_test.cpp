@@ -50,7 +50,7 @@ class ChartCommandsTest : public ShellTest {
     EXPECT_EQ(eng::cell(10, 20), (eng::Cell{1, 3, 1}));
     EXPECT_EQ(doc.DesignBackStitches.count(), 1);
     EXPECT_EQ(doc.DesignFrenchKnots.count(), 1);
-    EXPECT_TRUE(doc.ChartComments.startsWith("Roses for Ann"));
+    EXPECT_TRUE(doc.ChartComments->startsWith("Roses for Ann"));
     EXPECT_EQ(doc.FooterMaker, "by Ann");
     EXPECT_EQ(doc.HolesPerInch, 18.0f);
     EXPECT_EQ(doc.GridColour, 255);

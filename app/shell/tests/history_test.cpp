@@ -45,7 +45,7 @@ TEST_F(HistoryTest, UndoTwiceKeepsWhatRedoBringsBack) {
 
 TEST_F(HistoryTest, RedoAndABookmarkKeepTheThreadInHandByItsNumber) {
   Mainform& w = loadWindow();
-  int16_t& current = w.editor().tools.CurrentColour;
+  auto& current = w.editor().tools.CurrentColour;
   eng::setFull(0, 0, 1);  // a chart without stitches keeps no palette
   number({"A", "B", "C"});
   w.editor().StoreUndo();

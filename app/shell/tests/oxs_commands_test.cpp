@@ -65,7 +65,7 @@ TEST_F(OxsCommandsTest, OpenTakesAnOxsFileAsANewChangedUnnamedDesign) {
   EXPECT_EQ(doc.HolesPerInch, 16.0f);
   EXPECT_EQ(doc.ChartComments, "Title: Rose");
   EXPECT_EQ(doc.ChartDirty, 1);
-  EXPECT_TRUE(doc.CurrentFileName.startsWith(editor::NewChartName)) << "Save asks for a name";
+  EXPECT_TRUE(doc.CurrentFileName->startsWith(editor::NewChartName)) << "Save asks for a name";
   EXPECT_TRUE(w.windowTitle().endsWith(" - rose.chart")) << w.windowTitle().toStdString();
   ASSERT_FALSE(prompter_->shown().empty());
   EXPECT_TRUE(prompter_->shown().back().text.contains("1 \"/\" half stitches read"))

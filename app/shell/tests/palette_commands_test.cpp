@@ -9,12 +9,15 @@
 #include "design_area.h"
 #include "design_view.h"
 #include "engine_text.h"
+#include "palette.h"
 #include "palette_entry.h"
 #include "palette_events.h"
 #include "palette_panel.h"
 #include "palette_rows.h"
 #include "platform/rgb.h"
 #include "shell_fixture.h"
+#include "tool.h"
+#include "tool_table.h"
 
 namespace wz::test {
 namespace {
@@ -46,6 +49,21 @@ TEST_F(PaletteCommandsTest, AClickOnTheSecondRowPicksThread2) {
   EXPECT_EQ(rows.pixel(30, 30), platform::toQRgb(eng::palColor(2))) << "the swatch of row 2";
   EXPECT_EQ(rows.pixel(5, 30), panel().palette().color(QPalette::Button).rgb());
   EXPECT_EQ(rows.pixel(5, 50), qRgb(255, 255, 255)) << "the old current row lost its highlight";
+}
+
+// Whoever changes the thread in hand, the status band follows it; a palette
+// change that renames it shows the new name.
+TEST_F(PaletteCommandsTest, TheStatusBandFollowsTheThreadInHandWhoeverChangesIt) {
+  Mainform& w = showWindow(30, 30);
+  eng::setFull(w.editor().view.ScrollCol, w.editor().view.ScrollRow, 3);
+  w.editor().useTool(editor::EyedropperTool);
+  w.editor().press(editor::CellEvent::at(0.5, 0.5, editor::LeftButton, editor::LeftButton));
+  EXPECT_EQ(w.editor().tools.CurrentColour, 3);
+  EXPECT_EQ(threadStatus(), palette::threadNumberAndName(3)) << "the eyedropper";
+  w.editor().tools.CurrentColour = 2;
+  EXPECT_EQ(threadStatus(), palette::threadNumberAndName(2)) << "any other writer";
+  design::palette().setName(2, QStringLiteral("Renamed"));
+  EXPECT_EQ(threadStatus(), eng::palNumber(2) + "  Renamed");
 }
 
 TEST_F(PaletteCommandsTest, ThePanelShowsEveryThreadNumberWholeAtItsFirstWidth) {

@@ -119,7 +119,7 @@ TEST_F(WzwImportTest, APatternBecomesAnUnnamedCleanDesignWithCatalogueThreads) {
   EXPECT_EQ(doc.HolesPerInch, 18.0f);
   EXPECT_TRUE(tool("popCloth", "mnu18")->checked());
   EXPECT_EQ(doc.ChartDirty, 0) << "closing at once asks nothing";
-  EXPECT_TRUE(doc.CurrentFileName.startsWith("Noname", Qt::CaseInsensitive));
+  EXPECT_TRUE(doc.CurrentFileName->startsWith("Noname", Qt::CaseInsensitive));
   EXPECT_TRUE(w.isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
