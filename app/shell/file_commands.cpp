@@ -34,8 +34,6 @@ void newDesign(CommandContext& c) {
   clearDesign(c);
   c.reminder.restart();
   c.editor.tools.bSomething_To_Paste = false;
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
   if (c.window) c.window->setEnabled(true);
 }
 
@@ -52,7 +50,6 @@ void applyStartupSettings(CommandContext& c) {
 void clearDesign(CommandContext& c) {
   c.shell.selectTool(editor::FullTool);
   editor::resetDesign(c.editor.doc, c.editor.tools);
-  c.shell.ReDrawPalette();
   c.editor.doc.CurrentFileName = QStringLiteral("Noname.Chart");
   c.shell.goHome();
 }
