@@ -268,10 +268,9 @@ void Mainform::showRestoredDesign() {
 
 // The window shows the document's state as it is announced: the caption its
 // file name, the cloth menu's tick and the rulers its count, the stitched
-// view its cloth,
-// the status band and the palette panel the current thread (whose name a
-// palette change may change too). The view, with its cloth, is drawn once the
-// window is up.
+// view its cloth, the status band and the palette panel the current thread
+// (whose name a palette change may change too). The view, with its cloth, is
+// drawn once the window is up.
 void Mainform::connectDocument() {
   design::DocumentEvents& events = m_editor.doc.events();
   connect(&events, &design::DocumentEvents::fileNameChanged, this, &Mainform::showCaption);
