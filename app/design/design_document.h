@@ -32,9 +32,10 @@ class Document {
   Announced<QString> ChartComments;
   Announced<float> HolesPerInch{14};
   Announced<int32_t> GridColour{9474192};
-  // Changed through their own calls, as a tool adds a stitch it draws
-  // itself; whoever replaces or empties them whole says so with
-  // collectionsReplaced() or clearCollections().
+  // Changed through their own calls, which announce nothing: whoever
+  // changes them says so with collectionsReplaced() once its changes are
+  // made (after its changes of the grid, so that the view is drawn once),
+  // or empties them with clearCollections().
   BackStitches DesignBackStitches;
   FrenchKnots DesignFrenchKnots;
 

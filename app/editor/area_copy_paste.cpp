@@ -86,6 +86,7 @@ void eraseArea(Document& doc, const GridArea& a, EraseParts parts) {
     doc.DesignFrenchKnots.DeleteFromArea(v(a.L), v(a.T), v(a.R), v(a.B));
   if (parts == EraseParts::All && a.R > a.L && a.B > a.T)
     design::grid().block(a.L, a.R - 1, a.T, a.B - 1, 0, true);
+  doc.collectionsReplaced();
 }
 
 void pasteBlock(Document& doc, const AreaBlock& block, int x0, int y0) {
@@ -100,6 +101,8 @@ void pasteBlock(Document& doc, const AreaBlock& block, int x0, int y0) {
     doc.DesignFrenchKnots.Add({}, k.X + dx, k.Y + dy, k.ColorIndex, k.IsBead);
   for (const BackStitch& s : block.BufferBackStitches)
     doc.DesignBackStitches.Add({}, s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, s.ColorIndex);
+  if (block.BufferKnots.count() > 0 || block.BufferBackStitches.count() > 0)
+    doc.collectionsReplaced();
 }
 
 void PasteArea(Editor& editor, int column, int row) {

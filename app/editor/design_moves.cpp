@@ -66,6 +66,7 @@ void ShiftDesign(Editor& editor, int x1, int x2, int y1, int y2, int dx, int dy)
   design::grid().translate(x1, x2, y1, y2, dx, dy);
   editor.doc.DesignFrenchKnots.Translate(static_cast<int16_t>(dx), static_cast<int16_t>(dy));
   editor.doc.DesignBackStitches.Translate(static_cast<int16_t>(dx), static_cast<int16_t>(dy));
+  editor.doc.collectionsReplaced();
 }
 
 bool AutoCentre(Editor& editor) {

@@ -65,7 +65,9 @@ class Editor {
   void storeBeforeReplacing();
 
   // Adds a backstitch between two points in the design's grid-line
-  // coordinates, its ends held to the design's grid lines 0..bounds.
+  // coordinates, its ends held to the design's grid lines 0..bounds. The
+  // caller announces the change (doc.collectionsReplaced()) once it has
+  // added all it adds, so that a shape's sides redraw the view once.
   void addBackStitch(double x1, double y1, double x2, double y2, int colour);
 
   // Empties the backstitches, knots and beads; their undo copies stay so

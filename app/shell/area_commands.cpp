@@ -30,10 +30,7 @@ editor::GridArea takeSelection(CommandContext& c) {
   return editor::selectedArea(c.editor);
 }
 
-void backToFullStitches(CommandContext& c) {
-  c.shell.selectTool(editor::FullTool);
-  c.shell.RedrawDesign();
-}
+void backToFullStitches(CommandContext& c) { c.shell.selectTool(editor::FullTool); }
 
 void copyArea(CommandContext& c) {
   takeSelection(c);
@@ -57,7 +54,6 @@ void moveArea(CommandContext& c) {
   c.editor.StoreUndo();
   editor::CopyArea(c.editor);
   editor::eraseArea(c.editor.doc, area, EraseParts::All);
-  c.shell.RedrawDesign();
   armPasteTool(c, editor::Editor::PasteUndo::KeepSnapshotOfCut);
 }
 
@@ -132,6 +128,7 @@ void registerAreaCommands(CommandRegistry& r) {
   r.add("mnuNothing", [](CommandContext& c, const QString&) {
     takeSelection(c);
     backToFullStitches(c);
+    c.shell.RedrawDesign();
   });
   for (const NamedTransform& t : transforms()) {
     const Transform transform = t.transform;

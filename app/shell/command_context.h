@@ -33,9 +33,11 @@ class VantleBar;
 class ShellOperations {
  public:
   virtual ~ShellOperations() = default;
-  virtual void LayoutDesignView() = 0;
+  // Draws the view again after a change of how it shows the design (the
+  // design's own changes are shown as they are announced).
   virtual void RedrawDesign() = 0;
-  virtual void DrawRulers() = 0;
+  // The view's scroll bars and rulers for its size and the design's.
+  virtual void LayoutDesignView() = 0;
   // frmNewSize and the new design's bounds.
   virtual void askNewDesignSize() = 0;
   virtual void showHelp() = 0;
@@ -51,8 +53,6 @@ class ShellOperations {
   virtual void showRestoredDesign() = 0;
   // Moves the view's top-left corner to a design cell (scroll bars included).
   virtual void scrollTo(int column, int row) = 0;
-  // The palette panel shows the palette again (after threads change).
-  virtual void ReDrawPalette() {}
   // Every stitch of thread `colour` in the view blinks.
   virtual void flashColour(int /*colour*/) {}
   // The whole design drawn as the view draws it, at `cellPixels` a cell;

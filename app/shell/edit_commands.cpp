@@ -13,7 +13,7 @@ void registerEditCommands(CommandRegistry& r) {
   r.add("mnuNoBackStitch", [](CommandContext& c, const QString&) {
     c.editor.StoreUndo();
     c.editor.doc.DesignBackStitches.eraseAll();
-    c.shell.RedrawDesign();
+    c.editor.doc.collectionsReplaced();
   });
   r.add("mnuCopy", [](CommandContext& c, const QString&) {
     QClipboard* clipboard = QApplication::clipboard();

@@ -63,7 +63,6 @@ void returnTo(CommandContext& c, const QString& path) {
   if (!LoadChart(c, path)) return;
   c.editor.doc.ChartDirty = 1;
   c.editor.tools.CurrentColour = threadNumbered(number, was);
-  c.shell.ReDrawPalette();
 }
 
 // A step forward in the history, keeping the thread in hand as a return to
@@ -74,7 +73,6 @@ void stepForward(CommandContext& c) {
   if (!c.editor.Redo()) return;
   c.editor.doc.ChartDirty = 1;
   c.editor.tools.CurrentColour = threadNumbered(number, was);
-  c.shell.ReDrawPalette();
 }
 
 void redo(CommandContext& c) {

@@ -62,12 +62,8 @@ void runImportStudio(CommandContext& c, int16_t action) {
   design::palette().clearUsedMarks();
   if (finished) {
     showLoadedDesign(c);
-    c.shell.ReDrawPalette();
     c.editor.doc.ChartDirty = 1;
-    return;
   }
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ namespace wz {
 
 void showLoadedDesign(CommandContext& c) {
   c.editor.tools.CurrentColour = 1;
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
   c.editor.tools.bSomething_To_Paste = false;
   // The progress of the load is over.
   resetProgress(c.guide);

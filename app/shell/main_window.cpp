@@ -267,15 +267,17 @@ void Mainform::showRestoredDesign() {
 }
 
 // The window shows the document's state as it is announced: the caption its
-// file name, the cloth menu's tick its count, the stitched view its cloth,
-// the status band and the palette panel the current thread (whose name a
-// palette change may change too). The view, with its cloth, is drawn once the
-// window is up.
+// file name, the cloth menu's tick and the rulers its count, the stitched
+// view its cloth, the status band and the palette panel the current thread
+// (whose name a palette change may change too). The view, with its cloth, is
+// drawn once the window is up.
 void Mainform::connectDocument() {
   design::DocumentEvents& events = m_editor.doc.events();
   connect(&events, &design::DocumentEvents::fileNameChanged, this, &Mainform::showCaption);
-  connect(&events, &design::DocumentEvents::holesPerInchChanged, this,
-          [this] { do_sizes(*m_bar, clothCountEntry(m_editor.doc.HolesPerInch)); });
+  connect(&events, &design::DocumentEvents::holesPerInchChanged, this, [this] {
+    do_sizes(*m_bar, clothCountEntry(m_editor.doc.HolesPerInch));
+    if (m_state.WindowReady) DrawRulers();
+  });
   connect(&events, &design::DocumentEvents::drawingChanged, this, [this] {
     if (m_state.WindowReady) RedrawDesign();
   });

@@ -81,17 +81,18 @@ class Mainform : public QMainWindow, public ShellOperations {
   // file; the caption follows the name.
   void SetChartCaption(const QString& name);
 
+  void DrawRulers();
+  void ReDrawPalette();
+
   // ShellOperations.
-  void LayoutDesignView() override;
   void RedrawDesign() override;
-  void DrawRulers() override;
+  void LayoutDesignView() override;
   void askNewDesignSize() override;
   void showHelp() override;
   void closeWindow() override { close(); }
   void changeCloth(int32_t colour, int style) override;
   void goHome() override;
   void selectTool(int tool) override;
-  void ReDrawPalette() override;
   void flashColour(int colour) override;
   void showRestoredDesign() override;
   void scrollTo(int column, int row) override;

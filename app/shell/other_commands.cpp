@@ -45,8 +45,6 @@ void loadPalette(CommandContext& c) {
   c.editor.StoreUndo();
   clearDesign(c);
   c.editor.tools.CurrentColour = static_cast<int16_t>(setPalette(palette));
-  c.shell.ReDrawPalette();
-  c.shell.RedrawDesign();
 }
 
 void savePaletteAs(CommandContext& c) {

@@ -76,7 +76,6 @@ bool ImportOxs(CommandContext& c, const QString& path) {
   c.editor.storeBeforeReplacing();
   putDesign(c, fitting);
   showLoadedDesign(c);
-  c.shell.ReDrawPalette();
   c.editor.StoreUndo();  // Undo straight after the import keeps the imported design
   c.editor.doc.ChartDirty = 1;
   captionAfter(c, path);

@@ -37,9 +37,9 @@ void replaceUndoably(CommandContext& c, Replace replace) {
                             showProgress(c.guide, columns, static_cast<int16_t>(column));
                           }});
     resetProgress(c.guide);
+    doc.collectionsReplaced();
     doc.ChartDirty = 1;
   }
-  c.shell.RedrawDesign();
 }
 
 int currentThread(const CommandContext& c) {

@@ -14,7 +14,6 @@ void addThreads(CommandContext& c) {
   ThreadBox box(c.catalogues, c.places, c.window);
   prompter().showModal(box);
   if (box.lastAppended() > 0) c.editor.tools.CurrentColour = int16_t(box.lastAppended());
-  c.shell.ReDrawPalette();
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ void anyClothCount(CommandContext& c) {
     setClothCount(c, static_cast<float>(count));
   else
     showMessage(messages().joined({32, 33, 34}), MsgIcon::None, msg(35));
-  c.shell.DrawRulers();
   do_sizes(c.bar, clothCountEntry(c.editor.doc.HolesPerInch));
 }
 
@@ -116,7 +115,6 @@ void registerViewCommands(CommandRegistry& r) {
   });
   r.add(clothCounts().keys(), [](CommandContext& c, const QString& name) {
     setClothCount(c, clothCounts().value(name));
-    c.shell.DrawRulers();
     do_sizes(c.bar, clothCountEntry(c.editor.doc.HolesPerInch));
   });
   r.add("mnuAny", [](CommandContext& c, const QString&) { anyClothCount(c); });

@@ -62,7 +62,6 @@ void applyPattern(CommandContext& c, const WzwPattern& p,
     takeChartHeader(c.editor.doc, design);
   }
   showLoadedDesign(c);
-  c.shell.ReDrawPalette();
   c.editor.StoreUndo();  // Undo straight after the import keeps the imported design
   c.editor.doc.ChartDirty = 0;
   c.reminder.restart();
@@ -74,7 +73,6 @@ void giveUp(CommandContext& c) {
   showMessage(msg(46), MsgIcon::None, msg(35));
   c.editor.StoreUndo();
   clearDesign(c);
-  c.shell.RedrawDesign();
   resetProgress(c.guide);
 }
 

@@ -49,7 +49,6 @@ class Paster : public Tool {
     host.setBusy(true);
     PasteArea(m_editor, e.column, e.row);
     host.setBusy(false);
-    host.redrawDesign();
     if (!e.shift) host.selectTool(FullTool);
   }
 

@@ -64,7 +64,7 @@ class BackStitchDrawer : public Tool {
     const int sc = m_editor.view.ScrollCol, sr = m_editor.view.ScrollRow;
     m_editor.addBackStitch(m_x1 + sc, m_y1 + sr, m_x2 + sc, m_y2 + sr,
                            m_editor.tools.CurrentColour);
-    m_editor.host().redrawDesign();
+    m_editor.doc.collectionsReplaced();
   }
 
  private:
@@ -77,7 +77,7 @@ class BackStitchDrawer : public Tool {
     if (position == 0) return;
     m_editor.StoreUndo();
     m_editor.doc.DesignBackStitches.Remove(position);
-    m_editor.host().redrawDesign();
+    m_editor.doc.collectionsReplaced();
   }
 
   // The first line HitTest picks at (x, y); else the nearest within reach

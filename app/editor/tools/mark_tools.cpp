@@ -1,5 +1,7 @@
 // French knots and beads: a click or a drag places one in the current colour
 // (snapped to the half-cell raster); the right button deletes one.
+#include <utility>
+
 #include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
@@ -23,6 +25,11 @@ class MarkTool : public Tool {
   void move(const CellEvent& e) override {
     if (e.buttons != NoButton) place(e.buttons, e.column + 0.5, e.row + 0.5);
   }
+  // The marks placed are on the view already (drawn as placed), so they are
+  // announced once, at the end of the drag.
+  void release(const CellEvent&) override {
+    if (std::exchange(m_placed, false)) m_editor.doc.collectionsReplaced();
+  }
 
  private:
   void place(int button, double p, double q) {
@@ -31,14 +38,16 @@ class MarkTool : public Tool {
     const int16_t flag = m_bead ? BeadFlag : KnotFlag;
     if (button & RightButton) {
       if (marks.DeleteAtCoords(float(x), float(y), flag, m_editor.view.KnotRadius))
-        m_editor.host().redrawDesign();
+        m_editor.doc.collectionsReplaced();
       return;
     }
     m_editor.host().drawMarkPreview(nearestHalf(p), nearestHalf(q), m_bead);
     marks.Add({}, float(x), float(y), m_editor.tools.CurrentColour, flag);
+    m_placed = true;
   }
 
   bool m_bead;
+  bool m_placed = false;
 };
 
 }  // namespace

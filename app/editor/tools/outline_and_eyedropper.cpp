@@ -34,7 +34,7 @@ class Outliner : public Tool {
     };
     for (const OutlineEdge& edge : AutoOutline(read, window, x0, y0, e.button))
       m_editor.addBackStitch(edge.x1, edge.y1, edge.x2, edge.y2, m_editor.tools.CurrentColour);
-    m_editor.host().redrawDesign();
+    m_editor.doc.collectionsReplaced();
     m_editor.host().setBusy(false);
   }
 };

@@ -46,10 +46,10 @@ void drawRectangle(Editor& e, const DesignBox& b, int colour) {
   }
 }
 
-// Stitches show themselves as the grid announces them; backstitches, knots
-// and beads need the view redrawn.
-void showMarks(Editor& e) {
-  if (e.tools.ShapeMode != Filled && e.tools.ShapeMode != Hollow) e.host().redrawDesign();
+// The grid announces its stitches itself; the beads and backstitches a
+// shape added or deleted are announced as a change of the collections.
+void announceMarks(Editor& e) {
+  if (e.tools.ShapeMode != Filled && e.tools.ShapeMode != Hollow) e.doc.collectionsReplaced();
 }
 
 int colourFor(const Editor& e, int button) {
@@ -63,7 +63,7 @@ class RectangleDrawer : public DragShapeTool {
  protected:
   void finish(int button, const DragBox& box) override {
     drawRectangle(m_editor, designBox(m_editor, box), colourFor(m_editor, button));
-    showMarks(m_editor);
+    announceMarks(m_editor);
   }
 };
 
@@ -86,7 +86,7 @@ class CircleDrawer : public DragShapeTool {
       const DesignBox b = designBox(m_editor, box);
       design::grid().circle(b.L, b.T, b.R - 1, b.B - 1, colour, mode == Filled);
     }
-    showMarks(m_editor);
+    announceMarks(m_editor);
   }
 
  private:
