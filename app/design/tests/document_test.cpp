@@ -15,6 +15,11 @@ using design::DocumentEvents;
 
 using Signal = void (DocumentEvents::*)();
 
+// Footers come from chart files: nothing in them but "%d" is a format.
+TEST(Footers, OnlyThePageNumberIsReplaced) {
+  EXPECT_EQ(design::footerForPage("Page %d of %s %n %d", 3), "Page 3 of %s %n 3");
+}
+
 struct Write {
   const char* what;
   std::function<void(Document&)> change;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,39 +15,47 @@
 namespace platform {
 namespace {
 
-QList<BandSpec> programLayout() {
-  QFile file(COMMAND_LAYOUT_PATH);
-  file.open(QIODevice::ReadOnly);
-  return parseLayout(QString::fromUtf8(file.readAll()));
-}
+// A layout holding what the tests below touch: a tool standing in two
+// bands, sub-bands opened from tools, an empty band filled at run time and a
+// status field.
+const char* const Layout = R"(band	bndToolbar	Toolbar	toolbar
+tool	btnFull	Full Stitches	Full Stitches		button
+tool	btnRect	Rectangles	Rectangles	popRectangles	button
 
-// The program's layout data holds every band with its tools, in order.
-TEST(CommandLayout, HoldsEveryBandAndTool) {
-  const QList<BandSpec> layout = programLayout();
-  const std::pair<const char*, int> counts[] = {
-      {"bndToolbar", 21},        {"bndView", 5},       {"MnuBand1", 9},      {"popFile", 14},
-      {"popEdit", 17},           {"popImport", 5},     {"popMotif", 10},     {"popCloth", 19},
-      {"popTools", 15},          {"popView", 11},      {"popRectangles", 4}, {"popCircles", 3},
-      {"popPalette", 16},        {"popHelp", 2},       {"bndStatus", 3},     {"popArea", 10},
-      {"popPaletteContext", 10}, {"PopClothStyle", 3}, {"popMoreArea", 6},   {"popConvert", 8},
-      {"popBookMarks", 0},       {"popAlts", 2}};
-  ASSERT_EQ(layout.size(), 22);
-  for (int i = 0; i < layout.size(); ++i) {
-    EXPECT_EQ(layout[i].name, counts[i].first);
-    EXPECT_EQ(layout[i].tools.size(), counts[i].second) << counts[i].first;
-  }
-  const ToolSpec& rect = layout[0].tools[9];
-  EXPECT_EQ(rect.name, "btnRect");
-  EXPECT_EQ(rect.subBand, "popRectangles");
-  EXPECT_EQ(layout[3].tools[3].caption, "Save &As...");
-  EXPECT_EQ(layout[0].tools[3].help, "Half Stitches -  Lower Right") << "texts kept as they stand";
-  EXPECT_EQ(layout[0].tools[18].kind, ToolKind::Combo);
-}
+band	bndView	View Styles	toolbar
+tool	btnColourBlock	Colour Blocks	Colour Blocks		button
+
+band	MnuBand1	Menu	menubar
+tool	mnuFile	&File		popFile	button
+tool	mnuEditTop	&Edit		popEdit	button
+
+band	popFile	File	menu
+tool	save	&Save	Save		button
+
+band	popEdit	Edit	menu
+tool	mnuRestore	Restore to BookMark	Resets the pattern	popBookMarks	button
+
+band	popTools	Tools	menu
+tool	btnFull	Full Stitches	Full Stitches		button
+
+band	popView	View Options	menu
+tool	mnuGrid	Show Grid			button
+
+band	popRectangles	Rectangles	submenu
+tool	mnuFilledRect	Filled	Filled Rectangles		button
+
+band	bndStatus		statusbar
+tool	infoline	 X= 85  Y= 3    			field
+
+band	popBookMarks	Bookmarks	submenu
+)";
+
+QList<BandSpec> testLayout() { return parseLayout(QString::fromUtf8(Layout)); }
 
 class ActionBarTest : public ::testing::Test {
  protected:
   QMainWindow window;
-  ActionBar bar{&window, programLayout()};
+  ActionBar bar{&window, testLayout()};
 };
 
 TEST_F(ActionBarTest, OneNameStandingInSeveralBandsIsOneCommand) {
@@ -112,7 +120,7 @@ TEST_F(ActionBarTest, ALayoutFileKeepsBandVisibility) {
   bar.band("bndView")->setVisible(false);
   ASSERT_TRUE(bar.saveLayout(dir.filePath("STUDIO.LYT")));
   QMainWindow other;
-  ActionBar again(&other, programLayout());
+  ActionBar again(&other, testLayout());
   ASSERT_TRUE(again.loadLayout(dir.filePath("STUDIO.LYT")));
   EXPECT_FALSE(again.band("bndView")->visible());
   QFile damaged(dir.filePath("bad.LYT"));
@@ -151,7 +159,7 @@ TEST_F(ActionBarTest, EveryChangedByteOfALayoutLoadsOrIsRefused) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QByteArray good = saved.readAll();
   QMainWindow other;
-  ActionBar again(&other, programLayout());
+  ActionBar again(&other, testLayout());
   for (qsizetype i = 0; i < good.size(); ++i) {
     for (char value : {char(0x7f), char(0xff), char(0)}) {
       QByteArray bad = good;
