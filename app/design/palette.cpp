@@ -9,6 +9,7 @@
 #include "engine_values.h"
 #include "french_knots.h"
 #include "palette_events.h"
+#include "thread_look.h"
 
 namespace wz::design {
 
@@ -22,11 +23,22 @@ constexpr int16_t NewThreadStrands = 2;
 
 void announce() { paletteEvents().announce(); }
 
+class PaletteLook : public ThreadLook {
+ public:
+  int32_t colour(int index) const override { return palette().colour(index); }
+  int16_t symbol(int index) const override { return palette().symbol(index); }
+};
+
 }  // namespace
 
 Palette& palette() {
   static Palette thePalette;
   return thePalette;
+}
+
+const ThreadLook& threadLook() {
+  static const PaletteLook theLook;
+  return theLook;
 }
 
 int Palette::count() const { return eng::GetMaxPal(); }

@@ -13,6 +13,7 @@
 namespace wz {
 class BackStitches;
 class FrenchKnots;
+class ThreadLook;
 }  // namespace wz
 
 namespace wz::design {
@@ -81,5 +82,10 @@ class Palette {
 
 // The design's one palette.
 Palette& palette();
+
+// The palette's threads as stitches are drawn in them: each thread's colour
+// and chart symbol, read from the palette at each call, so it follows every
+// change.
+const ThreadLook& threadLook();
 
 }  // namespace wz::design

@@ -20,6 +20,7 @@
 #include "design_engine.h"
 #include "engine.h"
 #include "grid.h"
+#include "palette.h"
 #include "platform/surface.h"
 #include "platform/whole_file.h"
 #include "prompter.h"
@@ -58,7 +59,7 @@ QImage designPicture(const BackStitches& stitches) {
   // which the block renderer would not do for split cells at one pixel.
   int32_t dc = handle;
   eng::Render(&dc);
-  stitches.Draw(handle, 1, 0, 0, 1.0f);
+  stitches.Draw(handle, design::threadLook(), 1, 0, 0, 1.0f);
   QImage picture = surface->image().copy();
   platform::releaseSurface(handle);
   return picture;

@@ -36,14 +36,15 @@ int DesignChartSource::strands(int entry) const {
 void DesignChartSource::drawBackstitches(PrintCanvas& canvas, int16_t left, int16_t top,
                                          double topOffset, double leftOffset, double lineWidth,
                                          double grid) const {
-  m_back.DrawOntoVSPrinter(canvas, left, top, topOffset, leftOffset, lineWidth, grid);
+  m_back.DrawOntoVSPrinter(canvas, design::threadLook(), left, top, topOffset, leftOffset,
+                           lineWidth, grid);
 }
 
 void DesignChartSource::drawKnots(PrintCanvas& canvas, int16_t left, int16_t top, double topOffset,
                                   double leftOffset, double lineWidth, double grid,
                                   bool beadsInColour) const {
-  m_knots.DrawOntoVSPrinter(canvas, left, top, topOffset, leftOffset, lineWidth, grid,
-                            beadsInColour);
+  m_knots.DrawOntoVSPrinter(canvas, design::threadLook(), left, top, topOffset, leftOffset,
+                            lineWidth, grid, beadsInColour);
 }
 
 }  // namespace wz::print

@@ -12,6 +12,7 @@
 #include "editor.h"
 #include "grid.h"
 #include "grid_lines.h"
+#include "palette.h"
 #include "platform/surface.h"
 #include "rulers.h"
 #include "shell_services.h"
@@ -163,9 +164,10 @@ void DesignPipeline::DrawOverlays() {
   const editor::ViewState& v = m_editor.view;
   const int32_t view = m_area.view->surface();
   const int k = m_area.view->pixelRatio();
-  m_editor.doc.DesignBackStitches.Draw(view, imageZoom(), v.ScrollCol, v.ScrollRow,
-                                       float(v.backStitchPenPixels() * k));
-  m_editor.doc.DesignFrenchKnots.Draw(view, imageZoom(), v.ScrollCol, v.ScrollRow, v.KnotRadius);
+  m_editor.doc.DesignBackStitches.Draw(view, design::threadLook(), imageZoom(), v.ScrollCol,
+                                       v.ScrollRow, float(v.backStitchPenPixels() * k));
+  m_editor.doc.DesignFrenchKnots.Draw(view, design::threadLook(), imageZoom(), v.ScrollCol,
+                                      v.ScrollRow, v.KnotRadius);
 }
 
 // Drawn as the collection draws a mark, so the preview matches the redraw.
@@ -173,7 +175,7 @@ void DesignPipeline::drawMarkPreview(double x, double y, bool bead) {
   const editor::ViewState& v = m_editor.view;
   FrenchKnots preview;
   preview.Add({}, float(x), float(y), m_editor.tools.CurrentColour, bead ? -1 : 0);
-  preview.Draw(m_area.view->surface(), imageZoom(), 0, 0, v.KnotRadius);
+  preview.Draw(m_area.view->surface(), design::threadLook(), imageZoom(), 0, 0, v.KnotRadius);
 }
 
 void DesignPipeline::changeCloth(int32_t colour, int style) {
@@ -202,8 +204,9 @@ QImage DesignPipeline::wholeDesign(int cellPixels) {
       g.zoom = cellPixels, g.cols = cols, g.rows = rows, g.scrollCol = g.scrollRow = 0;
       drawGridLines(*d, g);
     }
-  m_editor.doc.DesignBackStitches.Draw(surface, cellPixels, 0, 0, 3);
-  m_editor.doc.DesignFrenchKnots.Draw(surface, cellPixels, 0, 0, m_editor.view.KnotRadius);
+  m_editor.doc.DesignBackStitches.Draw(surface, design::threadLook(), cellPixels, 0, 0, 3);
+  m_editor.doc.DesignFrenchKnots.Draw(surface, design::threadLook(), cellPixels, 0, 0,
+                                      m_editor.view.KnotRadius);
   platform::releaseSurface(surface);
   return picture;
 }

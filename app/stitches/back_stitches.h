@@ -13,6 +13,7 @@
 #include "print_canvas.h"
 #include "stitch_list.h"
 #include "stitch_values.h"
+#include "thread_look.h"
 
 namespace wz {
 
@@ -50,14 +51,16 @@ class BackStitches : public StitchList<BackStitch> {
 
   // Draws every line in order onto a surface showing cell (topleftx,
   // toplefty) at its top-left, `cellPixels` pixels to a cell, with a pen
-  // `linewidth` pixels wide, in `drawcolor` or else each line's palette colour.
-  void Draw(platform::SurfaceHandle surface, int cellPixels, int16_t topleftx, int16_t toplefty,
-            float linewidth, std::optional<int32_t> drawcolor = {}) const;
+  // `linewidth` pixels wide, in `drawcolor` or else its thread's colour as
+  // `look` gives it.
+  void Draw(platform::SurfaceHandle surface, const ThreadLook& look, int cellPixels,
+            int16_t topleftx, int16_t toplefty, float linewidth,
+            std::optional<int32_t> drawcolor = {}) const;
   // Draws every line onto a page: a cell is `gridsize` twips and cell
-  // (topleftx, toplefty) starts at (leftoffset, topoffset).
-  void DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_t toplefty, double topoffset,
-                         double leftoffset, double linewidth, double gridsize,
-                         std::optional<int32_t> drawcolor = {}) const;
+  // (topleftx, toplefty) starts at (leftoffset, topoffset); colours as Draw's.
+  void DrawOntoVSPrinter(PrintCanvas& ctrl, const ThreadLook& look, int16_t topleftx,
+                         int16_t toplefty, double topoffset, double leftoffset, double linewidth,
+                         double gridsize, std::optional<int32_t> drawcolor = {}) const;
 
   // Writes the list at fh's position; false when any write fails.
   bool SaveToDisk(QIODevice& fh) const;

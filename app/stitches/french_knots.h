@@ -13,6 +13,7 @@
 #include "print_canvas.h"
 #include "stitch_list.h"
 #include "stitch_values.h"
+#include "thread_look.h"
 
 namespace wz {
 
@@ -55,16 +56,20 @@ class FrenchKnots : public StitchList<Knot> {
   // Draws every mark in order onto a surface showing cell (topleftx,
   // toplefty) at its top-left, `cellPixels` pixels to a cell: a knot as a
   // circle of `radius` cells, a bead twice as large with a white highlight.
-  // Outlined in black and filled with the thread colour, or all in AltColour.
-  void Draw(platform::SurfaceHandle surface, int cellPixels, int16_t topleftx, int16_t toplefty,
-            float radius, std::optional<int32_t> AltColour = {}) const;
+  // Outlined in black and filled with the thread colour `look` gives, or all
+  // in AltColour.
+  void Draw(platform::SurfaceHandle surface, const ThreadLook& look, int cellPixels,
+            int16_t topleftx, int16_t toplefty, float radius,
+            std::optional<int32_t> AltColour = {}) const;
   // Draws every mark onto a page: a cell is `gridsize` twips and cell
   // (topleftx, toplefty) starts at (leftoffset, topoffset); a knot's radius is
   // `linewidth`. With bBeadsInColour a bead is a white circle twice as large
-  // carrying its thread's chart symbol, unless drawcolor fills every mark.
-  // Leaves pen and brush black.
-  void DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_t toplefty, double topoffset,
-                         double leftoffset, double linewidth, double gridsize, bool bBeadsInColour,
+  // carrying its thread's chart symbol, unless drawcolor fills every mark;
+  // thread colours and symbols as `look` gives them. Leaves pen and brush
+  // black.
+  void DrawOntoVSPrinter(PrintCanvas& ctrl, const ThreadLook& look, int16_t topleftx,
+                         int16_t toplefty, double topoffset, double leftoffset, double linewidth,
+                         double gridsize, bool bBeadsInColour,
                          std::optional<int32_t> drawcolor = {}) const;
 
   // Writes the list at fh's position; false when any write fails.

@@ -2,9 +2,6 @@
 #include <cmath>
 
 #include "cell_pixels.h"
-#include "design_engine.h"
-#include "engine.h"
-#include "engine_values.h"
 #include "french_knots.h"
 
 namespace wz {
@@ -12,8 +9,8 @@ namespace wz {
 namespace {
 
 // The chart symbol is a character code of the symbol font's 8-bit set.
-QString threadSymbol(int16_t index) {
-  const int16_t code = eng::GetPalSymbol(eng::v16(index));
+QString threadSymbol(const ThreadLook& look, int16_t index) {
+  const int16_t code = look.symbol(index);
   return QString(QChar(static_cast<char16_t>(static_cast<uint8_t>(code))));
 }
 
@@ -25,8 +22,9 @@ void disc(platform::Surface& s, QPoint centre, int radius, platform::Rgb pen, pl
 
 }  // namespace
 
-void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t topleftx,
-                       int16_t toplefty, float radius, std::optional<int32_t> AltColour) const {
+void FrenchKnots::Draw(platform::SurfaceHandle surface, const ThreadLook& look, int cellPixels,
+                       int16_t topleftx, int16_t toplefty, float radius,
+                       std::optional<int32_t> AltColour) const {
   platform::Drawing d(surface);
   if (!d) return;
   const CellPixels map(cellPixels, topleftx, toplefty);
@@ -36,7 +34,7 @@ void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t 
     const QPoint centre = map.at(k.X, k.Y);
     if (!QRect(centre, centre).adjusted(-reach, -reach, reach, reach).intersects(visible)) continue;
     const platform::Rgb outline = AltColour ? *AltColour : platform::Black;
-    const platform::Rgb fill = AltColour ? *AltColour : eng::palColor(k.ColorIndex);
+    const platform::Rgb fill = AltColour ? *AltColour : look.colour(k.ColorIndex);
     if (!k.IsBead) {
       disc(*d, map.at(k.X, k.Y), map.length(radius), outline, fill);
       continue;
@@ -50,9 +48,9 @@ void FrenchKnots::Draw(platform::SurfaceHandle surface, int cellPixels, int16_t 
   }
 }
 
-void FrenchKnots::DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_t toplefty,
-                                    double topoffset, double leftoffset, double linewidth,
-                                    double gridsize, bool bBeadsInColour,
+void FrenchKnots::DrawOntoVSPrinter(PrintCanvas& ctrl, const ThreadLook& look, int16_t topleftx,
+                                    int16_t toplefty, double topoffset, double leftoffset,
+                                    double linewidth, double gridsize, bool bBeadsInColour,
                                     std::optional<int32_t> drawcolor) const {
   ctrl.setPenWidth(1);
   ctrl.setPenColour(platform::Black);
@@ -62,11 +60,11 @@ void FrenchKnots::DrawOntoVSPrinter(PrintCanvas& ctrl, int16_t topleftx, int16_t
     const double y = topoffset + (k.Y - toplefty) * gridsize;
     const bool symbolBead = k.IsBead && bBeadsInColour;
     const double radius = symbolBead ? 2 * linewidth : linewidth;
-    if (!drawcolor) ctrl.setBrushColour(symbolBead ? platform::White : eng::palColor(k.ColorIndex));
+    if (!drawcolor) ctrl.setBrushColour(symbolBead ? platform::White : look.colour(k.ColorIndex));
     ctrl.circle(std::nearbyint(x), std::nearbyint(y), std::nearbyint(radius));
     if (drawcolor || !symbolBead) continue;
     ctrl.setCurrentPosition(x - 1.4 * linewidth, y - 1.4 * linewidth);
-    ctrl.text(threadSymbol(k.ColorIndex));
+    ctrl.text(threadSymbol(look, k.ColorIndex));
   }
   ctrl.setPenColour(platform::Black);
   ctrl.setBrushColour(platform::Black);

@@ -12,6 +12,7 @@
 #include "engine_values.h"
 #include "french_knots.h"
 #include "palette_events.h"
+#include "thread_look.h"
 
 namespace wz::test {
 namespace {
@@ -81,6 +82,19 @@ TEST_F(PaletteTest, TheClothColourIsIndexZeroWithItsAlternative) {
   pal_.setClothColour(0x00FF00);
   EXPECT_EQ(pal_.clothColour(), 0x00FF00);
   EXPECT_EQ(pal_.symbolColour(0), 0x00FF00);
+}
+
+TEST_F(PaletteTest, TheThreadLookFollowsThePaletteColourAndSymbol) {
+  setPlainThreads(2);
+  const ThreadLook& look = design::threadLook();
+  EXPECT_EQ(look.colour(2), 2000);
+  EXPECT_EQ(look.symbol(2), 42);
+  pal_.setColour(2, 0x0A0B0C);
+  pal_.setSymbol(2, int16_t(0xE9));
+  pal_.setSymbolColour(2, 0x111111);
+  EXPECT_EQ(look.colour(2), 0x0A0B0C) << "the colour, not the alternative one";
+  EXPECT_EQ(look.symbol(2), 0xE9);
+  EXPECT_EQ(look.colour(1), 1000);
 }
 
 TEST_F(PaletteTest, AppendingStopsAtTheLimit) {

@@ -11,6 +11,7 @@
 #include "flood_fill.h"
 #include "grid.h"
 #include "grid_events.h"
+#include "palette.h"
 #include "platform/rgb.h"
 #include "platform/surface.h"
 #include "tool.h"
@@ -111,7 +112,8 @@ void FloodFill(Editor& editor, int x, int y) {
   map.markCandidates([&](int i, int j) {
     return fillsOver(design::grid().cell(v.ScrollCol + i, v.ScrollRow + j), target);
   });
-  editor.doc.DesignBackStitches.Draw(map.handle(), 2, v.ScrollCol, v.ScrollRow, 1, WallColour);
+  editor.doc.DesignBackStitches.Draw(map.handle(), design::threadLook(), 2, v.ScrollCol,
+                                     v.ScrollRow, 1, WallColour);
   if (!map.fillFrom(i0, j0)) return;
   const design::GridBurst burst;
   for (int j = 0; j < rows; ++j)
