@@ -278,9 +278,8 @@ void Mainform::connectDocument() {
     do_sizes(*m_bar, clothCountEntry(m_editor.doc.HolesPerInch));
     if (m_state.WindowReady) DrawRulers();
   });
-  connect(&events, &design::DocumentEvents::drawingChanged, this, [this] {
-    if (m_state.WindowReady) RedrawDesign();
-  });
+  connect(&events, &design::DocumentEvents::drawingChanged, &m_repaint,
+          &DesignRepaint::drawingChanged);
   connect(&events, &design::DocumentEvents::currentThreadChanged, this, [this] {
     showCurrentThread();
     ReDrawPalette();
