@@ -28,7 +28,8 @@ class GridEvents : public QObject {
  signals:
   // The cells of the rectangle, in design cells, may hold other stitches.
   void cellsChanged(const QRect& cells);
-  // The design's bounds changed.
+  // The design's bounds were set (changed or not): the view lays itself out
+  // again, at the corner the grid's origin and the view's scroll now hold.
   void sizeChanged();
   // The outermost burst ended, after its announcements (if any).
   void burstEnded();

@@ -49,8 +49,6 @@ class ShellOperations {
   virtual void goHome() = 0;
   // Makes `tool` current: its cursor, its check mark and its mode text.
   virtual void selectTool(int tool) = 0;
-  // After Undo: the design's size and cells may have changed.
-  virtual void showRestoredDesign() = 0;
   // Moves the view's top-left corner to a design cell (scroll bars included).
   virtual void scrollTo(int column, int row) = 0;
   // Every stitch of thread `colour` in the view blinks.

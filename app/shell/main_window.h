@@ -94,7 +94,6 @@ class Mainform : public QMainWindow, public ShellOperations {
   void goHome() override;
   void selectTool(int tool) override;
   void flashColour(int colour) override;
-  void showRestoredDesign() override;
   void scrollTo(int column, int row) override;
   QImage wholeDesignPicture(int cellPixels) override;
 
