@@ -36,8 +36,6 @@ class ShellOperations {
   // Draws the view again after a change of how it shows the design (the
   // design's own changes are shown as they are announced).
   virtual void RedrawDesign() = 0;
-  // The view's scroll bars and rulers for its size and the design's.
-  virtual void LayoutDesignView() = 0;
   // frmNewSize and the new design's bounds.
   virtual void askNewDesignSize() = 0;
   virtual void showHelp() = 0;
