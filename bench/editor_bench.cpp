@@ -1,15 +1,16 @@
 // Editing a full 999 x 999 design with 10,000 backstitches and 10,000 knots
-// in a maximised window: the undo snapshot (with the lists standing still,
-// and with one list changed in between) beside memcpy of the same bytes; a
-// history of 100 undo levels filled by 100 whole-design fills and 100
-// one-cell strokes, its memory and its Undo and Redo steps;
-// the flood fill beside a plain fill of the same cells, and the overlays and
-// the whole redraw beside a plain fill of the view.
+// in a maximised window: the undo snapshot alone, unseen by the view (with
+// the lists standing still, and with one list changed in between) beside
+// memcpy of the same bytes; a history of 100 undo levels filled by 100
+// whole-design fills and 100 one-cell strokes, its memory and its Undo and
+// Redo steps; the flood fill beside a plain fill of the same cells, and the
+// overlays and the whole redraw beside a plain fill of the view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -21,7 +22,9 @@
 #include "design_view.h"
 #include "engine.h"
 #include "flood_fill.h"
+#include "grid_events.h"
 #include "main_window.h"
+#include "palette_events.h"
 #include "scripted_prompter.h"
 
 namespace {
@@ -52,8 +55,22 @@ void setZoom(int zoom) {
   window->LayoutDesignView();
 }
 
+// The store alone: what shows the design hears nothing of the rounds (the
+// Undo command's redraw is measured by the history benchmarks).
+class Unannounced {
+ public:
+  Unannounced()
+      : m_grid(&wz::design::gridEvents()),
+        m_palette(&wz::design::paletteEvents()),
+        m_document(&window->editor().doc.events()) {}
+
+ private:
+  QSignalBlocker m_grid, m_palette, m_document;
+};
+
 void BM_StoreAndRestoreUndo(benchmark::State& state) {
   wz::editor::UndoStore& undo = window->editor().undo;
+  const Unannounced quiet;
   for (auto _ : state) {
     undo.StoreUndo();
     undo.RestoreUndo();
@@ -65,6 +82,7 @@ void BM_StoreAndRestoreUndo(benchmark::State& state) {
 void BM_StoreAddABackStitchAndRestore(benchmark::State& state) {
   wz::editor::UndoStore& undo = window->editor().undo;
   wz::BackStitches& lines = window->editor().doc.DesignBackStitches;
+  const Unannounced quiet;
   for (auto _ : state) {
     undo.StoreUndo();
     lines.Add({}, 1, 1, 2, 2, 1);

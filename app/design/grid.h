@@ -37,9 +37,12 @@ class Grid {
   // The design's size in cells (its bounds).
   int width() const;
   int height() const;
+  // Announced even when the bounds stay: a design brought back or read in
+  // is laid out again, at the corner set before.
   void setSize(int width, int height);
   // The design cell the renderers start from: the view's top-left corner.
-  // The view keeps it in step with its scrolling, so it announces nothing.
+  // The view keeps it in step with its scrolling, so it announces nothing;
+  // a restore sets it before the size, whose announcement shows it.
   QPoint origin() const { return m_origin; }
   void setOrigin(int x, int y);
 

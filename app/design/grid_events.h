@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QRect>
 
+#include "burst_count.h"
 #include "palette_events.h"
 
 namespace wz::design {
@@ -20,25 +21,24 @@ class GridEvents : public QObject {
   // sizeChanged now, or at the end of the bursts under way.
   void announceSize();
   // Whether a GridBurst is under way or announcing its end.
-  bool bursting() const { return m_bursts > 0 || m_ending; }
+  bool bursting() const { return m_count.bursting(); }
   // Counts the writes announced, in bursts or not.
-  quint64 stamp() const { return m_stamp; }
+  quint64 stamp() const { return m_count.stamp(); }
 
  signals:
   // The cells of the rectangle, in design cells, may hold other stitches.
   void cellsChanged(const QRect& cells);
-  // The design's bounds changed.
+  // The design's bounds were set (changed or not): the view lays itself out
+  // again, at the corner the grid's origin and the view's scroll now hold.
   void sizeChanged();
   // The outermost burst ended, after its announcements (if any).
   void burstEnded();
 
  private:
   friend class GridBurst;
-  int m_bursts = 0;
+  BurstCount m_count;
   QRect m_pendingCells;
   bool m_pendingSize = false;
-  bool m_ending = false;
-  quint64 m_stamp = 0;
 };
 
 // The design's one grid's announcements.

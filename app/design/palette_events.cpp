@@ -10,23 +10,20 @@ PaletteEvents& paletteEvents() {
 }
 
 void PaletteEvents::announce() {
-  ++m_stamp;
-  if (m_bursts > 0) {
+  if (m_count.announcesNow())
+    emit paletteChanged();
+  else
     m_pending = true;
-    return;
-  }
-  emit paletteChanged();
 }
 
-PaletteBurst::PaletteBurst() { ++paletteEvents().m_bursts; }
+PaletteBurst::PaletteBurst() { paletteEvents().m_count.begin(); }
 
 PaletteBurst::~PaletteBurst() {
   PaletteEvents& events = paletteEvents();
-  if (--events.m_bursts > 0) return;
-  events.m_ending = true;
-  if (std::exchange(events.m_pending, false)) emit events.paletteChanged();
-  events.m_ending = false;
-  emit events.burstEnded();
+  const bool ended = events.m_count.end([&events] {
+    if (std::exchange(events.m_pending, false)) emit events.paletteChanged();
+  });
+  if (ended) emit events.burstEnded();
 }
 
 }  // namespace wz::design

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "burst_count.h"
+
 namespace wz::design {
 
 class PaletteEvents : public QObject {
@@ -14,9 +16,9 @@ class PaletteEvents : public QObject {
   // paletteChanged now, or at the end of the bursts under way.
   void announce();
   // Whether a PaletteBurst is under way or announcing its end.
-  bool bursting() const { return m_bursts > 0 || m_ending; }
+  bool bursting() const { return m_count.bursting(); }
   // Counts the writes announced, in bursts or not.
-  quint64 stamp() const { return m_stamp; }
+  quint64 stamp() const { return m_count.stamp(); }
 
  signals:
   // A thread, the count, an in-use mark or the cloth colour changed.
@@ -26,10 +28,8 @@ class PaletteEvents : public QObject {
 
  private:
   friend class PaletteBurst;
-  int m_bursts = 0;
+  BurstCount m_count;
   bool m_pending = false;
-  bool m_ending = false;
-  quint64 m_stamp = 0;
 };
 
 // The design's one palette's announcements.

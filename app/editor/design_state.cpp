@@ -145,10 +145,11 @@ void DesignStateKeeper::apply(const DesignState& s, Document& doc, ViewState& vi
   doc.DesignBackStitches = s.backStitches;
   doc.DesignFrenchKnots = s.knots;
   doc.collectionsReplaced();
-  design::grid().setSize(s.boundsX, s.boundsY);
   view.ScrollCol = s.scrollCol;
   view.ScrollRow = s.scrollRow;
   design::grid().setOrigin(view.ScrollCol, view.ScrollRow);
+  // Announced after the corner, so the view is laid out where it was.
+  design::grid().setSize(s.boundsX, s.boundsY);
   doc.GridColour = s.gridColour;
   doc.HolesPerInch = s.holesPerInch;
   doc.ChartComments = s.comments;

@@ -6,6 +6,7 @@
 #include "design_engine.h"
 #include "editor_host.h"
 #include "grid.h"
+#include "grid_events.h"
 #include "palette.h"
 #include "tools/tool.h"
 #include "tools/tool_table.h"
@@ -52,10 +53,11 @@ void Editor::joinUndo() {
       },
       [this] {
         design::grid().restoreUndoCopy();
-        design::grid().setSize(m_kept.boundsX, m_kept.boundsY);
         view.ScrollCol = m_kept.scrollCol;
         view.ScrollRow = m_kept.scrollRow;
         design::grid().setOrigin(view.ScrollCol, view.ScrollRow);
+        // Announced after the corner, so the view is laid out where it was.
+        design::grid().setSize(m_kept.boundsX, m_kept.boundsY);
         // A restore can shrink the palette under the current colour.
         tools.CurrentColour = static_cast<int16_t>(
             std::clamp<int>(tools.CurrentColour, 1, std::max(1, design::palette().count())));
@@ -93,16 +95,18 @@ void Editor::StoreUndo() {
   m_host.undoStored();
 }
 
-// The design brought back is announced once, after the host has shown it.
+// The design brought back is announced once: its grid, palette, size and
+// corner first, so a view lays itself out and draws it, then the rest of
+// the document.
 void Editor::RestoreUndo() {
-  const design::DocumentBurst burst(doc.events());
+  const design::DocumentBurst documentBurst(doc.events());
+  const design::DesignBurst burst;
   if (usesHistory()) {
-    if (m_history.undo()) m_host.designRestored();
+    m_history.undo();
     return;
   }
   if (m_noUndo || !undo.hasSnapshot()) return;
   undo.RestoreUndo();
-  m_host.designRestored();
 }
 
 void Editor::setUndoLevels(int levels) {
@@ -118,10 +122,9 @@ void Editor::setUndoLevels(int levels) {
 }
 
 bool Editor::Redo() {
-  const design::DocumentBurst burst(doc.events());
-  if (!usesHistory() || !m_history.redo()) return false;
-  m_host.designRestored();
-  return true;
+  const design::DocumentBurst documentBurst(doc.events());
+  const design::DesignBurst burst;
+  return usesHistory() && m_history.redo();
 }
 
 void Editor::storeBeforeReplacing() {
@@ -172,8 +175,9 @@ bool Editor::cancelAreaWork() {
     const bool restore = std::exchange(m_snapshotOfArming, false);
     m_host.selectTool(m_toolBeforeArea);
     if (restore && usesHistory()) {
-      const design::DocumentBurst burst(doc.events());
-      if (m_history.revert()) m_host.designRestored();
+      const design::DocumentBurst documentBurst(doc.events());
+      const design::DesignBurst burst;
+      m_history.revert();
     } else if (restore) {
       RestoreUndo();
     }

@@ -33,9 +33,6 @@ class EditorHost {
   virtual void selectTool(int tool) = 0;
   // An undo snapshot was taken: the Undo tools become available.
   virtual void undoStored() = 0;
-  // The undo snapshot is back in place of the design (its size and cells may
-  // have changed): show it.
-  virtual void designRestored() = 0;
   // The hourglass pointer while true.
   virtual void setBusy(bool busy) = 0;
   // The paste preview over the view's picture (taken off when not shown).

@@ -36,8 +36,6 @@ class ShellOperations {
   // Draws the view again after a change of how it shows the design (the
   // design's own changes are shown as they are announced).
   virtual void RedrawDesign() = 0;
-  // The view's scroll bars and rulers for its size and the design's.
-  virtual void LayoutDesignView() = 0;
   // frmNewSize and the new design's bounds.
   virtual void askNewDesignSize() = 0;
   virtual void showHelp() = 0;
@@ -49,8 +47,6 @@ class ShellOperations {
   virtual void goHome() = 0;
   // Makes `tool` current: its cursor, its check mark and its mode text.
   virtual void selectTool(int tool) = 0;
-  // After Undo: the design's size and cells may have changed.
-  virtual void showRestoredDesign() = 0;
   // Moves the view's top-left corner to a design cell (scroll bars included).
   virtual void scrollTo(int column, int row) = 0;
   // Every stitch of thread `colour` in the view blinks.

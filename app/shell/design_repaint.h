@@ -1,10 +1,11 @@
 // The design view follows the design's announcements, so no command or tool
 // repaints after changing the grid, its size or the palette: a cell that
 // changed alone is painted at once, more cells or the palette redraw the
-// view once, and a new size lays the view out (scroll bars and rulers)
-// before the redraw. Changes made inside a design::DesignBurst are shown
-// once, when the last burst ends; a redraw the code made itself after the
-// last write is not made again.
+// view once, and a new size (or a design brought back at another corner)
+// lays the view out (scroll bars and rulers) before the redraw. Changes made
+// inside a design::DesignBurst are shown once, when the last burst ends; a
+// redraw the code made itself after the last write is not made again,
+// unless the layout it needed is still owed.
 #pragma once
 
 #include <QObject>
@@ -27,6 +28,10 @@ class DesignRepaint : public QObject {
   explicit DesignRepaint(Actions actions);
   // The whole view was just drawn from the design as it now is.
   void redrawn();
+  // The document's colours or collections changed: the whole view is drawn
+  // again, once the grid's and the palette's bursts under way have ended,
+  // so a design brought back is laid out before it is drawn.
+  void drawingChanged();
 
  private:
   void cellsChanged(const QRect& cells);
@@ -38,7 +43,7 @@ class DesignRepaint : public QObject {
 
   Actions m_do;
   QRect m_cells;
-  bool m_size = false, m_palette = false;
+  bool m_size = false, m_palette = false, m_drawing = false;
   // The design's writes counted at the last whole redraw.
   quint64 m_redrawnAt = 0;
 };

@@ -37,8 +37,6 @@ void DesignViewHost::undoStored() {
   for (platform::Tool* redo : m_bar.tools(QStringLiteral("mnuRedo"))) redo->setEnabled(false);
 }
 
-void DesignViewHost::designRestored() { m_shell.showRestoredDesign(); }
-
 void DesignViewHost::setBusy(bool busy) {
   if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -27,7 +27,6 @@ class DesignViewHost : public editor::EditorHost {
   void drawMarkPreview(double x, double y, bool bead) override;
   void selectTool(int tool) override;
   void undoStored() override;
-  void designRestored() override;
   void setBusy(bool busy) override;
   void setGhost(const editor::GhostOverlay& ghost) override;
   void popUpAreaMenu() override;

@@ -34,11 +34,6 @@ void newDesign(CommandContext& c) {
   clearDesign(c);
   c.reminder.restart();
   c.editor.tools.bSomething_To_Paste = false;
-  // Laid out at once, not left to the size's announcement: the layout holds
-  // the view's corner and the grid's origin inside the new size, and the
-  // undo snapshot keeps both.
-  c.shell.LayoutDesignView();
-  c.shell.RedrawDesign();
   if (c.window) c.window->setEnabled(true);
 }
 

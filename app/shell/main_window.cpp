@@ -259,13 +259,6 @@ void Mainform::connectPalettePanel() {
           [this](QPoint at) { m_bar->popUp(QStringLiteral("popPaletteContext"), at); });
 }
 
-// Undo may bring back another size.
-void Mainform::showRestoredDesign() {
-  if (!m_state.WindowReady) return;
-  LayoutDesignView();
-  RedrawDesign();
-}
-
 // The window shows the document's state as it is announced: the caption its
 // file name, the cloth menu's tick and the rulers its count, the stitched
 // view its cloth, the status band and the palette panel the current thread
@@ -278,9 +271,8 @@ void Mainform::connectDocument() {
     do_sizes(*m_bar, clothCountEntry(m_editor.doc.HolesPerInch));
     if (m_state.WindowReady) DrawRulers();
   });
-  connect(&events, &design::DocumentEvents::drawingChanged, this, [this] {
-    if (m_state.WindowReady) RedrawDesign();
-  });
+  connect(&events, &design::DocumentEvents::drawingChanged, &m_repaint,
+          &DesignRepaint::drawingChanged);
   connect(&events, &design::DocumentEvents::currentThreadChanged, this, [this] {
     showCurrentThread();
     ReDrawPalette();

@@ -81,12 +81,13 @@ class Mainform : public QMainWindow, public ShellOperations {
   // file; the caption follows the name.
   void SetChartCaption(const QString& name);
 
+  // The view's scroll bars and rulers for its size and the design's.
+  void LayoutDesignView();
   void DrawRulers();
   void ReDrawPalette();
 
   // ShellOperations.
   void RedrawDesign() override;
-  void LayoutDesignView() override;
   void askNewDesignSize() override;
   void showHelp() override;
   void closeWindow() override { close(); }
@@ -94,7 +95,6 @@ class Mainform : public QMainWindow, public ShellOperations {
   void goHome() override;
   void selectTool(int tool) override;
   void flashColour(int colour) override;
-  void showRestoredDesign() override;
   void scrollTo(int column, int row) override;
   QImage wholeDesignPicture(int cellPixels) override;
 

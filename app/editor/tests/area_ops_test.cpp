@@ -39,7 +39,6 @@ class RecordingHost : public EditorHost {
   void drawMarkPreview(double, double, bool) override {}
   void selectTool(int tool) override { selected.push_back(tool); }
   void undoStored() override { ++snapshots; }
-  void designRestored() override {}
   void setBusy(bool) override {}
   void setGhost(const GhostOverlay& g) override { ghost = g; }
 

@@ -10,6 +10,8 @@
 #include "editor_host.h"
 #include "engine.h"
 #include "engine_text.h"
+#include "grid_events.h"
+#include "palette_events.h"
 
 namespace wz::editor {
 namespace {
@@ -23,10 +25,9 @@ class CountingHost : public EditorHost {
   void drawMarkPreview(double, double, bool) override {}
   void selectTool(int) override {}
   void undoStored() override { ++stored; }
-  void designRestored() override { ++restored; }
   void setBusy(bool) override {}
   void setGhost(const GhostOverlay&) override {}
-  int stored = 0, restored = 0;
+  int stored = 0;
 };
 
 class UndoHistoryTest : public ::wz::test::AppTest {
@@ -50,6 +51,11 @@ class UndoHistoryTest : public ::wz::test::AppTest {
       if (eng::cell(k, 0).Color1 == k) shown = k;
     for (int k = 1; k <= shown; ++k) EXPECT_EQ(eng::cell(k, 0).Color1, k) << "cell " << k;
     return shown;
+  }
+
+  // The grid's and the palette's writes announced so far.
+  static quint64 announcedWrites() {
+    return design::gridEvents().stamp() + design::paletteEvents().stamp();
   }
 
   CountingHost host_;
@@ -115,11 +121,46 @@ TEST_F(UndoHistoryTest, NoUndoDisablesEveryLevel) {
   EXPECT_FALSE(e.usesHistory());
   for (int k = 1; k <= 3; ++k) change(e, k);
   EXPECT_EQ(e.doc.ChartDirty, 1);
+  const quint64 written = announcedWrites();
   e.RestoreUndo();
   EXPECT_FALSE(e.Redo());
   EXPECT_EQ(changesShown(), 3);
   EXPECT_EQ(host_.stored, 0);
-  EXPECT_EQ(host_.restored, 0);
+  EXPECT_EQ(announcedWrites(), written) << "nothing brought back, nothing announced";
+}
+
+// What shows the design follows a step back or forward by itself: the size
+// (and so the layout at the corner brought back), the cells and the
+// palette, each once.
+TEST_F(UndoHistoryTest, EachStepIsAnnouncedOnce) {
+  struct Counts {
+    int size = 0, cells = 0, palette = 0;
+  };
+  for (const int levels : {1, 3}) {
+    SCOPED_TRACE(levels);
+    Editor e{host_};
+    e.setUndoLevels(levels);
+    change(e, 1);
+    change(e, 2);
+    Counts n;
+    QObject listener;
+    QObject::connect(&design::gridEvents(), &design::GridEvents::sizeChanged, &listener,
+                     [&n] { ++n.size; });
+    QObject::connect(&design::gridEvents(), &design::GridEvents::cellsChanged, &listener,
+                     [&n] { ++n.cells; });
+    QObject::connect(&design::paletteEvents(), &design::PaletteEvents::paletteChanged, &listener,
+                     [&n] { ++n.palette; });
+    e.RestoreUndo();
+    EXPECT_EQ(n.size, 1);
+    EXPECT_EQ(n.cells, 1);
+    // The snapshot's threads and its cloth together; a history leaves a
+    // palette that did not change alone.
+    EXPECT_EQ(n.palette, levels == 1 ? 1 : 0);
+    if (levels == 1) continue;
+    ASSERT_TRUE(e.Redo());
+    EXPECT_EQ(n.size, 2);
+    EXPECT_EQ(n.cells, 2);
+  }
 }
 
 TEST_F(UndoHistoryTest, LevelsAreHeldToOneToAHundred) {

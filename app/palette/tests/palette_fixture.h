@@ -24,7 +24,6 @@ class QuietHost : public editor::EditorHost {
   void drawMarkPreview(double, double, bool) override {}
   void selectTool(int) override {}
   void undoStored() override {}
-  void designRestored() override {}
   void setBusy(bool) override {}
 };
 

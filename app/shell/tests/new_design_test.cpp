@@ -5,12 +5,16 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QProcess>
+#include <QScrollBar>
 #include <functional>
 
 #include "chart_commands.h"
 #include "chart_file.h"
+#include "design_area.h"
 #include "design_engine.h"
 #include "engine_text.h"
+#include "grid.h"
+#include "settings_names.h"
 #include "shell_fixture.h"
 #include "wzw_bytes.h"
 
@@ -127,6 +131,46 @@ TEST_F(NewDesignTest, UndoAfterNewOrAPictureImportBringsTheWholeChartBack) {
     w.dispatchTool("btnUndo");
     expectChart(w);
   }
+}
+
+// New and Undo each show their design once, laid out for its size; Undo
+// shows the old design from the corner it was seen from.
+TEST_F(NewDesignTest, NewAndUndoShowTheirDesignOnceFromItsCorner) {
+  for (const int levels : {1, 3}) {
+    SCOPED_TRACE(levels);
+    Mainform& w = showWindow(300, 200);
+    eng::setSetting(settings::DefStitchesX, QStringLiteral("20"));
+    eng::setSetting(settings::DefStitchesY, QStringLiteral("10"));
+    w.editor().setUndoLevels(levels);
+    w.scrollTo(120, 45);
+    w.editor().addBackStitch(130, 50, 131, 51, 1);  // New empties the collections too
+    w.editor().doc.ChartDirty = 0;
+    const QScrollBar& across = *w.designArea()->hScroll;
+    const QScrollBar& down = *w.designArea()->vScroll;
+    const int wide = across.maximum(), high = down.maximum();
+    int redraws = w.pipeline().redraws();
+    w.dispatchTool("mnuNew");
+    EXPECT_EQ(w.pipeline().redraws(), redraws + 1);
+    ASSERT_EQ(eng::boundsX(), 20);
+    EXPECT_LT(across.maximum(), wide) << "laid out for the new size";
+    EXPECT_LE(w.editor().view.ViewCols, 20);
+    EXPECT_EQ(w.editor().view.ScrollCol, 0);
+    redraws = w.pipeline().redraws();
+    w.dispatchTool("btnUndo");
+    EXPECT_EQ(w.pipeline().redraws(), redraws + 1);
+    ASSERT_EQ(eng::boundsX(), 300);
+    EXPECT_EQ(across.maximum(), wide);
+    EXPECT_EQ(down.maximum(), high);
+    EXPECT_EQ(w.editor().view.ScrollCol, 120);
+    EXPECT_EQ(w.editor().view.ScrollRow, 45);
+    EXPECT_EQ(across.value(), 120);
+    EXPECT_EQ(down.value(), 45);
+    EXPECT_EQ(design::grid().origin(), QPoint(120, 45));
+    window_.reset();
+  }
+  // New stored the size as the next one's default.
+  for (const settings::Setting& side : {settings::DefStitchesX, settings::DefStitchesY})
+    eng::setSetting(side, QString::number(side.fallback));
 }
 
 TEST_F(NewDesignTest, AClothCountIsOneStepOfUndo) {

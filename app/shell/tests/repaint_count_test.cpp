@@ -143,6 +143,23 @@ TEST_F(RepaintCountTest, ANewSizeLaysTheViewOutAgain) {
   EXPECT_LT(w.designArea()->hScroll->maximum(), wide);
 }
 
+// A drawing the document asks for in the middle of a burst waits for its
+// end: a redraw made before the layout would leave the view at the old size.
+TEST_F(RepaintCountTest, ANewSizeIsLaidOutThoughTheDocumentAskedForADrawingFirst) {
+  Mainform& w = open();
+  design::grid().setSize(999, 999);
+  const QScrollBar& across = *w.designArea()->hScroll;
+  const int wide = across.maximum();
+  const int redraws = w.pipeline().redraws();
+  {
+    const design::DesignBurst burst;
+    design::grid().setSize(100, 999);
+    w.editor().doc.GridColour = 0x123456;  // announced at once, outside a document burst
+  }
+  EXPECT_LT(across.maximum(), wide);
+  EXPECT_EQ(w.pipeline().redraws(), redraws + 1);
+}
+
 TEST_F(RepaintCountTest, APaintedCellLooksAsARedrawShowsIt) {
   Mainform& w = open();
   w.editor().view.ViewMode = int(eng::ViewStyle::BlackSymbols);
