@@ -105,9 +105,8 @@ DesignRecord recordDesign(const editor::Editor& editor) {
   return r;
 }
 
-QString firstDifference(const DesignRecord& expected, const DesignRecord& actual, SizeCheck size) {
-  if (size == SizeCheck::Compared &&
-      (expected.boundsX != actual.boundsX || expected.boundsY != actual.boundsY))
+QString firstDifference(const DesignRecord& expected, const DesignRecord& actual) {
+  if (expected.boundsX != actual.boundsX || expected.boundsY != actual.boundsY)
     return QStringLiteral("the design is %1 x %2, not %3 x %4")
         .arg(actual.boundsX)
         .arg(actual.boundsY)

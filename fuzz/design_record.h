@@ -56,13 +56,9 @@ inline constexpr int RecordedSide = 64;
 
 DesignRecord recordDesign(const editor::Editor& editor);
 
-// How two records are compared: whether the size counts.
-enum class SizeCheck { Compared, Ignored };
-
 // The first difference between two records in words, or an empty text when
 // they are the same.
-QString firstDifference(const DesignRecord& expected, const DesignRecord& actual,
-                        SizeCheck size = SizeCheck::Compared);
+QString firstDifference(const DesignRecord& expected, const DesignRecord& actual);
 
 // The first thing in the design that breaks the limits every design keeps
 // (threads 1 to 90, cells naming only threads of the palette, directions 0

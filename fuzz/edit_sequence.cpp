@@ -106,7 +106,6 @@ struct EditSession::Impl {
 
   // What the checks expect.
   std::optional<DesignRecord> undoTarget;
-  SizeCheck undoSize = SizeCheck::Compared;
   std::optional<DesignRecord> redoTarget;  // one level: the redo file's design
   std::vector<DesignRecord> redoStack;     // a history: the states Redo returns to
   bool moveAwaitingPaste = false, armedNotPasted = false, justArmed = false;
@@ -251,9 +250,6 @@ struct EditSession::Impl {
         prompter->answer(bookmark ? MsgAnswer::Yes : MsgAnswer::No);
         dispatch(QStringLiteral("mnuCrop"));
         played.last() += bookmark ? " bookmark" : " crop";
-        // The design's size is not part of the undo snapshot: Undo after a
-        // crop brings back cells, knots and backstitches, not the size.
-        if (!bookmark) undoSize = SizeCheck::Ignored;
         return Snapshot::Before;
       }
     }
@@ -328,8 +324,6 @@ struct EditSession::Impl {
     prompter->answer(MsgAnswer::Yes);
     dispatch(QStringLiteral("mnuKnitConvert"));
     played.last() += QStringLiteral(" %1/%2").arg(across).arg(up);
-    // The stretch changes the design's size, which the snapshot does not keep.
-    undoSize = SizeCheck::Ignored;
     return Snapshot::Before;
   }
 
@@ -340,9 +334,7 @@ struct EditSession::Impl {
     prompter->answer(MsgAnswer::No);  // no save of the design before
     dispatch(QStringLiteral("mnuNew"));
     played.last() += QStringLiteral(" %1 x %2").arg(across).arg(down);
-    // A new size is not part of the undo snapshot either; the new design
-    // starts unchanged, after the snapshot of the old one.
-    undoSize = SizeCheck::Ignored;
+    // The new design starts unchanged, after the snapshot of the old one.
     storedThoughClean = true;
     return Snapshot::Before;
   }
@@ -375,7 +367,7 @@ struct EditSession::Impl {
       return;
     }
     if (undoTarget) {
-      const QString d = firstDifference(*undoTarget, after, undoSize);
+      const QString d = firstDifference(*undoTarget, after);
       if (!d.isEmpty()) fail(QStringLiteral("after Undo, ") + d);
     }
     if (history) {
@@ -405,7 +397,6 @@ struct EditSession::Impl {
     }
     // A history steps back to the design before Redo; the redo file, loaded,
     // is its own snapshot.
-    undoSize = SizeCheck::Compared;
     if (history && expected)
       undoTarget = before;
     else if (!history && expected)
@@ -435,7 +426,6 @@ struct EditSession::Impl {
       return;
     }
     undoTarget = after;
-    undoSize = SizeCheck::Compared;
   }
 
   void setUndoTarget(Snapshot s, const DesignRecord& before) {
@@ -462,8 +452,6 @@ struct EditSession::Impl {
     const DesignRecord before = recordDesign(ed());
     ed().doc.ChartDirty = 0;
     justArmed = false;
-    const SizeCheck sizeBefore = undoSize;
-    undoSize = SizeCheck::Compared;
     Snapshot s = Snapshot::Unknown;
     switch (op) {
       case 0:
@@ -501,15 +489,12 @@ struct EditSession::Impl {
     if (!stored && s != Snapshot::KeptOfCut) {
       const QString d = firstDifference(before, recordDesign(ed()));
       if (!d.isEmpty()) fail(QStringLiteral("changed without an undo snapshot: ") + d);
-      undoSize = sizeBefore;
       return;
     }
-    if (s == Snapshot::KeptOfCut) undoSize = sizeBefore;
     if (noUndo) return;
     // In a history a snapshot with nothing changed after it is no step of
     // its own: Undo goes back past it, to the step before.
     if (history && firstDifference(before, recordDesign(ed())).isEmpty()) {
-      undoSize = sizeBefore;
       redoStack.clear();
       return;
     }
@@ -566,7 +551,6 @@ struct EditSession::Impl {
     ed().doc.ChartDirty = 0;
     w->RedrawDesign();
     undoTarget = recordDesign(ed());
-    undoSize = SizeCheck::Compared;
     redoTarget.reset();
     redoStack.clear();
     moveAwaitingPaste = armedNotPasted = false;
