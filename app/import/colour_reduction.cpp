@@ -9,6 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "colour_spaces.h"
 #include "nearest_lab.h"
 
@@ -420,39 +424,6 @@ void mapIndices(const QImage& indexed, NearestColour& nearestOf, QImage& out) {
   }
 }
 
-// A picture's rows as RGB; an indexed picture's a row at a time through
-// its colours, rather than a converted copy of the whole picture.
-class RgbRows {
- public:
-  explicit RgbRows(const QImage& picture)
-      : m_indexed(picture.format() == QImage::Format_Indexed8),
-        m_picture(m_indexed ? picture : asRgb(picture)) {
-    if (!m_indexed) return;
-    m_table = rgbOfIndices(picture);
-    m_row.resize(size_t(picture.width()));
-  }
-  int width() const { return m_picture.width(); }
-  int height() const { return m_picture.height(); }
-  // Row y, valid until the next call.
-  const QRgb* row(int y) {
-    if (!m_indexed) return reinterpret_cast<const QRgb*>(m_picture.constScanLine(y));
-    const uchar* in = m_picture.constScanLine(y);
-    for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_table[in[x]];
-    return m_row.data();
-  }
-
- private:
-  bool m_indexed;
-  QImage m_picture;
-  std::array<QRgb, 256> m_table{};
-  std::vector<QRgb> m_row;
-};
-
-// Error a pixel takes over from its neighbours, at most, a channel: colours
-// beyond the palette's reach would otherwise pile up error and smear it
-// over the picture in streaks.
-constexpr float MaxCarried = 48.0f;
-
 // Blue, green and red, and a fourth channel that stays 0, worked on as one:
 // each channel's arithmetic is the same as on a float of its own.
 using Channels = float __attribute__((vector_size(16)));
@@ -463,10 +434,53 @@ Channels channelsOf(QRgb c) {
   return Channels{float(qBlue(c)), float(qGreen(c)), float(qRed(c)), 0.0f};
 }
 
-// True when a channel lies outside low..high.
-bool outside(Channels v, float low, float high) {
-  const auto beyond = (v < splat(low)) | (splat(high) < v);
-  return (beyond[0] | beyond[1] | beyond[2] | beyond[3]) != 0;
+// A picture's rows as channels; an indexed picture's a row at a time through
+// its colours, rather than a converted copy of the whole picture.
+class ChannelRows {
+ public:
+  explicit ChannelRows(const QImage& picture)
+      : m_indexed(picture.format() == QImage::Format_Indexed8),
+        m_picture(m_indexed ? picture : asRgb(picture)),
+        m_row(size_t(picture.width())) {
+    if (!m_indexed) return;
+    const std::array<QRgb, 256> rgb = rgbOfIndices(picture);
+    for (size_t i = 0; i < rgb.size(); ++i) m_table[i] = channelsOf(rgb[i]);
+  }
+  int width() const { return m_picture.width(); }
+  int height() const { return m_picture.height(); }
+  // Row y, valid until the next call.
+  const Channels* row(int y) {
+    const uchar* in = m_picture.constScanLine(y);
+    if (m_indexed)
+      for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_table[in[x]];
+    else
+      for (size_t x = 0; x < m_row.size(); ++x)
+        m_row[x] = channelsOf(reinterpret_cast<const QRgb*>(in)[x]);
+    return m_row.data();
+  }
+
+ private:
+  bool m_indexed;
+  QImage m_picture;
+  std::array<Channels, 256> m_table{};
+  std::vector<Channels> m_row;
+};
+
+// Error a pixel takes over from its neighbours, at most, a channel: colours
+// beyond the palette's reach would otherwise pile up error and smear it
+// over the picture in streaks.
+constexpr float MaxCarried = 48.0f;
+
+// The lanes of `v` outside low..high, as a mask.
+auto outside(Channels v, float low, float high) { return (v < splat(low)) | (splat(high) < v); }
+
+template <typename Mask>
+bool anyOf(Mask m) {
+#if defined(__SSE__)
+  return _mm_movemask_ps(reinterpret_cast<__m128>(m)) != 0;
+#else
+  return (m[0] | m[1] | m[2] | m[3]) != 0;
+#endif
 }
 
 Channels clamped(Channels v, float low, float high) {
@@ -504,8 +518,8 @@ struct DiffusedRow {
   int lastAnswer = 0;
 
   // Apart from its caller, so that what the chain needs stays in registers.
-  [[gnu::noinline]] void run(const QRgb* in, const Channels* current, Channels* next, uchar* line,
-                             int w, bool leftward) {
+  [[gnu::noinline]] void run(const Channels* in, const Channels* current, Channels* next,
+                             uchar* line, int w, bool leftward) {
     const int step = leftward ? -1 : 1;
     const int start = leftward ? w - 1 : 0;
     SpreadError error;
@@ -514,11 +528,9 @@ struct DiffusedRow {
     Channels got = palette[size_t(k)];
     for (int i = 0; i < w; ++i) {
       const int x = leftward ? w - 1 - i : i;
-      Channels carried = error.ahead;
-      if (outside(carried, -MaxCarried, MaxCarried))
-        carried = clamped(carried, -MaxCarried, MaxCarried);
-      Channels wanted = channelsOf(in[x]) + carried;
-      if (outside(wanted, 0.0f, 255.0f)) wanted = clamped(wanted, 0.0f, 255.0f);
+      Channels wanted = in[x] + error.ahead;
+      if (anyOf(outside(error.ahead, -MaxCarried, MaxCarried) | outside(wanted, 0.0f, 255.0f)))
+        wanted = clamped(in[x] + clamped(error.ahead, -MaxCarried, MaxCarried), 0.0f, 255.0f);
       auto rounded = [&wanted](int ch) { return uint32_t(wanted[ch] + 0.5f); };
       const int answer =
           nearestOf.ofCell(NearestColour::cellOf(rounded(2), rounded(1), rounded(0)));
@@ -533,7 +545,7 @@ struct DiffusedRow {
   }
 };
 
-void mapWithDiffusion(RgbRows& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
+void mapWithDiffusion(ChannelRows& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
                       QImage& out) {
   const int w = rgb.width();
   std::vector<Channels> channels;
@@ -615,7 +627,7 @@ QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dith
   if (out.isNull()) return out;
   NearestColour nearestOf(palette);
   if (dither) {
-    RgbRows rows(picture);
+    ChannelRows rows(picture);
     mapWithDiffusion(rows, nearestOf, palette, out);
   } else if (picture.format() == QImage::Format_Indexed8) {
     mapIndices(picture, nearestOf, out);
