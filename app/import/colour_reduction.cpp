@@ -69,14 +69,21 @@ HistogramCell& cellOf(std::vector<HistogramCell>& cells, QRgb c) {
 }
 
 // An indexed picture (as a taken picture is after its first reduction) is
-// counted by its indices, without making it RGB first.
+// counted by its indices, without making it RGB first. Four pixels go to
+// four tables of counts: neighbours mostly share an index, and with one
+// table each count would wait for the one before.
 std::vector<uint32_t> indexCounts(const QImage& indexed) {
-  std::vector<uint32_t> counts(256, 0);
+  std::vector<uint32_t> counts(4 * 256, 0);
   const int width = indexed.width();
   for (int y = 0; y < indexed.height(); ++y) {
     const uchar* line = indexed.constScanLine(y);
-    for (int x = 0; x < width; ++x) ++counts[line[x]];
+    int x = 0;
+    for (; x + 4 <= width; x += 4)
+      for (int t = 0; t < 4; ++t) ++counts[size_t(t * 256 + line[x + t])];
+    for (; x < width; ++x) ++counts[line[x]];
   }
+  for (size_t i = 0; i < 256; ++i) counts[i] += counts[256 + i] + counts[512 + i] + counts[768 + i];
+  counts.resize(256);
   return counts;
 }
 
