@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "decoded_picture.h"
+#include "png16_decoder.h"
 
 namespace wz {
 
@@ -91,6 +92,8 @@ QImage readWith(png_structp png, png_infop info) {
 }  // namespace
 
 QImage readPlainPng16(QIODevice* device) {
+  const QImage decoded = decodePlainPng16(device);
+  if (!decoded.isNull()) return decoded;
   const QByteArray signature = device->peek(8);
   if (signature.size() < 8 ||
       png_sig_cmp(reinterpret_cast<png_const_bytep>(signature.constData()), 0, 8) != 0)

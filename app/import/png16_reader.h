@@ -1,6 +1,7 @@
-// A fast way in for large 16-bit PNG photos: libpng reads them straight to
-// 8 bits a channel, so the 64-bit picture Qt's reader would make (eight
-// bytes a pixel, converted to RGB afterwards) is never held.
+// A fast way in for large 16-bit PNG photos: our decoder (png16_decoder.h),
+// or libpng where it declines, reads them straight to 8 bits a channel, so
+// the 64-bit picture Qt's reader would make (eight bytes a pixel, converted
+// to RGB afterwards) is never held.
 #pragma once
 
 #include <QByteArray>
