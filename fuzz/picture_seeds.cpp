@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     ok = wz::fuzz::writeSeed(folder, (QByteArray("small.") + format).constData(),
                              encoded(small, format)) &&
          ok;
-  // 16 bits a channel, colour and grey.
+  // 16 bits a channel, colour and grey: read straight to 8 bits by our
+  // decoder.
   ok = wz::fuzz::writeSeed(folder, "small16.png",
                            encoded(small.convertToFormat(QImage::Format_RGBX64), "png")) &&
        ok;

@@ -4,8 +4,8 @@
 # reader for $1 seconds (default 20), the others (toolbar layout, settings
 # store, palette file, message file, the engine's chart data block, motif
 # file, the PCX and TGA picture readers, the Open Cross-Stitch reader, the
-# thread catalogue reader, the picture reader, the help file and the editing
-# sequences) for half that. Further arguments name the only fuzzers to run
+# thread catalogue reader, the picture reader, our 16-bit PNG decoder, the
+# help file and the editing sequences) for half that. Further arguments name the only fuzzers to run
 # (e.g. `scripts/fuzz.sh 600 editing_fuzz`). A crash, a sanitizer report, an
 # input that takes over 10 seconds (an editing sequence over 60) or one that
 # breaks a harness's check fails the run, and the input is kept in
@@ -30,8 +30,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   "${launcher[@]}" -DWZ_FUZZ=ON -DWZ_SANITIZE=ON -DWZ_BUILD_TESTS=OFF -DWZ_BUILD_BENCH=OFF >/dev/null
 fuzzers=(chart_reader_fuzz wzw_reader_fuzz layout_reader_fuzz registry_reader_fuzz
   palette_reader_fuzz message_reader_fuzz data_block_fuzz motif_reader_fuzz pcx_reader_fuzz
-  tga_reader_fuzz oxs_reader_fuzz catalogue_reader_fuzz picture_reader_fuzz help_reader_fuzz
-  editing_fuzz)
+  tga_reader_fuzz oxs_reader_fuzz catalogue_reader_fuzz picture_reader_fuzz png16_decoder_fuzz
+  help_reader_fuzz editing_fuzz)
 [ "${#only[@]}" -eq 0 ] || fuzzers=("${only[@]}")
 cmake --build "$build" --target "${fuzzers[@]}"
 
@@ -139,6 +139,8 @@ fuzz "thread catalogue reader" "$small" catalogue_reader_fuzz "" "$build/fuzz/ca
   "$build/fuzz/catalogue-seeds"
 fuzz "picture reader" "$small" picture_reader_fuzz "" "$build/fuzz/picture-corpus" \
   "$build/fuzz/picture-seeds"
+fuzz "16-bit PNG decoder" "$small" png16_decoder_fuzz "" "$build/fuzz/png16-corpus" \
+  "$build/fuzz/png16-seeds"
 fuzz "help file" "$small" help_reader_fuzz "" "$build/fuzz/help-corpus" "$build/fuzz/help-seeds"
 fuzz "editing sequences" "$small" editing_fuzz "" "$build/fuzz/editing-corpus" \
   "$build/fuzz/editing-seeds"

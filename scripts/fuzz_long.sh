@@ -18,7 +18,7 @@ fuzzers=("$@")
 [ "${#fuzzers[@]}" -gt 0 ] || fuzzers=(chart_reader_fuzz wzw_reader_fuzz layout_reader_fuzz
   registry_reader_fuzz palette_reader_fuzz message_reader_fuzz data_block_fuzz
   motif_reader_fuzz pcx_reader_fuzz tga_reader_fuzz oxs_reader_fuzz catalogue_reader_fuzz
-  picture_reader_fuzz help_reader_fuzz editing_fuzz)
+  picture_reader_fuzz png16_decoder_fuzz help_reader_fuzz editing_fuzz)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
@@ -32,6 +32,7 @@ folder_prefix() {
     chart_reader_fuzz) echo "" ;;
     data_block_fuzz) echo "block-" ;;
     editing_fuzz) echo "editing-" ;;
+    png16_decoder_fuzz) echo "png16-" ;;
     *) local name=${1%_reader_fuzz} && echo "$name-" ;;
   esac
 }

@@ -9,7 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "colour_spaces.h"
+#include "nearest_lab.h"
 
 namespace wz {
 
@@ -64,14 +69,21 @@ HistogramCell& cellOf(std::vector<HistogramCell>& cells, QRgb c) {
 }
 
 // An indexed picture (as a taken picture is after its first reduction) is
-// counted by its indices, without making it RGB first.
+// counted by its indices, without making it RGB first. Four pixels go to
+// four tables of counts: neighbours mostly share an index, and with one
+// table each count would wait for the one before.
 std::vector<uint32_t> indexCounts(const QImage& indexed) {
-  std::vector<uint32_t> counts(256, 0);
+  std::vector<uint32_t> counts(4 * 256, 0);
   const int width = indexed.width();
   for (int y = 0; y < indexed.height(); ++y) {
     const uchar* line = indexed.constScanLine(y);
-    for (int x = 0; x < width; ++x) ++counts[line[x]];
+    int x = 0;
+    for (; x + 4 <= width; x += 4)
+      for (int t = 0; t < 4; ++t) ++counts[size_t(t * 256 + line[x + t])];
+    for (; x < width; ++x) ++counts[line[x]];
   }
+  for (size_t i = 0; i < 256; ++i) counts[i] += counts[256 + i] + counts[512 + i] + counts[768 + i];
+  counts.resize(256);
   return counts;
 }
 
@@ -194,16 +206,6 @@ std::vector<Lab> medianCut(std::vector<Point>& points, int n) {
   return centres;
 }
 
-int nearest(const std::vector<Lab>& centres, const Lab& c) {
-  int best = 0;
-  float bestDistance = squaredDistance(centres[0], c);
-  for (int i = 1; i < int(centres.size()); ++i) {
-    const float d = squaredDistance(centres[i], c);
-    if (d < bestDistance) bestDistance = d, best = i;
-  }
-  return best;
-}
-
 // Weighted Lloyd iterations from the median cut's means; a centre left
 // without points moves to the point it served worst.
 void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rounds) {
@@ -213,8 +215,9 @@ void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rou
     int moved = 0;
     double worst = -1;
     size_t worstPoint = 0;
+    const NearestLab nearest(centres);
     for (size_t i = 0; i < points.size(); ++i) {
-      const int k = nearest(centres, points[i].lab);
+      const int k = nearest(points[i].lab);
       moved += k != owner[i];
       owner[i] = k;
       sums[k].add(points[i]);
@@ -232,6 +235,12 @@ void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rou
   }
 }
 
+std::vector<Lab> oklabOf(const QList<QRgb>& colours) {
+  std::vector<Lab> out;
+  for (QRgb c : colours) out.push_back(oklabFromRgb(c & 0xFFFFFF));
+  return out;
+}
+
 // The nearest palette position of each colour asked for. Colours are looked
 // up in cells of 6 bits a channel, each cell's answer found once for its
 // middle: photos of millions of colours would otherwise each need a search.
@@ -239,10 +248,11 @@ void refine(std::vector<Lab>& centres, const std::vector<Point>& points, int rou
 class NearestColour {
  public:
   explicit NearestColour(const QList<QRgb>& palette)
-      : m_cells(size_t(1) << 18, -1), m_holdsPaletteColour(size_t(1) << 18, 0) {
+      : m_nearest(oklabOf(palette)),
+        m_cells(size_t(1) << 18, -1),
+        m_holdsPaletteColour(size_t(1) << 18, 0) {
     for (int i = 0; i < int(palette.size()); ++i) {
       const uint32_t c = palette[i] & 0xFFFFFF;
-      m_palette.push_back(oklabFromRgb(c));
       m_exact.emplace(c, i);
       m_holdsPaletteColour[cellOf(c)] = 1;
     }
@@ -253,39 +263,33 @@ class NearestColour {
       const auto it = m_exact.find(rgb);
       if (it != m_exact.end()) return it->second;
     }
-    return ofCell(cell, rgb);
+    return ofCell(cell);
   }
-  // The cell's answer only: diffusion passes on whatever error is left, so
-  // it need not look for palette colours themselves.
-  // Diffused pixels mostly stay in their neighbour's cell; its answer, kept
-  // at hand, saves waiting for the table on every pixel.
-  int roughly(uint32_t rgb) {
-    const uint32_t cell = cellOf(rgb);
-    if (cell != m_lastCell) m_lastCell = cell, m_lastAnswer = ofCell(cell, rgb);
-    return m_lastAnswer;
-  }
-
- private:
-  int ofCell(uint32_t cell, uint32_t rgb) {
+  // The answer of a cell (cellOf) only: diffusion passes on whatever error
+  // is left, so it need not look for palette colours themselves.
+  int ofCell(uint32_t cell) {
     int16_t& answer = m_cells[cell];
     if (answer < 0) {
-      auto middle = [](uint32_t channel) { return float((channel & 0xFC) + 2); };
-      answer = int16_t(
-          nearest(m_palette, oklabFromRgb(middle(rgb >> 16), middle(rgb >> 8), middle(rgb))));
+      auto middle = [cell](int shift) { return float((cell >> shift & 63) * 4 + 2); };
+      answer = int16_t(m_nearest(oklabFromRgb(middle(12), middle(6), middle(0))));
     }
     return answer;
   }
 
+  // The cell of a colour of 8 bits a channel.
+  static uint32_t cellOf(uint32_t red, uint32_t green, uint32_t blue) {
+    return (red >> 2) << 12 | (green >> 2) << 6 | blue >> 2;
+  }
+
+ private:
   static uint32_t cellOf(uint32_t rgb) {
     return (rgb >> 18 & 63) << 12 | (rgb >> 10 & 63) << 6 | (rgb >> 2 & 63);
   }
 
-  std::vector<Lab> m_palette;
+  NearestLab m_nearest;
   std::unordered_map<uint32_t, int> m_exact;
   std::vector<int16_t> m_cells;
   std::vector<uint8_t> m_holdsPaletteColour;
-  uint32_t m_lastCell = ~0u;  // no cell
-  int m_lastAnswer = 0;
 };
 
 // Choosing among given colours (the threads a chart may use): k-means
@@ -297,13 +301,12 @@ class NearestColour {
 class ConstrainedChoice {
  public:
   ConstrainedChoice(const std::vector<Point>& points, const QList<QRgb>& choices)
-      : m_points(points) {
-    for (QRgb c : choices) m_choices.push_back(oklabFromRgb(c & 0xFFFFFF));
-  }
+      : m_points(points), m_choices(oklabOf(choices)) {}
 
   std::vector<int> choose(const std::vector<Lab>& freeCentres, int rounds) {
     std::vector<int> chosen;
-    for (const Lab& c : freeCentres) chosen.push_back(nearest(m_choices, c));
+    const NearestLab nearest(m_choices);
+    for (const Lab& c : freeCentres) chosen.push_back(nearest(c));
     for (int round = 0; round < rounds; ++round) {
       std::vector<int> next = improved(chosen);
       if (next == chosen) break;
@@ -321,8 +324,9 @@ class ConstrainedChoice {
     std::vector<Moments> sums(centres.size());
     double worst = -1;
     Lab worstPoint;
+    const NearestLab nearest(centres);
     for (const Point& p : m_points) {
-      const int k = nearest(centres, p.lab);
+      const int k = nearest(p.lab);
       sums[k].add(p);
       const double error = squaredDistance(centres[k], p.lab) * p.weight;
       if (error > worst) worst = error, worstPoint = p.lab;
@@ -427,89 +431,136 @@ void mapIndices(const QImage& indexed, NearestColour& nearestOf, QImage& out) {
   }
 }
 
-// A picture's rows as RGB; an indexed picture's a row at a time through
+// Blue, green and red, and a fourth channel that stays 0, worked on as one:
+// each channel's arithmetic is the same as on a float of its own.
+using Channels = float __attribute__((vector_size(16)));
+
+constexpr Channels splat(float v) { return Channels{v, v, v, v}; }
+
+Channels channelsOf(QRgb c) {
+  return Channels{float(qBlue(c)), float(qGreen(c)), float(qRed(c)), 0.0f};
+}
+
+// A picture's rows as channels; an indexed picture's a row at a time through
 // its colours, rather than a converted copy of the whole picture.
-class RgbRows {
+class ChannelRows {
  public:
-  explicit RgbRows(const QImage& picture)
+  explicit ChannelRows(const QImage& picture)
       : m_indexed(picture.format() == QImage::Format_Indexed8),
-        m_picture(m_indexed ? picture : asRgb(picture)) {
+        m_picture(m_indexed ? picture : asRgb(picture)),
+        m_row(size_t(picture.width())) {
     if (!m_indexed) return;
-    m_table = rgbOfIndices(picture);
-    m_row.resize(size_t(picture.width()));
+    const std::array<QRgb, 256> rgb = rgbOfIndices(picture);
+    for (size_t i = 0; i < rgb.size(); ++i) m_table[i] = channelsOf(rgb[i]);
   }
   int width() const { return m_picture.width(); }
   int height() const { return m_picture.height(); }
   // Row y, valid until the next call.
-  const QRgb* row(int y) {
-    if (!m_indexed) return reinterpret_cast<const QRgb*>(m_picture.constScanLine(y));
+  const Channels* row(int y) {
     const uchar* in = m_picture.constScanLine(y);
-    for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_table[in[x]];
+    if (m_indexed)
+      for (size_t x = 0; x < m_row.size(); ++x) m_row[x] = m_table[in[x]];
+    else
+      for (size_t x = 0; x < m_row.size(); ++x)
+        m_row[x] = channelsOf(reinterpret_cast<const QRgb*>(in)[x]);
     return m_row.data();
   }
 
  private:
   bool m_indexed;
   QImage m_picture;
-  std::array<QRgb, 256> m_table{};
-  std::vector<QRgb> m_row;
+  std::array<Channels, 256> m_table{};
+  std::vector<Channels> m_row;
 };
-
-uint32_t clampedColour(const float* c) {
-  // The channels are already within 0..255.
-  auto channel = [](float v) { return uint32_t(v + 0.5f); };
-  return channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
-}
 
 // Error a pixel takes over from its neighbours, at most, a channel: colours
 // beyond the palette's reach would otherwise pile up error and smear it
 // over the picture in streaks.
 constexpr float MaxCarried = 48.0f;
 
-// The palette's channels as floats, looked up once rather than per pixel.
-std::vector<std::array<float, 3>> channelsOf(const QList<QRgb>& palette) {
-  std::vector<std::array<float, 3>> out;
-  for (QRgb c : palette) out.push_back({float(qRed(c)), float(qGreen(c)), float(qBlue(c))});
-  return out;
+// The lanes of `v` outside low..high, as a mask.
+auto outside(Channels v, float low, float high) { return (v < splat(low)) | (splat(high) < v); }
+
+template <typename Mask>
+bool anyOf(Mask m) {
+#if defined(__SSE__)
+  return _mm_movemask_ps(reinterpret_cast<__m128>(m)) != 0;
+#else
+  return (m[0] | m[1] | m[2] | m[3]) != 0;
+#endif
 }
 
-// Serpentine Floyd–Steinberg on red, green and blue; `current` and `next`
-// hold this row's and the next row's carried error, three floats a pixel
-// with a pixel of margin each side. The error going on to the next pixel
-// of the row is kept at hand: every pixel waits for it.
-void mapWithDiffusion(RgbRows& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
-                      QImage& out) {
-  const int w = rgb.width();
-  const std::vector<std::array<float, 3>> channels = channelsOf(palette);
-  std::vector<float> current(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
-  for (int y = 0; y < rgb.height(); ++y) {
-    const QRgb* in = rgb.row(y);
-    uchar* line = out.scanLine(y);
-    const bool leftward = y % 2 == 1;
+Channels clamped(Channels v, float low, float high) {
+  for (int ch = 0; ch < 4; ++ch) v[ch] = std::clamp(v[ch], low, high);
+  return v;
+}
+
+// The error of the pixel in hand spread over its neighbours: 7/16 to the
+// next pixel of the row, 3/16, 5/16 and 1/16 to the three below it.
+// `behind` and `here` are the next row's two places still receiving error
+// (each takes its three parts in the order the pixels give them); `done`
+// is the place this pixel completes.
+struct SpreadError {
+  Channels ahead{}, behind{}, here{};
+
+  Channels spread(Channels error, Channels following) {
+    ahead = following + error * splat(7) / splat(16);
+    const Channels done = behind + error * splat(3) / splat(16);
+    behind = here + error * splat(5) / splat(16);
+    here = splat(0) + error * splat(1) / splat(16);
+    return done;
+  }
+};
+
+// One row of serpentine Floyd–Steinberg on red, green and blue. `current`
+// holds the error this row carries, `next` receives the next row's, with a
+// pixel of margin each side; every place of `next` is written. Each pixel
+// waits for the error of the one before, so nothing else is let into that
+// chain: the clamps that seldom apply and the lookup are only checked
+// beside it, the answer being mostly the one before (diffused pixels
+// mostly stay near their neighbour's colour).
+struct DiffusedRow {
+  const std::vector<Channels>& palette;
+  NearestColour& nearestOf;
+  int lastAnswer = 0;
+
+  // Apart from its caller, so that what the chain needs stays in registers.
+  [[gnu::noinline]] void run(const Channels* in, const Channels* current, Channels* next,
+                             uchar* line, int w, bool leftward) {
     const int step = leftward ? -1 : 1;
-    std::fill(next.begin(), next.end(), 0.0f);
     const int start = leftward ? w - 1 : 0;
-    float ahead[3] = {current[size_t(start + 1) * 3], current[size_t(start + 1) * 3 + 1],
-                      current[size_t(start + 1) * 3 + 2]};
+    SpreadError error;
+    error.ahead = current[start + 1];
+    int k = lastAnswer;
+    Channels got = palette[size_t(k)];
     for (int i = 0; i < w; ++i) {
       const int x = leftward ? w - 1 - i : i;
-      auto carried = [](int channel, float error) {
-        return std::clamp(channel + std::clamp(error, -MaxCarried, MaxCarried), 0.0f, 255.0f);
-      };
-      const float wanted[3] = {carried(qRed(in[x]), ahead[0]), carried(qGreen(in[x]), ahead[1]),
-                               carried(qBlue(in[x]), ahead[2])};
-      const int k = nearestOf.roughly(clampedColour(wanted));
+      Channels wanted = in[x] + error.ahead;
+      if (anyOf(outside(error.ahead, -MaxCarried, MaxCarried) | outside(wanted, 0.0f, 255.0f)))
+        wanted = clamped(in[x] + clamped(error.ahead, -MaxCarried, MaxCarried), 0.0f, 255.0f);
+      auto rounded = [&wanted](int ch) { return uint32_t(wanted[ch] + 0.5f); };
+      const int answer =
+          nearestOf.ofCell(NearestColour::cellOf(rounded(2), rounded(1), rounded(0)));
+      if (answer != k) k = answer, got = palette[size_t(k)];
       line[x] = uchar(k);
-      const std::array<float, 3>& got = channels[size_t(k)];
-      const float* following = &current[size_t(x + 1 + step) * 3];
-      for (int ch = 0; ch < 3; ++ch) {
-        const float error = wanted[ch] - got[size_t(ch)];
-        ahead[ch] = following[ch] + error * 7 / 16;
-        next[size_t(x + 1 - step) * 3 + ch] += error * 3 / 16;
-        next[size_t(x + 1) * 3 + ch] += error * 5 / 16;
-        next[size_t(x + 1 + step) * 3 + ch] += error * 1 / 16;
-      }
+      next[x + 1 - step] = error.spread(wanted - got, current[x + 1 + step]);
     }
+    lastAnswer = k;
+    const int last = leftward ? 0 : w - 1;
+    next[last + 1] = error.behind;
+    next[last + 1 + step] = error.here;
+  }
+};
+
+void mapWithDiffusion(ChannelRows& rgb, NearestColour& nearestOf, const QList<QRgb>& palette,
+                      QImage& out) {
+  const int w = rgb.width();
+  std::vector<Channels> channels;
+  for (QRgb c : palette) channels.push_back(channelsOf(c));
+  std::vector<Channels> current(size_t(w + 2)), next(size_t(w + 2));
+  DiffusedRow row{channels, nearestOf};
+  for (int y = 0; y < rgb.height(); ++y) {
+    row.run(rgb.row(y), current.data(), next.data(), out.scanLine(y), w, y % 2 == 1);
     std::swap(current, next);
   }
 }
@@ -583,7 +634,7 @@ QImage mapToPalette(const QImage& picture, const QList<QRgb>& palette, bool dith
   if (out.isNull()) return out;
   NearestColour nearestOf(palette);
   if (dither) {
-    RgbRows rows(picture);
+    ChannelRows rows(picture);
     mapWithDiffusion(rows, nearestOf, palette, out);
   } else if (picture.format() == QImage::Format_Indexed8) {
     mapIndices(picture, nearestOf, out);

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "pcx_reader.h"
+#include "png16_reader.h"
 #include "tga_reader.h"
 
 namespace wz {
@@ -101,6 +102,25 @@ DecodedPicture readWithQt(QIODevice* device, const QByteArray& format) {
   return {image, original.isValid() ? original : image.size(), QString()};
 }
 
+// A 16-bit PNG photo read from the file a piece at a time, its bytes never
+// held whole; null for anything else, the file then back at its start. A
+// file named .tga, or with the TGA footer, is tried as a TGA picture first,
+// so is left to that order.
+QImage readPng16File(QFile& file, const QString& suffix) {
+  if (suffix.compare(QStringLiteral("tga"), Qt::CaseInsensitive) == 0) return {};
+  // The footer test wants more than the footer: its tail of 64 bytes answers
+  // as the whole file would (a smaller file is no photo worth the trouble).
+  constexpr qint64 Tail = 64;
+  const qint64 size = file.size();
+  if (size < Tail || !file.seek(size - Tail) || hasTgaFooter(file.read(Tail)) || !file.seek(0)) {
+    file.seek(0);
+    return {};
+  }
+  const QImage image = readPlainPng16(&file);
+  if (image.isNull()) file.seek(0);
+  return image;
+}
+
 DecodedPicture decode(const QByteArray& bytes, const QString& suffix) {
   if (looksLikePcx(bytes)) return readPcx(bytes);
   DecodedPicture tga;
@@ -108,6 +128,8 @@ DecodedPicture decode(const QByteArray& bytes, const QString& suffix) {
     tga = readTga(bytes);
     if (tga.ok()) return tga;
   }
+  const QImage png16 = readPlainPng16(bytes);
+  if (!png16.isNull()) return {png16, png16.size(), QString()};
   QByteArray data = looksLikePackedDib(bytes) ? withBitmapFileHeader(bytes) : bytes;
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -140,6 +162,8 @@ DecodedPicture readPicture(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return DecodedPicture::failure(file.errorString());
   if (file.size() > MaxPictureFileBytes)
     return DecodedPicture::failure(QStringLiteral("the file is too large"));
+  const QImage png16 = readPng16File(file, QFileInfo(path).suffix());
+  if (!png16.isNull()) return finished({png16, png16.size(), QString()});
   return readPictureBytes(file.read(file.size() + 1), QFileInfo(path).suffix());
 }
 

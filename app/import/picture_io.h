@@ -5,6 +5,9 @@
 // Formats: those of Qt and its image-format plugins (PNG, JPEG, BMP, GIF,
 // TIFF, WebP, ...), our own PCX and TGA readers, and device-independent
 // bitmaps without a file header (".dib"), all told apart by content.
+// PNG photos of 16 bits a channel without transparency are read straight to
+// 24-bit RGB (by our decoder, else libpng), with the pixels Qt's reader
+// would give.
 // Every picture read is finished the same way: turned as its EXIF
 // orientation says, laid over white where it is transparent, and scaled
 // down to MaxPictureSide a side when larger.
