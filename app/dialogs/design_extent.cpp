@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "back_stitches.h"
-#include "design_engine.h"
 #include "french_knots.h"
 #include "grid.h"
 

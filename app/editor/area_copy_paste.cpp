@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design_engine.h"
 #include "document.h"
 #include "editor.h"
 #include "grid.h"

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "design_engine.h"
 #include "document.h"
 #include "editor.h"
 #include "grid.h"

@@ -1,7 +1,5 @@
 #include "design_reset.h"
 
-#include "design_engine.h"
-#include "engine.h"
 #include "grid.h"
 #include "palette.h"
 

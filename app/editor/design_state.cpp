@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "design_engine.h"
 #include "document.h"
-#include "engine.h"
 #include "grid.h"
 #include "grid_events.h"
 #include "palette.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "design_engine.h"
 #include "editor_host.h"
 #include "grid.h"
 #include "grid_events.h"

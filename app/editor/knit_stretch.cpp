@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "back_stitches.h"
-#include "design_engine.h"
 #include "editor.h"
 #include "french_knots.h"
 #include "grid.h"

@@ -1,6 +1,5 @@
 #include "chart_design.h"
 
-#include "design_engine.h"
 #include "grid.h"
 
 namespace wz {

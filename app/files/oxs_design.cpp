@@ -9,7 +9,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine.h"
 #include "grid.h"
 #include "grid_events.h"
 #include "palette.h"

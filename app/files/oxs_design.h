@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "back_stitches.h"
-#include "design_engine.h"
 #include "french_knots.h"
 #include "grid.h"
 #include "oxs_file.h"

@@ -1,9 +1,6 @@
 #include "wzw_design.h"
 
-#include "design_engine.h"
-#include "engine.h"
 #include "engine_text.h"
-#include "engine_values.h"
 #include "grid.h"
 #include "grid_events.h"
 #include "palette.h"

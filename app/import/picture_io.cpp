@@ -121,10 +121,22 @@ QImage readPng16File(QFile& file, const QString& suffix) {
   return image;
 }
 
+// The format Qt would read the device's bytes as, the device left at its
+// start.
+QByteArray formatByContent(QIODevice* device, const QByteArray& format) {
+  QImageReader reader(device, format);
+  reader.setDecideFormatFromContent(true);
+  const QByteArray found = reader.format();
+  device->seek(0);
+  return found;
+}
+
 DecodedPicture decode(const QByteArray& bytes, const QString& suffix) {
   if (looksLikePcx(bytes)) return readPcx(bytes);
   DecodedPicture tga;
-  if (suffix.compare(QStringLiteral("tga"), Qt::CaseInsensitive) == 0 || hasTgaFooter(bytes)) {
+  const bool tgaTried =
+      suffix.compare(QStringLiteral("tga"), Qt::CaseInsensitive) == 0 || hasTgaFooter(bytes);
+  if (tgaTried) {
     tga = readTga(bytes);
     if (tga.ok()) return tga;
   }
@@ -133,8 +145,11 @@ DecodedPicture decode(const QByteArray& bytes, const QString& suffix) {
   QByteArray data = looksLikePackedDib(bytes) ? withBitmapFileHeader(bytes) : bytes;
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  DecodedPicture qt =
-      readWithQt(&buffer, looksLikePackedDib(bytes) ? QByteArray("bmp") : QByteArray());
+  const QByteArray format = looksLikePackedDib(bytes) ? QByteArray("bmp") : QByteArray();
+  // Qt's TGA plug-in can loop for ever on a cut-short picture, so what Qt
+  // takes for TGA is read by our reader alone.
+  if (formatByContent(&buffer, format) == "tga") return tgaTried ? tga : readTga(bytes);
+  DecodedPicture qt = readWithQt(&buffer, format);
   // A file named .tga that neither reader takes: our reader's reason says more.
   return qt.ok() || tga.error.isEmpty() ? qt : tga;
 }

@@ -5,7 +5,6 @@
 #include <QCursor>
 
 #include "editor.h"
-#include "engine.h"
 #include "file_chooser.h"
 #include "fonts_dialog.h"
 #include "grid.h"

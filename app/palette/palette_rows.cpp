@@ -4,9 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "engine.h"
 #include "engine_text.h"
-#include "engine_values.h"
 #include "palette_entry.h"
 #include "platform/rgb.h"
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "design_engine.h"
 #include "editor.h"
 #include "grid.h"
 #include "grid_events.h"

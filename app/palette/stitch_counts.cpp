@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cell_counts.h"
-#include "design_engine.h"
 #include "document.h"
 #include "grid.h"
 

@@ -1,6 +1,5 @@
 #include "design_chart_source.h"
 
-#include "design_engine.h"
 #include "grid.h"
 #include "palette.h"
 

@@ -4,7 +4,6 @@
 
 #include "back_stitches.h"
 #include "cell_counts.h"
-#include "design_engine.h"
 #include "french_knots.h"
 #include "grid.h"
 #include "palette.h"

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "command_registry.h"
-#include "design_engine.h"
 #include "design_moves.h"
 #include "editor.h"
 #include "grid.h"

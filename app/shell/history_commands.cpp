@@ -11,7 +11,6 @@
 #include "chart_commands.h"
 #include "command_registry.h"
 #include "data_places.h"
-#include "design_engine.h"
 #include "editor.h"
 #include "engine_text.h"
 #include "history.h"

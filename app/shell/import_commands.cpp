@@ -6,7 +6,6 @@
 #include "command_registry.h"
 #include "converted_design.h"
 #include "editor.h"
-#include "engine.h"
 #include "import_candidates.h"
 #include "import_studio.h"
 #include "loaded_design.h"

@@ -3,7 +3,6 @@
 
 #include "busy_window.h"
 #include "command_registry.h"
-#include "design_engine.h"
 #include "editor.h"
 #include "grid.h"
 #include "knit_dialog.h"

@@ -9,7 +9,6 @@
 #include "catalogue_conversion.h"
 #include "command_registry.h"
 #include "editor.h"
-#include "engine.h"
 #include "grid.h"
 #include "palette.h"
 #include "palette_entry.h"

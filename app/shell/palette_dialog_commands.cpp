@@ -4,7 +4,6 @@
 
 #include "chart_info.h"
 #include "command_registry.h"
-#include "design_engine.h"
 #include "design_extent.h"
 #include "editor.h"
 #include "grid.h"

@@ -7,7 +7,6 @@
 
 #include "busy_window.h"
 #include "command_registry.h"
-#include "design_engine.h"
 #include "design_view.h"
 #include "editor.h"
 #include "file_chooser.h"

@@ -8,9 +8,7 @@
 
 #include "app_dir.h"
 #include "batch_design.h"
-#include "design_engine.h"
 #include "document.h"
-#include "engine.h"
 #include "page_output.h"
 #include "print_design.h"
 #include "symbol_font.h"

@@ -8,7 +8,6 @@
 
 #include "action_bar.h"
 #include "design_area.h"
-#include "design_engine.h"
 #include "design_pipeline.h"
 #include "design_view.h"
 #include "grid.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "area_copy_paste.h"
-#include "design_engine.h"
 #include "drag_shape.h"
 #include "editor.h"
 #include "editor_host.h"

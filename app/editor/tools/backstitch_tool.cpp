@@ -4,7 +4,6 @@
 #include <QString>
 #include <algorithm>
 
-#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 #include "tool.h"

@@ -3,7 +3,6 @@
 #include <QString>
 #include <algorithm>
 
-#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 #include "grid.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 #include "flood_fill.h"

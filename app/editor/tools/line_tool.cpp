@@ -1,7 +1,6 @@
 // Straight lines of full stitches between two cells.
 #include <QString>
 
-#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 #include "grid.h"

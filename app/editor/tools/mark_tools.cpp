@@ -2,7 +2,6 @@
 // (snapped to the half-cell raster); the right button deletes one.
 #include <utility>
 
-#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 #include "tool.h"

@@ -1,6 +1,5 @@
 // The automatic outline and the eyedropper: one click each on a stitched cell.
 #include "auto_outline.h"
-#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 #include "grid.h"

@@ -3,7 +3,6 @@
 // right button empties or deletes instead.
 #include <cmath>
 
-#include "design_engine.h"
 #include "drag_shape.h"
 #include "editor.h"
 #include "editor_host.h"

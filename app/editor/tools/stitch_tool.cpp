@@ -1,6 +1,5 @@
 // Full and half stitches: a press or a drag sets (left button) or empties
 // (right button) every cell passed over.
-#include "design_engine.h"
 #include "editor.h"
 #include "editor_host.h"
 #include "grid.h"

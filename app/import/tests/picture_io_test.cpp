@@ -215,5 +215,19 @@ TEST_F(PictureFiles, ClaimsBeyondTheLimitAndDamageFailWithAReason) {
   }
 }
 
+// Found by fuzzing: a colour-mapped TGA picture cut short, which Qt's TGA
+// plug-in read for ever. Whatever it is named, it is refused with a reason.
+TEST_F(PictureFiles, ACutShortTgaPictureIsRefusedNotReadForEver) {
+  const QByteArray cut = QByteArray::fromHex(
+      "0001020052552b506775692e020100001000495349"
+      "4f4e2d5846494c452e0001012a01af0000015452"
+      "5545564953494f4e2d5846494c452e00");
+  for (const char* suffix : {"", "tga", "png"}) {
+    const DecodedPicture read = readPictureBytes(cut, QString::fromLatin1(suffix));
+    EXPECT_FALSE(read.ok()) << suffix;
+    EXPECT_FALSE(read.error.isEmpty()) << suffix;
+  }
+}
+
 }  // namespace
 }  // namespace wz
