@@ -109,8 +109,11 @@ void prepareEmptyView() {
   window->editor().doc.DesignBackStitches.eraseAll();
 }
 
+// The fill alone: the view's one redraw after it is measured by the redraw
+// benchmarks.
 void BM_FloodFillOfTheView(benchmark::State& state) {
   prepareEmptyView();
+  const Unannounced quiet;
   for (auto _ : state) wz::editor::FloodFill(window->editor(), 10, 10);
   state.counters["cells"] = window->editor().view.ViewCols * window->editor().view.ViewRows;
 }

@@ -80,8 +80,12 @@ void ellipseCells(int width, int height, bool outline, const std::function<void(
 bool floodFillSurface(QImage& image, int x, int y, Rgb region, Rgb fill) {
   if (!image.rect().contains(x, y)) return false;
   const QRgb from = toQRgb(region), to = toQRgb(fill);
-  auto at = [&image](int px, int py) -> QRgb& {
-    return reinterpret_cast<QRgb*>(image.scanLine(py))[px];
+  // The pixels are reached from one pointer: scanLine checks for sharing at
+  // every call, which cost as much as the fill itself.
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  auto at = [bits, stride](int px, int py) -> QRgb& {
+    return reinterpret_cast<QRgb*>(bits + py * stride)[px];
   };
   if ((at(x, y) | 0xFF000000) != from) return false;
   if (from == to) return true;
