@@ -107,6 +107,21 @@ QStringList RecoveryStore::orphans() const {
   return found;
 }
 
+void RecoveryStore::removeStaleLocks(std::chrono::seconds minimumAge) const {
+  const QDateTime startedBefore = QDateTime::currentDateTimeUtc().addSecs(-minimumAge.count());
+  const QDir folder(m_folder);
+  for (const QFileInfo& lock : folder.entryInfoList({QLatin1Char('*') + LockSuffix}, QDir::Files)) {
+    QString base = lock.absoluteFilePath();
+    base.chop(LockSuffix.size());
+    if (base == m_folder + m_name || QFileInfo::exists(base + ChartSuffix)) continue;
+    if (lock.lastModified().toUTC() > startedBefore) continue;
+    const int fd = takeFileLock(lock.absoluteFilePath());
+    if (fd < 0) continue;  // its run is still going
+    QFile::remove(lock.absoluteFilePath());
+    ::close(fd);
+  }
+}
+
 // The rename is the claim: of two copies starting together, the second
 // finds the file gone. The orphan's lock file goes while it is held.
 bool RecoveryStore::claim(const QString& orphan) {

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 #include "chart_save.h"
@@ -55,6 +56,11 @@ class RecoveryStore {
   // The recovery copies of runs no longer running (their lock can be
   // taken), oldest name first, as chart paths.
   QStringList orphans() const;
+  // Removes the lock files of runs that ended without closing and left no
+  // copy (a run with nothing unsaved keeps none): free, with no chart, and
+  // older than `minimumAge`, so that a run just starting, between creating
+  // its lock file and taking the lock, never loses it.
+  void removeStaleLocks(std::chrono::seconds minimumAge = std::chrono::minutes(1)) const;
   // Takes an orphan as this run's own copy (chart and .info renamed to this
   // run's names). False when it is gone: another copy claimed it first, or
   // its run is still going.

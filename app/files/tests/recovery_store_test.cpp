@@ -94,6 +94,34 @@ TEST_F(RecoveryStoreTest, ARunningCopysFileIsNoOrphan) {
   EXPECT_TRUE(running.hasCopy());
 }
 
+// A run that ended without closing with nothing unsaved leaves only its
+// lock file. An old free one goes; a run's own, a running copy's, a fresh
+// one (its run may be about to take it) and one beside a copy stay.
+TEST_F(RecoveryStoreTest, OnlyOldFreeLockFilesWithoutACopyAreRemoved) {
+  leaveOrphan(Third);
+  RecoveryStore running(data(), Second);
+  const RecoveryStore mine(data(), QStringLiteral("404-20260102T030408"));
+  const QString folder = data() + "RECOVERY/R";
+  const QString stale = folder + First + ".lock", fresh = folder + "505-20260102T030409.lock",
+                besideCopy = folder + Third + ".lock", held = folder + Second + ".lock",
+                own = folder + "404-20260102T030408.lock";
+  for (const QString& path : {stale, fresh, besideCopy}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+  for (const QString& path : {stale, besideCopy, held, own}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite) &&
+                f.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  mine.removeStaleLocks();
+  EXPECT_FALSE(QFile::exists(stale));
+  for (const QString& path : {fresh, besideCopy, held, own})
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+  EXPECT_EQ(mine.orphans(), QStringList{orphanPath(Third)});
+}
+
 TEST_F(RecoveryStoreTest, TwoCopiesStartedTogetherClaimAnOrphanOnce) {
   leaveOrphan(First);
   RecoveryStore a(data(), Second), b(data(), Third);
