@@ -67,22 +67,28 @@ void PalettePanel::attach(editor::ToolState& tools, const QString& symbolFont) {
 QWidget* PalettePanel::surface() const { return m_surface; }
 
 PalettePanel::Shown PalettePanel::shownNow() const {
-  Shown now{
-      std::max(1, width() - ScrollStripWidth),  m_tools ? m_tools->CurrentColour : 0,    StrandsX,
-      m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button).rgb(), {}};
-  QStringList numbers;
+  Shown now{std::max(1, width() - ScrollStripWidth),
+            m_tools ? m_tools->CurrentColour : 0,
+            m_symbolFont ? *m_symbolFont : QString(),
+            palette().color(QPalette::Button).rgb(),
+            {}};
   if (m_tools)
-    for (int i = 1; i <= lastThread(); ++i) {
-      now.entries.push_back(readEntry(i));
-      numbers << now.entries.back().Number;
-    }
-  now.strandsX = strandsColumn(rowTextFont(), numbers);
+    for (int i = 1; i <= lastThread(); ++i) now.entries.push_back(readEntry(i));
   return now;
 }
 
-// A hidden panel draws its rows when it is shown or its picture is asked
-// for: start-up reads the palette while its window is still hidden, and the
-// first window the user sees should not wait for rows drawn behind it.
+RowLook PalettePanel::rowLook() const {
+  RowLook look;
+  look.width = m_image.width();
+  look.symbolFont = symbolFace(m_symbolFont ? *m_symbolFont : QString());
+  look.highlight = palette().color(QPalette::Button);
+  look.strandsX = m_strandsX;
+  return look;
+}
+
+// A hidden panel draws its rows when its picture is first asked for, as it
+// is painted: start-up reads the palette while its window is still hidden,
+// and the window appears without waiting for rows drawn behind it.
 void PalettePanel::ReDrawPalette() {
   if (m_tools) keepCurrentInPalette(*m_tools);
   if (!isVisible()) {
@@ -90,35 +96,41 @@ void PalettePanel::ReDrawPalette() {
     updateScrollRange();
     return;
   }
-  redrawNow();
+  if (redrawNow()) m_surface->update();
 }
 
+// Asked for as the surface paints: what is drawn now is painted now.
 const QImage& PalettePanel::image() {
   if (m_redrawDue) redrawNow();
   return m_image;
 }
 
-void PalettePanel::showEvent(QShowEvent*) {
-  if (m_redrawDue) redrawNow();
-}
-
 // Every redraw of the design redraws the palette; most find it unchanged,
 // and reading the entries costs far less than drawing their rows.
-void PalettePanel::redrawNow() {
+bool PalettePanel::redrawNow() {
   m_redrawDue = false;
   Shown now = shownNow();
   if (m_shown == now) {
     updateScrollRange();
-    return;
+    return false;
   }
   m_image = QImage(now.width, imageHeight(lastThread()), QImage::Format_RGB32);
   m_image.fill(Qt::white);
-  m_strandsX = now.strandsX;
-  if (m_tools)
-    for (int i = 1; i <= lastThread(); ++i) DrawSinglePalette(i);
+  QStringList numbers;
+  for (const PaletteEntry& e : now.entries) numbers << e.Number;
+  // Measuring the numbers costs more than reading the entries: it waits
+  // until they are known to have changed.
+  m_strandsX = strandsColumn(rowTextFont(), numbers);
+  QPainter p(&m_image);
+  RowLook look = rowLook();
+  for (int i = 1; i <= static_cast<int>(now.entries.size()); ++i) {
+    look.current = i == now.current;
+    drawPaletteRow(p, i, now.entries[i - 1], look);
+  }
+  p.end();
   m_shown = std::move(now);
   updateScrollRange();
-  m_surface->update();
+  return true;
 }
 
 void PalettePanel::DrawSinglePalette(int i) {
@@ -127,10 +139,9 @@ void PalettePanel::DrawSinglePalette(int i) {
   m_shown.reset();
   growTo(i);
   QPainter p(&m_image);
-  RowLook look{m_image.width(), i == m_tools->CurrentColour,
-               m_symbolFont ? *m_symbolFont : QString(), palette().color(QPalette::Button)};
-  look.strandsX = m_strandsX;
-  drawPaletteRow(p, i, look);
+  RowLook look = rowLook();
+  look.current = i == m_tools->CurrentColour;
+  drawPaletteRow(p, i, readEntry(i), look);
   p.end();
   m_surface->update(0, rowTop(i), m_image.width(), RowHeight);
 }

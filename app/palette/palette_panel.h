@@ -57,23 +57,24 @@ class PalettePanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
-  void redrawNow();
+  // Draws the rows when what they show has changed; true when it did.
+  bool redrawNow();
   void placeSurface();
   void updateScrollRange();
   void pick(int thread);
   void growTo(int rows);
   // Everything the whole picture is drawn from.
   struct Shown {
-    int width = 0, current = 0, strandsX = 0;
+    int width = 0, current = 0;
     QString symbolFont;
     QRgb highlight = 0;
     std::vector<PaletteEntry> entries;
     bool operator==(const Shown&) const = default;
   };
   Shown shownNow() const;
+  RowLook rowLook() const;
 
   QWidget* m_scrollBox;  // picScrollBox
   QScrollBar* m_scroll;  // scrListBox

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine_text.h"
-#include "palette_entry.h"
 #include "platform/rgb.h"
 
 namespace wz::palette {
@@ -28,8 +27,8 @@ void textAt(QPainter& p, int x, int y, const QString& text, const QColor& colour
 
 QString symbolText(int code) { return QString(QChar(static_cast<char16_t>(code & 0xFF))); }
 
-void drawSymbols(QPainter& p, int top, const PaletteEntry& e, const QString& font) {
-  p.setFont(QFont(font, SymbolPoints));
+void drawSymbols(QPainter& p, int top, const PaletteEntry& e, const QFont& font) {
+  p.setFont(font);
   const QString symbol = symbolText(e.Symbol);
   const QColor alt = platform::toQColor(e.SymbolColor);
   textAt(p, SymbolX, top + TextDrop, symbol, Qt::black);
@@ -39,8 +38,8 @@ void drawSymbols(QPainter& p, int top, const PaletteEntry& e, const QString& fon
   textAt(p, AltBoxSymbolX, top + TextDrop, symbol, Qt::black);
 }
 
-void drawTexts(QPainter& p, int top, const PaletteEntry& e, int strandsX) {
-  p.setFont(rowTextFont());
+void drawTexts(QPainter& p, int top, const PaletteEntry& e, const QFont& font, int strandsX) {
+  p.setFont(font);
   textAt(p, NumberX, top, e.Number, Qt::black);
   textAt(p, strandsX, top, QString::number(e.Strands) + QStringLiteral(" strands.  ") + e.Info,
          Qt::black);
@@ -50,6 +49,8 @@ void drawTexts(QPainter& p, int top, const PaletteEntry& e, int strandsX) {
 
 QFont rowTextFont() { return QFont(QStringLiteral("Courier New"), TextPoints); }
 
+QFont symbolFace(const QString& family) { return QFont(family, SymbolPoints); }
+
 int strandsColumn(const QFont& font, const QStringList& numbers) {
   const QFontMetrics metrics(font);
   int widest = metrics.horizontalAdvance(QString(LongestNumber, QLatin1Char('W')));
@@ -58,9 +59,8 @@ int strandsColumn(const QFont& font, const QStringList& numbers) {
   return std::max(StrandsX, NumberX + widest + NumberGap);
 }
 
-void drawPaletteRow(QPainter& p, int i, const RowLook& look) {
+void drawPaletteRow(QPainter& p, int i, const PaletteEntry& e, const RowLook& look) {
   const int top = rowTop(i);
-  const PaletteEntry e = readEntry(i);
   p.fillRect(QRect(0, top, look.width, RowHeight), look.current ? look.highlight : look.background);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(Qt::black);
@@ -70,7 +70,7 @@ void drawPaletteRow(QPainter& p, int i, const RowLook& look) {
                     SwatchCorner, SwatchCorner);
   p.setBrush(Qt::NoBrush);
   drawSymbols(p, top, e, look.symbolFont);
-  drawTexts(p, top, e, look.strandsX);
+  drawTexts(p, top, e, look.textFont, look.strandsX);
 }
 
 int paletteScrollMaximum(int maxPal, int visibleHeight) {

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "palette_entry.h"
+
 class QPainter;
 
 namespace wz::palette {
@@ -38,17 +40,23 @@ inline int imageHeight(int rows) { return RowHeight * std::max(1, rows); }
 // The thread whose row holds y (may be beyond the palette).
 inline int rowAt(int y) { return y / RowHeight + 1; }
 
+// The symbols' font of a panel whose symbol font is `family`.
+QFont symbolFace(const QString& family);
+
+// The fonts are made once for all the rows a redraw draws: a font made
+// anew for each row is looked up anew.
 struct RowLook {
   int width = 0;         // of the drawing surface
   bool current = false;  // highlighted
-  QString symbolFont;
+  QFont symbolFont;      // symbolFace()
+  QFont textFont = rowTextFont();
   QColor highlight;  // the system's button face
   QColor background = Qt::white;
   int strandsX = StrandsX;  // from strandsColumn
 };
 
-// Draws thread i's row from the engine's palette.
-void drawPaletteRow(QPainter& p, int i, const RowLook& look);
+// Draws thread i's row, whose entry in the engine's palette is `entry`.
+void drawPaletteRow(QPainter& p, int i, const PaletteEntry& entry, const RowLook& look);
 
 // The scroll bar's maximum, in rows, for a panel `visibleHeight` high.
 int paletteScrollMaximum(int maxPal, int visibleHeight);
