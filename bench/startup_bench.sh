@@ -2,11 +2,16 @@
 # Start-up time and memory of wzstudio beside a minimal Qt program that shows
 # one dialog (build/bin/minimal_dialog), under a bare Xvfb. Run by hand:
 #
-#   bench/startup_bench.sh [RUNS]     # RUNS timed starts of each (default 10)
+#   bench/startup_bench.sh [RUNS]                # RUNS timed starts of each (default 10)
+#   bench/startup_bench.sh RUNS --main-window    # the main window first
 #
 # Prints each program's median time to its first mapped window and resident
 # memory, the ratio of the times, and whether the goals hold (at most 1.10x
 # the minimal program's time; at most 40 MB with an empty design).
+# wzstudio's first window is its new-size dialog; with --main-window the
+# dialog is answered by script, so that the first window is the main window
+# with its palette painted, and build/bin/plain_main_window (a plain Qt
+# window of the same menus, toolbars, palette rows and grid) is timed too.
 # $WZ_BUILD_DIR (default build/) holds the programs, $WZ_BENCH_DISPLAY
 # (default :94) is the display used.
 set -euo pipefail
@@ -14,6 +19,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WZ_BUILD_DIR:-$root/build}
 display=${WZ_BENCH_DISPLAY:-:94}
 runs=${1:-10}
+main_window=false
+[ "${2:-}" != --main-window ] || main_window=true
 max_ratio=1.10
 max_resident_mb=40
 for p in wzstudio minimal_dialog; do
@@ -56,9 +63,15 @@ Release | RelWithDebInfo | MinSizeRel) ;;
 *) echo "note: not an optimised build; scripts/build.sh makes RelWithDebInfo" ;;
 esac
 echo "Timing $runs starts of each on $display (plus one warm-up each and 3 memory runs)..."
+programs=("wzstudio=$build/bin/wzstudio" "minimal_dialog=$build/bin/minimal_dialog")
+if $main_window; then
+  [ -x "$build/bin/plain_main_window" ] || { echo "startup_bench.sh: build $build/bin/plain_main_window first" >&2; exit 1; }
+  programs=("wzstudio=env WZSTUDIO_SCRIPT=$tmp/answers $build/bin/wzstudio"
+    "plain_main_window=$build/bin/plain_main_window" "minimal_dialog=$build/bin/minimal_dialog")
+fi
 python3 "$root/bench/first_window.py" --runs "$runs" --memory-runs 3 --settle 1.5 \
   --memory-command "wzstudio=env WZSTUDIO_SCRIPT=$tmp/answers $build/bin/wzstudio" \
-  "wzstudio=$build/bin/wzstudio" "minimal_dialog=$build/bin/minimal_dialog" | tee "$tmp/result"
+  "${programs[@]}" | tee "$tmp/result"
 
 awk -v max_ratio="$max_ratio" -v max_mb="$max_resident_mb" '
   { for (i = 2; i <= NF; i++) { split($i, kv, "="); v[$1, kv[1]] = kv[2] } }
@@ -70,4 +83,8 @@ awk -v max_ratio="$max_ratio" -v max_mb="$max_resident_mb" '
       ratio, max_ratio, ratio <= max_ratio ? "ok" : "OVER"
     printf "resident memory: wzstudio %.1f MB with an empty design (goal <= %d MB): %s; minimal_dialog %.1f MB\n",
       mb, max_mb, mb <= max_mb ? "ok" : "OVER", v["minimal_dialog", "resident_mb_median"]
+    plain = v["plain_main_window", "first_window_ms_median"]
+    if (plain != "")
+      printf "beside a plain window of the same content: %.1f ms, ratio %.2fx; %.1f MB\n",
+        plain, v["wzstudio", "first_window_ms_median"] / plain, v["plain_main_window", "resident_mb_median"]
   }' "$tmp/result"
