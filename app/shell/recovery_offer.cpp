@@ -98,6 +98,7 @@ QString damagedRecoveryReport(const QString& time, const QString& path) {
 }
 
 bool offerRecovery(CommandContext& c, RecoveryStore& store) {
+  store.removeStaleLocks();
   for (const QString& orphan : store.orphans()) {
     const Offer offer = offerOne(c, store, orphan);
     if (offer == Offer::Recovered) return true;
