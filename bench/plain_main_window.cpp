@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTextStream>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 

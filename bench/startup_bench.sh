@@ -9,8 +9,8 @@
 # memory, the ratio of the times, and whether the goals hold (at most 1.10x
 # the minimal program's time; at most 40 MB with an empty design).
 # wzstudio's first window is its new-size dialog; with --main-window the
-# dialog is answered by script, so that the first window is the main window
-# with its palette painted, and build/bin/plain_main_window (a plain Qt
+# dialog is answered by script, so that the first window is the main
+# window, and build/bin/plain_main_window (a plain Qt
 # window of the same menus, toolbars, palette rows and grid) is timed too.
 # $WZ_BUILD_DIR (default build/) holds the programs, $WZ_BENCH_DISPLAY
 # (default :94) is the display used.

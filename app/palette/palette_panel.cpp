@@ -116,13 +116,13 @@ bool PalettePanel::redrawNow() {
   }
   m_image = QImage(now.width, imageHeight(lastThread()), QImage::Format_RGB32);
   m_image.fill(Qt::white);
+  RowLook look = rowLook();
   QStringList numbers;
   for (const PaletteEntry& e : now.entries) numbers << e.Number;
   // Measuring the numbers costs more than reading the entries: it waits
   // until they are known to have changed.
-  m_strandsX = strandsColumn(rowTextFont(), numbers);
+  m_strandsX = look.strandsX = strandsColumn(look.textFont, numbers);
   QPainter p(&m_image);
-  RowLook look = rowLook();
   for (int i = 1; i <= static_cast<int>(now.entries.size()); ++i) {
     look.current = i == now.current;
     drawPaletteRow(p, i, now.entries[i - 1], look);
