@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace wz {
 
@@ -39,8 +40,9 @@ InstallResult installSymbolFont(const QString& appDir, const QString& fontFolder
   QFile::remove(temp);
   if (!QFile::copy(source, temp))
     return failed(QStringLiteral("The font cannot be copied into %1.").arg(fontFolder));
-  QFile::remove(target);
-  if (!QFile::rename(temp, target)) {
+  // rename(2) replaces the installed font in one step: it stays whole until
+  // the new copy is complete.
+  if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
     QFile::remove(temp);
     return failed(QStringLiteral("The font cannot be copied into %1.").arg(fontFolder));
   }

@@ -146,10 +146,11 @@ DataPlaces::DataPlaces(const QString& appDir, const QString& userDataDir)
   m_bookmarkLock = claimFolderLock(m_writable + BookmarksName + '/' + copyName());
 }
 
-void DataPlaces::removeAbandonedBookmarkFolders() const {
+void DataPlaces::removeAbandonedBookmarkFolders(
+    const std::function<bool(const QString&)>& keep) const {
   const QString bookmarks = m_writable + BookmarksName + '/';
   for (const QString& entry : QDir(bookmarks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (!isCopyName(entry)) continue;
+    if (!isCopyName(entry) || (keep && keep(entry))) continue;
     const int fd = takeLock(bookmarks + entry + QStringLiteral("/"));
     if (fd < 0) continue;  // its copy is still running (this one among them)
     QDir(bookmarks + entry).removeRecursively();

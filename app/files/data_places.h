@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace wz {
@@ -29,8 +30,10 @@ class DataPlaces {
   // theirs, each under a lock held for as long as its places live.
   QString bookmarksFolder() const;
   // Removes the bookmark folders of copies no longer running (their lock
-  // can be taken), keeping those of running copies.
-  void removeAbandonedBookmarkFolders() const;
+  // can be taken), keeping those of running copies and of copies for which
+  // `keep` holds (a copy name).
+  void removeAbandonedBookmarkFolders(
+      const std::function<bool(const QString&)>& keep = {}) const;
   QString layoutFile() const;
   QString chartsFolder() const;
   QString motifsFolder() const;

@@ -65,6 +65,7 @@ RecoveryStore::RecoveryStore(const QString& dataFolder, const QString& copy)
 }
 
 RecoveryStore::~RecoveryStore() {
+  endClaim();
   if (m_lock < 0) return;
   QFile::remove(m_folder + m_name + LockSuffix);
   ::close(m_lock);
@@ -123,19 +124,43 @@ void RecoveryStore::removeStaleLocks(std::chrono::seconds minimumAge) const {
 }
 
 // The rename is the claim: of two copies starting together, the second
-// finds the file gone. The orphan's lock file goes while it is held.
+// finds the file gone.
 bool RecoveryStore::claim(const QString& orphan) {
+  endClaim();
   const QString base = baseOf(orphan);
   const int fd = takeFileLock(base + LockSuffix);
   if (fd < 0) return false;
-  const bool claimed = renameFile(orphan, chartPath());
-  if (claimed) {
-    QFile::remove(infoPath());
-    renameFile(base + InfoSuffix, infoPath());
-    QFile::remove(base + LockSuffix);
+  if (!renameFile(orphan, chartPath())) {
+    ::close(fd);
+    return false;
   }
+  QFile::remove(infoPath());
+  renameFile(base + InfoSuffix, infoPath());
+  m_claimLock = fd;
+  m_claimLockPath = base + LockSuffix;
+  return true;
+}
+
+// The lock file goes while it is held, so no one is left holding a lock on
+// a file that is no longer there.
+void RecoveryStore::endClaim() {
+  if (m_claimLock < 0) return;
+  QFile::remove(m_claimLockPath);
+  ::close(m_claimLock);
+  m_claimLock = -1;
+}
+
+// The chart is looked at before the lock: a claim takes the lock before it
+// renames the chart away, so a chart found gone means its lock is held
+// until the question is answered. The lock file is opened, never made.
+bool RecoveryStore::isPending(const QString& copy) const {
+  const QString base = m_folder + QStringLiteral("R") + copy;
+  if (QFileInfo::exists(base + ChartSuffix)) return true;
+  const int fd = ::open(QFile::encodeName(base + LockSuffix).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
   ::close(fd);
-  return claimed;
+  return held;
 }
 
 void RecoveryStore::release(const QString& orphan) {

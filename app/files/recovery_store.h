@@ -63,8 +63,15 @@ class RecoveryStore {
   void removeStaleLocks(std::chrono::seconds minimumAge = std::chrono::minutes(1)) const;
   // Takes an orphan as this run's own copy (chart and .info renamed to this
   // run's names). False when it is gone: another copy claimed it first, or
-  // its run is still going.
+  // its run is still going. The orphan's lock stays held until endClaim, so
+  // that other copies starting meanwhile can tell its question is open.
   bool claim(const QString& orphan);
+  // The claimed orphan's question has been answered: its lock goes.
+  void endClaim();
+  // Whether a run's copy still waits for its question: kept for a later
+  // start, or being asked by another running copy. That run's bookmarks
+  // stay until it has been answered.
+  bool isPending(const QString& copy) const;
   // Gives this run's copy back the orphan's name, for the next start.
   void release(const QString& orphan);
   // Moves this run's copy (and .info) to RECOVERY/damaged/ under the
@@ -75,6 +82,8 @@ class RecoveryStore {
   QString m_folder;
   QString m_name;
   int m_lock = -1;
+  int m_claimLock = -1;
+  QString m_claimLockPath;
 };
 
 }  // namespace wz

@@ -69,8 +69,9 @@ void setTool(platform::ActionBar& bar, const QString& band, const QString& tool,
 }  // namespace
 
 // Bookmarks lying loose in the bookmarks folder, as earlier versions kept
-// them, go at every start; each copy's own folder goes once its copy ends.
-void deleteOldBookmarks(const DataPlaces& places) {
+// them, go at every start; each copy's own folder goes once its copy ends
+// and its recovery copy, if any, has been offered.
+void deleteOldBookmarks(const DataPlaces& places, const RecoveryStore& recovery) {
   QDir folder(places.bookmarksFolder());
   folder.cdUp();
   // Matched by hand: a name filter would load the regular expression engine
@@ -79,7 +80,8 @@ void deleteOldBookmarks(const DataPlaces& places) {
     if (name.endsWith(QLatin1String(".CHART"), Qt::CaseInsensitive)) folder.remove(name);
   QFile::remove(places.redoFile());
   places.removeAbandonedRedoFiles();
-  places.removeAbandonedBookmarkFolders();
+  places.removeAbandonedBookmarkFolders(
+      [&recovery](const QString& copy) { return recovery.isPending(copy); });
 }
 
 Mainform::Mainform(AppState state)
@@ -310,7 +312,7 @@ void Mainform::load() {
   // The bookmarks of a run that ended without closing stay until its
   // recovery copy has been offered.
   const bool recovered = offerRecovery(m_context, m_recoveryStore);
-  deleteOldBookmarks(m_places);
+  deleteOldBookmarks(m_places, m_recoveryStore);
   const bool opened = !recovered && openStartChart();
   if (!recovered && !opened) askNewDesignSize();
   // A recovered or imported design has not been saved anywhere yet; a chart
@@ -452,7 +454,10 @@ void Mainform::closeEvent(QCloseEvent* e) {
     return;
   }
   m_recovery.closedNormally();
-  unload();
+  if (!unload())
+    showMessage(tr("The toolbar layout could not be saved to\n%1\nThe previous layout was kept.")
+                    .arg(QDir::toNativeSeparators(m_places.layoutFile())),
+                MsgIcon::Exclamation);
   e->accept();
 }
 
@@ -462,19 +467,25 @@ void Mainform::quitKeepingWork() {
   QCoreApplication::exit(0);
 }
 
+// Once the user has answered for the design (saved it, or said No), its
+// copy goes at once: the session may end before the next look would.
 bool Mainform::commitSessionData(bool mayAsk) {
   m_recovery.writeNow();
-  return !mayAsk || offerToSave(m_context, DefaultTitle, MsgIcon::Question);
+  if (!mayAsk) return true;
+  if (!offerToSave(m_context, DefaultTitle, MsgIcon::Question)) return false;
+  m_recovery.dropCopy();
+  return true;
 }
 
-void Mainform::unload() {
-  if (m_unloaded) return;
+bool Mainform::unload() {
+  if (m_unloaded) return true;
   m_unloaded = true;
   // A band hidden for a narrow screen is the screen's choice, not the user's.
   if (m_viewBandHiddenForScreen)
     if (platform::Band* view = m_bar->band("bndView")) view->setVisible(true);
-  m_bar->saveLayout(m_places.layoutFile());  // replaces the old file only once written
+  const bool layoutSaved = m_bar->saveLayout(m_places.layoutFile());  // the old file stays on failure
   m_recent->save();
+  return layoutSaved;
 }
 
 }  // namespace wz

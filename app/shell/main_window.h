@@ -118,7 +118,8 @@ class Mainform : public QMainWindow, public ShellOperations {
   void startupInit();
   void resetNewDesign();
   void enableScanCommands();
-  void unload();
+  // False when the toolbar layout could not be saved.
+  bool unload();
   void trace(const QString& point);
   void connectArea();
   void connectPalettePanel();
@@ -160,6 +161,6 @@ class Mainform : public QMainWindow, public ShellOperations {
 
 // Removes the bookmark charts an earlier run left, and this run's redo file
 // (left by a run that ended without closing).
-void deleteOldBookmarks(const DataPlaces& places);
+void deleteOldBookmarks(const DataPlaces& places, const RecoveryStore& recovery);
 
 }  // namespace wz

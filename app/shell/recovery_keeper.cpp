@@ -51,9 +51,7 @@ bool RecoveryKeeper::dirty() const { return m_c.editor.doc.ChartDirty == 1; }
 void RecoveryKeeper::tick(const QDateTime& now) {
   if (m_stopped) return;
   if (!dirty()) {
-    if (m_store.hasCopy()) m_store.remove();
-    m_dirtySince = m_lastWrite = m_changed = {};
-    m_writtenHash = 0;
+    dropCopy();
     return;
   }
   if (!m_dirtySince.isValid()) m_dirtySince = now;
@@ -75,7 +73,8 @@ void RecoveryKeeper::write(const QDateTime& now) {
     info.path = doc.CurrentFileName->trimmed();
   info.caption = m_c.window ? m_c.window->windowTitle() : QString();
   const SaveOutcome chart = m_store.writeChart(designChartHead(doc));
-  // A failed write keeps the previous copy; the next look tries again.
+  // A failed write keeps the previous copy; the next try is an interval on,
+  // so that a full disk is not written to every second.
   if (!chart.saved) return;
   const size_t hash = fileHash(m_store.chartPath());
   if (!m_changed.isValid())
@@ -85,6 +84,12 @@ void RecoveryKeeper::write(const QDateTime& now) {
   m_writtenHash = hash;
   info.changed = m_changed;
   m_store.writeInfo(info);
+}
+
+void RecoveryKeeper::dropCopy() {
+  if (m_store.hasCopy()) m_store.remove();
+  m_dirtySince = m_lastWrite = m_changed = {};
+  m_writtenHash = 0;
 }
 
 void RecoveryKeeper::closedNormally() {

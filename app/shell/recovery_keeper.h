@@ -29,6 +29,10 @@ class RecoveryKeeper : public QObject {
   void tick(const QDateTime& now);
   // Writes the copy at once when the design has unsaved changes.
   void writeNow();
+  // The user has answered for the design (saved it, or let it go): its copy
+  // goes now. Should the run go on with unsaved changes, a new copy follows
+  // within the interval.
+  void dropCopy();
   // The run ends with the design closed normally (saved or discarded): the
   // copy goes.
   void closedNormally();

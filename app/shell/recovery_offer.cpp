@@ -101,6 +101,7 @@ bool offerRecovery(CommandContext& c, RecoveryStore& store) {
   store.removeStaleLocks();
   for (const QString& orphan : store.orphans()) {
     const Offer offer = offerOne(c, store, orphan);
+    store.endClaim();
     if (offer == Offer::Recovered) return true;
     if (offer == Offer::Stop) return false;
   }

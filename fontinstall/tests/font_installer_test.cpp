@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include "file_size_limit.h"
 
 namespace wz {
 namespace {
@@ -57,6 +60,27 @@ TEST(FontInstaller, AFontFolderThatCannotBeMadeFails) {
   QFile::copy(SYMBOL_FONT_PATH, app.filePath("PellinorSymbols.ttf"));
   const InstallResult r = installSymbolFont(app.path() + '/', data.filePath("fonts"));
   EXPECT_FALSE(r.ok);
+}
+
+// A full disk: the font installed before stays as it was.
+TEST(FontInstaller, ACopyThatCannotBeWrittenKeepsTheInstalledFont) {
+  QTemporaryDir app, data;
+  ASSERT_TRUE(QFile::copy(SYMBOL_FONT_PATH, app.filePath("PellinorSymbols.ttf")));
+  const QString fonts = data.filePath("fonts");
+  ASSERT_TRUE(QDir().mkpath(fonts));
+  QFile installed(fonts + "/PellinorSymbols.ttf");
+  ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+  installed.write("the font installed before");
+  installed.close();
+  InstallResult r;
+  {
+    const test::FileSizeLimit full(64);
+    r = installSymbolFont(app.path() + '/', fonts);
+  }
+  EXPECT_FALSE(r.ok);
+  ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+  EXPECT_EQ(installed.readAll(), "the font installed before");
+  EXPECT_EQ(QDir(fonts).entryList(QDir::Files), QStringList{"PellinorSymbols.ttf"});
 }
 
 }  // namespace

@@ -161,17 +161,19 @@ TEST_F(FileChooserTest, EachCopyHasABookmarkFolderOfItsOwn) {
   writeFile(QDir(appDir_).relativeFilePath(own) + "/BMK10_00.CHART", "mine");
   writeFile("BOOKMARKS/1-20200101T000000/BMK09_00.CHART", "a crashed copy's");
   writeFile("BOOKMARKS/2-20200101T000000/BMK09_30.CHART", "a running copy's");
+  writeFile("BOOKMARKS/3-20200101T000000/BMK08_00.CHART", "a crashed copy's, not yet offered");
   writeFile("BOOKMARKS/notes/keep.txt", "not a copy's");
   const int running =
       ::open(QFile::encodeName(appDir_ + "BOOKMARKS/2-20200101T000000/.lock").constData(),
              O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(running, 0);
   ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
-  places_->removeAbandonedBookmarkFolders();
+  places_->removeAbandonedBookmarkFolders(
+      [](const QString& copy) { return copy == "3-20200101T000000"; });
   ::close(running);
   QStringList left =
       QDir(appDir_ + "BOOKMARKS").entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-  QStringList kept{"2-20200101T000000", QDir(own).dirName(), "notes"};
+  QStringList kept{"2-20200101T000000", "3-20200101T000000", QDir(own).dirName(), "notes"};
   left.sort();
   kept.sort();
   EXPECT_EQ(left, kept);

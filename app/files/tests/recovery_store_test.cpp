@@ -137,6 +137,24 @@ TEST_F(RecoveryStoreTest, TwoCopiesStartedTogetherClaimAnOrphanOnce) {
   EXPECT_TRUE(b.orphans().isEmpty()) << "a claimed copy belongs to a running copy";
 }
 
+// A run's bookmarks wait for its copy's question: asked later, or being
+// asked by another copy that claimed it.
+TEST_F(RecoveryStoreTest, ACopyIsPendingUntilItsQuestionIsAnswered) {
+  leaveOrphan(First);
+  leaveOrphan(Third);
+  RecoveryStore asking(data(), Second);
+  const RecoveryStore starting(data(), QStringLiteral("404-20260102T030408"));
+  EXPECT_TRUE(starting.isPending(First)) << "not asked yet";
+  ASSERT_TRUE(asking.claim(orphanPath(First)));
+  EXPECT_TRUE(starting.isPending(First)) << "its question is open";
+  asking.endClaim();
+  EXPECT_FALSE(starting.isPending(First)) << "answered";
+  EXPECT_TRUE(starting.isPending(Third));
+  const QString never = QStringLiteral("505-20260102T030409");
+  EXPECT_FALSE(starting.isPending(never));
+  EXPECT_FALSE(QFile::exists(data() + "RECOVERY/R" + never + ".lock")) << "no lock file made";
+}
+
 TEST_F(RecoveryStoreTest, AReleasedCopyIsAnOrphanAgain) {
   leaveOrphan(First);
   {

@@ -92,6 +92,19 @@ TEST_F(MainWindowTest, TheToolbarLayoutSurvivesARestart) {
   EXPECT_FALSE(again.bar().band("bndView")->visible());
 }
 
+// A layout that cannot be written (here a folder stands in its way) is
+// reported as the window closes, and the close goes on.
+TEST_F(MainWindowTest, AToolbarLayoutThatCannotBeSavedIsReported) {
+  ASSERT_TRUE(QDir().mkpath(appDir_ + "STUDIO.LYT"));
+  Mainform& w = loadWindow();
+  QCloseEvent close;
+  QApplication::sendEvent(&w, &close);
+  EXPECT_TRUE(close.isAccepted());
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_TRUE(shownTexts().front().startsWith("The toolbar layout could not be saved to\n"))
+      << shownTexts().front().toStdString();
+}
+
 // A layout saved before the whole-design export, the preferences and the
 // OXS export existed: it holds the bands' places, the tools come from the
 // program, so the new entries show.

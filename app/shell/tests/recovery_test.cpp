@@ -231,6 +231,10 @@ TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyAndAsksOnlyWhenAllowed) {
   EXPECT_FALSE(w.commitSessionData(true)) << "the user cancelled the logout";
   EXPECT_EQ(shownTexts(), QStringList{messages().joined({49, 50})});
   EXPECT_TRUE(w.recoveryStore().hasCopy());
+  // No lets the design go: its copy goes before the session can end.
+  prompter_->answer(MsgAnswer::No);
+  EXPECT_TRUE(w.commitSessionData(true));
+  EXPECT_FALSE(w.recoveryStore().hasCopy());
 }
 
 // The built program in a folder of its own (its data folder), with the
