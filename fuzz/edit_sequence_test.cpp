@@ -1,6 +1,6 @@
 // Editing sequences through the main window, as the fuzzer plays them:
-// random sequences from fixed seeds, and the sequences that once broke a
-// check.
+// random sequences from fixed seeds. The sequences the fuzzer found are
+// replayed from its corpus by the short fuzzing runs.
 #include "edit_sequence.h"
 
 #include <gtest/gtest.h>

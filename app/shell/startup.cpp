@@ -17,6 +17,7 @@
 #include "platform/process_start.h"
 #include "prompter.h"
 #include "session_end.h"
+#include "settings_failure_report.h"
 #include "switches.h"
 #include "symbol_font.h"
 #include "text_editor_window.h"
@@ -102,6 +103,7 @@ int runProgram(const EntryEnvironment& env) {
   eng::bindEngineLibrary((env.appDir + EngineLibraryName).toStdString());
   installFileDialogService();
   motifs::installTextEditorService();
+  const SettingsFailureReport settingsReport;
   Mainform window(state);
   trace(state, QStringLiteral("Launch Main Window"));
   try {

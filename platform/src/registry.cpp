@@ -86,6 +86,11 @@ auto findKey(Keys& keys, const std::string& name) -> decltype(&keys.front()) {
   return nullptr;
 }
 
+Registry::FailureWatcher& failureWatcher() {
+  static Registry::FailureWatcher watcher;
+  return watcher;
+}
+
 std::vector<RegistryKey> loadKeys(const std::filesystem::path& file) {
   const auto text = readWholeFile(file);
   return text ? detail::parseRegistry(*text) : std::vector<RegistryKey>{};
@@ -121,10 +126,19 @@ std::optional<std::string> Registry::read(const std::string& key, const std::str
   return std::nullopt;
 }
 
-// A store that exists but cannot be read is never written over: the values
-// in it would be lost with the one being written.
 bool Registry::write(const std::string& key, const std::string& name, const std::string& value) {
   if (m_file.empty()) return false;
+  if (writeLocked(key, name, value)) return true;
+  if (const FailureWatcher& watcher = failureWatcher()) watcher(m_file);
+  return false;
+}
+
+void Registry::watchFailures(FailureWatcher watcher) { failureWatcher() = std::move(watcher); }
+
+// A store that exists but cannot be read is never written over: the values
+// in it would be lost with the one being written.
+bool Registry::writeLocked(const std::string& key, const std::string& name,
+                           const std::string& value) {
   std::error_code ec;
   std::filesystem::create_directories(m_file.parent_path(), ec);
   const WriteLock lock(m_file);

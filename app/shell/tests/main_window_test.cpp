@@ -13,10 +13,12 @@
 
 #include "design_view.h"
 #include "engine.h"
+#include "engine_text.h"
 #include "engine_values.h"
 #include "help_window.h"
 #include "message_file.h"
 #include "odd_files.h"
+#include "settings_failure_report.h"
 #include "shell_fixture.h"
 
 namespace wz::test {
@@ -103,6 +105,27 @@ TEST_F(MainWindowTest, AToolbarLayoutThatCannotBeSavedIsReported) {
   ASSERT_EQ(shownTexts().size(), 1);
   EXPECT_TRUE(shownTexts().front().startsWith("The toolbar layout could not be saved to\n"))
       << shownTexts().front().toStdString();
+}
+
+// Settings written through the engine cannot report a failure themselves:
+// the first failed write of a run is told once, after the command.
+TEST_F(MainWindowTest, ASettingsStoreThatCannotBeWrittenIsReportedOnce) {
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  const QString blocked = appDir_ + "config";
+  ASSERT_TRUE(QDir().mkpath(blocked + "/weftanza/registry")) << "a folder in the store's place";
+  qputenv("XDG_CONFIG_HOME", blocked.toUtf8());
+  {
+    const SettingsFailureReport report;
+    eng::setSetting("SomeSetting", "1");
+    eng::setSetting("OtherSetting", "2");
+    EXPECT_TRUE(shownTexts().isEmpty()) << "not in the middle of a command";
+    QCoreApplication::processEvents();
+  }
+  qputenv("XDG_CONFIG_HOME", config);
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_EQ(shownTexts().front(),
+            "The settings could not be saved to\n" + blocked +
+                "/weftanza/registry\nChanges to them will not be kept.");
 }
 
 // A layout saved before the whole-design export, the preferences and the

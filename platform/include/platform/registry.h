@@ -11,6 +11,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,16 @@ class Registry {
   // written (the store on disk is then unchanged).
   bool write(const std::string& key, const std::string& name, const std::string& value);
 
+  // Called with the store's file after each write that fails, in the
+  // writing thread, so that the program can tell the user; writes made
+  // through the engine have no other way to report. An empty watcher stops
+  // the calls.
+  using FailureWatcher = std::function<void(const std::filesystem::path&)>;
+  static void watchFailures(FailureWatcher watcher);
+
  private:
+  bool writeLocked(const std::string& key, const std::string& name, const std::string& value);
+
   std::filesystem::path m_file;
 };
 
