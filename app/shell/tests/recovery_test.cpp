@@ -238,12 +238,14 @@ TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyAndAsksOnlyWhenAllowed) {
 }
 
 // The built program in a folder of its own (its data folder), with the
-// interval and a script of answers.
+// interval and a script of answers. Runs side by side in one folder have
+// names of their own for their scripts and logs.
 class ProgramRun {
  public:
-  explicit ProgramRun(const QString& folder) : m_folder(folder) {}
+  explicit ProgramRun(const QString& folder, const QString& name = QString())
+      : m_folder(folder), m_name(name) {}
   void start(const QStringList& script, int intervalSeconds) {
-    const QString scriptFile = m_folder + "script.txt";
+    const QString scriptFile = m_folder + "script" + m_name + ".txt";
     QFile f(scriptFile);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write((script.join('\n') + '\n').toUtf8());
@@ -261,7 +263,7 @@ class ProgramRun {
     ASSERT_TRUE(m_process.waitForStarted());
     m_pid = m_process.processId();
   }
-  QString log() const { return m_folder + "shown.log"; }
+  QString log() const { return m_folder + "shown" + m_name + ".log"; }
   QString shown() const { return QString::fromUtf8(contents(log())); }
   // Waits (at most `seconds`) until `done` holds.
   static bool waitFor(const std::function<bool()>& done, int seconds) {
@@ -273,7 +275,7 @@ class ProgramRun {
   QString ownCopy() const { return QStringLiteral("R%1-").arg(m_pid); }
 
  private:
-  QString m_folder;
+  QString m_folder, m_name;
   QProcess m_process;
   qint64 m_pid = 0;
 };
@@ -299,14 +301,18 @@ QString programFolder(const QTemporaryDir& dir) {
 
 QDateTime modified(const QString& path) { return QFileInfo(path).lastModified(); }
 
+// The symbol font installed, so that start-up asks nothing else.
+void installSymbolFont(const QString& folder) {
+  QDir().mkpath(folder + "home/fonts");
+  QFile::copy(builtAppDir() + "PellinorSymbols.ttf", folder + "home/fonts/PellinorSymbols.ttf");
+}
+
 TEST_F(RecoveryTest, TheProgramKilledOrEndedGivesItsWorkBackAtTheNextStart) {
   const QByteArray chart = drawnChart();
   QTemporaryDir dir(QFileInfo(WZSTUDIO_PATH).absolutePath() + "/../recovery-run-XXXXXX");
   ASSERT_TRUE(dir.isValid());
   const QString folder = programFolder(dir);
-  // The symbol font installed, so that start-up asks nothing else.
-  QDir().mkpath(folder + "home/fonts");
-  QFile::copy(builtAppDir() + "PellinorSymbols.ttf", folder + "home/fonts/PellinorSymbols.ttf");
+  installSymbolFont(folder);
   const QString crashed = leaveCrashedCopy(folder, chart, "/charts/Roses.CHART");
   const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
   QFile file(crashed);
@@ -365,6 +371,33 @@ TEST_F(RecoveryTest, TheProgramKilledOrEndedGivesItsWorkBackAtTheNextStart) {
   third.signal(SIGTERM);
   ASSERT_TRUE(third.process().waitForFinished(30000));
   EXPECT_TRUE(copies(folder).isEmpty()) << "an unchanged design leaves no copy";
+}
+
+// Two copies started at once: one claims the orphan and asks, the other
+// finds it gone and starts as usual.
+TEST_F(RecoveryTest, TwoCopiesStartedTogetherOfferTheOrphanOnce) {
+  const QByteArray chart = drawnChart();
+  QTemporaryDir dir(QFileInfo(WZSTUDIO_PATH).absolutePath() + "/../recovery-run-XXXXXX");
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = programFolder(dir);
+  installSymbolFont(folder);
+  leaveCrashedCopy(folder, chart, "/charts/Roses.CHART");
+  const QString offered = recoveryQuestion("/charts/Roses.CHART", "2026-01-01 09:30");
+  ProgramRun a(folder, "a"), b(folder, "b");
+  a.start({"Yes"}, 600);
+  b.start({"Yes"}, 600);
+  const auto started = [&](ProgramRun& run) {
+    return run.shown().contains(offered) || run.shown().contains("dialog|frmNewSize");
+  };
+  ASSERT_TRUE(ProgramRun::waitFor([&] { return started(a) && started(b); }, 60))
+      << a.shown().toStdString() << b.shown().toStdString();
+  EXPECT_EQ(a.shown().count(offered) + b.shown().count(offered), 1)
+      << a.shown().toStdString() << b.shown().toStdString();
+  for (ProgramRun* run : {&a, &b}) {
+    run->signal(SIGTERM);
+    EXPECT_TRUE(run->process().waitForFinished(30000));
+  }
+  EXPECT_EQ(copies(folder).size(), 1) << "the recovered design's copy, kept by SIGTERM";
 }
 
 }  // namespace
