@@ -31,6 +31,27 @@ bool renameFile(const QString& from, const QString& to) {
   return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+QByteArray readInfoBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(MaxInfoBytes) : QByteArray();
+}
+
+// A claimed copy's .info names each run it came from on a line of its own;
+// the reader of the .info skips these lines.
+const QByteArray FromKey = QByteArrayLiteral("from=");
+
+QByteArray fromLine(const QString& orphan) {
+  const QString name = QFileInfo(orphan).fileName();
+  return FromKey + name.mid(1, name.size() - 1 - ChartSuffix.size()).toUtf8() + '\n';
+}
+
+bool namesRun(const QByteArray& info, const QString& copy) {
+  const QByteArray wanted = FromKey + copy.toUtf8();
+  for (const QByteArray& line : info.split('\n'))
+    if (line.trimmed() == wanted) return true;
+  return false;
+}
+
 }  // namespace
 
 QByteArray encodeRecoveryInfo(const RecoveryInfo& info) {
@@ -65,7 +86,6 @@ RecoveryStore::RecoveryStore(const QString& dataFolder, const QString& copy)
 }
 
 RecoveryStore::~RecoveryStore() {
-  endClaim();
   if (m_lock < 0) return;
   QFile::remove(m_folder + m_name + LockSuffix);
   ::close(m_lock);
@@ -124,49 +144,59 @@ void RecoveryStore::removeStaleLocks(std::chrono::seconds minimumAge) const {
 }
 
 // The rename is the claim: of two copies starting together, the second
-// finds the file gone.
+// finds the file gone. This run's .info, naming the orphan's run, is in
+// place before the chart moves, so that a copy starting meanwhile that
+// finds the chart gone finds the .info (see isPending). The orphan's lock
+// file goes while it is held.
 bool RecoveryStore::claim(const QString& orphan) {
-  endClaim();
   const QString base = baseOf(orphan);
   const int fd = takeFileLock(base + LockSuffix);
   if (fd < 0) return false;
-  if (!renameFile(orphan, chartPath())) {
-    ::close(fd);
-    return false;
+  QByteArray info = readInfoBytes(base + InfoSuffix);
+  if (!info.isEmpty() && !info.endsWith('\n')) info += '\n';
+  const bool claimed = platform::writeWholeFile(infoPath(), info + fromLine(orphan)) &&
+                       renameFile(orphan, chartPath());
+  if (claimed) {
+    QFile::remove(base + InfoSuffix);
+    QFile::remove(base + LockSuffix);
+  } else {
+    QFile::remove(infoPath());
   }
-  QFile::remove(infoPath());
-  renameFile(base + InfoSuffix, infoPath());
-  m_claimLock = fd;
-  m_claimLockPath = base + LockSuffix;
-  return true;
-}
-
-// The lock file goes while it is held, so no one is left holding a lock on
-// a file that is no longer there.
-void RecoveryStore::endClaim() {
-  if (m_claimLock < 0) return;
-  QFile::remove(m_claimLockPath);
-  ::close(m_claimLock);
-  m_claimLock = -1;
-}
-
-// The chart is looked at before the lock: a claim takes the lock before it
-// renames the chart away, so a chart found gone means its lock is held
-// until the question is answered. The lock file is opened, never made.
-bool RecoveryStore::isPending(const QString& copy) const {
-  const QString base = m_folder + QStringLiteral("R") + copy;
-  if (QFileInfo::exists(base + ChartSuffix)) return true;
-  const int fd = ::open(QFile::encodeName(base + LockSuffix).constData(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
   ::close(fd);
-  return held;
+  return claimed;
 }
 
+void RecoveryStore::answered() {
+  const QByteArray info = readInfoBytes(infoPath());
+  QByteArray kept;
+  for (const QByteArray& line : info.split('\n'))
+    if (!line.isEmpty() && !line.startsWith(FromKey)) kept += line + '\n';
+  if (kept.size() != info.size()) platform::writeWholeFile(infoPath(), kept);
+}
+
+// The orphan's .info is back before its chart, and this run's goes after
+// it, so that the orphan's run is named throughout (see isPending).
 void RecoveryStore::release(const QString& orphan) {
   const QString base = baseOf(orphan);
-  renameFile(infoPath(), base + InfoSuffix);
+  const bool infoBack = platform::writeWholeFile(base + InfoSuffix, readInfoBytes(infoPath()));
   renameFile(chartPath(), orphan);
+  if (infoBack)
+    QFile::remove(infoPath());
+  else
+    renameFile(infoPath(), base + InfoSuffix);
+}
+
+// The chart is looked at before and after the .info files: a claim or a
+// release under way keeps a .info naming the run in place until its chart
+// has moved, so one of the three looks finds it even when the folder
+// changes while it is read. Names are matched by hand: a name filter
+// would load the regular expression engine at start-up for this alone.
+bool RecoveryStore::isPending(const QString& copy) const {
+  const QString chart = m_folder + QStringLiteral("R") + copy + ChartSuffix;
+  if (QFileInfo::exists(chart)) return true;
+  for (const QString& entry : QDir(m_folder).entryList(QDir::Files))
+    if (entry.endsWith(InfoSuffix) && namesRun(readInfoBytes(m_folder + entry), copy)) return true;
+  return QFileInfo::exists(chart);
 }
 
 QString RecoveryStore::setAside(const QString& orphan) {

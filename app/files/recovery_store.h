@@ -61,19 +61,21 @@ class RecoveryStore {
   // older than `minimumAge`, so that a run just starting, between creating
   // its lock file and taking the lock, never loses it.
   void removeStaleLocks(std::chrono::seconds minimumAge = std::chrono::minutes(1)) const;
-  // Takes an orphan as this run's own copy (chart and .info renamed to this
-  // run's names). False when it is gone: another copy claimed it first, or
-  // its run is still going. The orphan's lock stays held until endClaim, so
-  // that other copies starting meanwhile can tell its question is open.
+  // Takes an orphan as this run's own copy (chart and .info moved to this
+  // run's names, the .info naming the orphan's run until the question is
+  // answered). False when it is gone: another copy claimed it first, or its
+  // run is still going.
   bool claim(const QString& orphan);
-  // The claimed orphan's question has been answered: its lock goes.
-  void endClaim();
-  // Whether a run's copy still waits for its question: kept for a later
-  // start, or being asked by another running copy. That run's bookmarks
-  // stay until it has been answered.
-  bool isPending(const QString& copy) const;
+  // The claimed copy's question has been answered with Yes: its .info names
+  // the runs it came from no more.
+  void answered();
   // Gives this run's copy back the orphan's name, for the next start.
   void release(const QString& orphan);
+  // Whether the copy of run `copy` still waits for its question: kept for a
+  // later start, being asked by another running copy, or claimed by one
+  // that ended before it was answered. That run's bookmarks stay until it
+  // has been answered.
+  bool isPending(const QString& copy) const;
   // Moves this run's copy (and .info) to RECOVERY/damaged/ under the
   // orphan's file name; returns the chart's new path.
   QString setAside(const QString& orphan);
@@ -82,8 +84,6 @@ class RecoveryStore {
   QString m_folder;
   QString m_name;
   int m_lock = -1;
-  int m_claimLock = -1;
-  QString m_claimLockPath;
 };
 
 }  // namespace wz

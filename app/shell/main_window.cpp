@@ -468,12 +468,13 @@ void Mainform::quitKeepingWork() {
 }
 
 // Once the user has answered for the design (saved it, or said No), its
-// copy goes at once: the session may end before the next look would.
+// copy goes at once: the session may end before the next look would, and
+// the quit that follows must not keep it either.
 bool Mainform::commitSessionData(bool mayAsk) {
   m_recovery.writeNow();
   if (!mayAsk) return true;
   if (!offerToSave(m_context, DefaultTitle, MsgIcon::Question)) return false;
-  m_recovery.dropCopy();
+  m_recovery.letGo();
   return true;
 }
 

@@ -77,6 +77,10 @@ void RecoveryKeeper::write(const QDateTime& now) {
   // so that a full disk is not written to every second.
   if (!chart.saved) return;
   const size_t hash = fileHash(m_store.chartPath());
+  if (hash == m_letGoHash) {
+    m_store.remove();
+    return;
+  }
   if (!m_changed.isValid())
     m_changed = m_dirtySince.isValid() ? m_dirtySince : now;
   else if (hash != m_writtenHash)
@@ -84,6 +88,11 @@ void RecoveryKeeper::write(const QDateTime& now) {
   m_writtenHash = hash;
   info.changed = m_changed;
   m_store.writeInfo(info);
+}
+
+void RecoveryKeeper::letGo() {
+  if (m_store.hasCopy()) m_letGoHash = fileHash(m_store.chartPath());
+  dropCopy();
 }
 
 void RecoveryKeeper::dropCopy() {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 #include "command_context.h"
 #include "recovery_store.h"
@@ -29,10 +30,11 @@ class RecoveryKeeper : public QObject {
   void tick(const QDateTime& now);
   // Writes the copy at once when the design has unsaved changes.
   void writeNow();
-  // The user has answered for the design (saved it, or let it go): its copy
-  // goes now. Should the run go on with unsaved changes, a new copy follows
-  // within the interval.
-  void dropCopy();
+  // The user has answered for the design at the session's end (saved it, or
+  // said No): its copy goes now, and a copy of that same design is never
+  // kept again, though the end of the run writes one. Should the run go on
+  // and the design change, a new copy follows within the interval.
+  void letGo();
   // The run ends with the design closed normally (saved or discarded): the
   // copy goes.
   void closedNormally();
@@ -43,6 +45,7 @@ class RecoveryKeeper : public QObject {
  private:
   bool dirty() const;
   void write(const QDateTime& now);
+  void dropCopy();
 
   CommandContext& m_c;
   RecoveryStore& m_store;
@@ -50,6 +53,7 @@ class RecoveryKeeper : public QObject {
   QTimer m_timer;
   QDateTime m_dirtySince, m_lastWrite, m_changed;
   size_t m_writtenHash = 0;
+  std::optional<size_t> m_letGoHash;
   bool m_stopped = false;
 };
 

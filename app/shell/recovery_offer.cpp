@@ -69,7 +69,10 @@ Offer offerOne(CommandContext& c, RecoveryStore& store, const QString& orphan) {
   switch (prompter().message(recoveryQuestion(name, time), DefaultTitle, MsgIcon::Question,
                              MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes:
-      if (openCopy(c, store)) return Offer::Recovered;
+      if (openCopy(c, store)) {
+        store.answered();
+        return Offer::Recovered;
+      }
       setAside(store, orphan, time);
       return Offer::Next;
     case MsgAnswer::No:
@@ -101,7 +104,6 @@ bool offerRecovery(CommandContext& c, RecoveryStore& store) {
   store.removeStaleLocks();
   for (const QString& orphan : store.orphans()) {
     const Offer offer = offerOne(c, store, orphan);
-    store.endClaim();
     if (offer == Offer::Recovered) return true;
     if (offer == Offer::Stop) return false;
   }

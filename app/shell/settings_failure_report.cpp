@@ -8,8 +8,9 @@
 
 namespace wz {
 
-// The message waits for the event loop: a write may come from any thread,
-// or from the middle of a command.
+// The message waits for the event loop: a write may come from the middle
+// of a command, or from another thread. One failing as the program closes,
+// after the event loop has ended, goes untold.
 SettingsFailureReport::SettingsFailureReport() {
   platform::Registry::watchFailures([this](const std::filesystem::path& file) {
     if (m_told.exchange(true)) return;

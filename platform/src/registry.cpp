@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "registry_file.h"
@@ -86,9 +87,16 @@ auto findKey(Keys& keys, const std::string& name) -> decltype(&keys.front()) {
   return nullptr;
 }
 
-Registry::FailureWatcher& failureWatcher() {
-  static Registry::FailureWatcher watcher;
-  return watcher;
+// The watcher is called under its lock, so that once it has been replaced
+// no call to the old one is still under way.
+struct Watching {
+  std::mutex lock;
+  Registry::FailureWatcher watcher;
+};
+
+Watching& watching() {
+  static Watching w;
+  return w;
 }
 
 std::vector<RegistryKey> loadKeys(const std::filesystem::path& file) {
@@ -129,11 +137,17 @@ std::optional<std::string> Registry::read(const std::string& key, const std::str
 bool Registry::write(const std::string& key, const std::string& name, const std::string& value) {
   if (m_file.empty()) return false;
   if (writeLocked(key, name, value)) return true;
-  if (const FailureWatcher& watcher = failureWatcher()) watcher(m_file);
+  Watching& w = watching();
+  const std::lock_guard<std::mutex> held(w.lock);
+  if (w.watcher) w.watcher(m_file);
   return false;
 }
 
-void Registry::watchFailures(FailureWatcher watcher) { failureWatcher() = std::move(watcher); }
+void Registry::watchFailures(FailureWatcher watcher) {
+  Watching& w = watching();
+  const std::lock_guard<std::mutex> held(w.lock);
+  w.watcher = std::move(watcher);
+}
 
 // A store that exists but cannot be read is never written over: the values
 // in it would be lost with the one being written.

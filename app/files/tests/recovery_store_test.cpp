@@ -137,22 +137,39 @@ TEST_F(RecoveryStoreTest, TwoCopiesStartedTogetherClaimAnOrphanOnce) {
   EXPECT_TRUE(b.orphans().isEmpty()) << "a claimed copy belongs to a running copy";
 }
 
-// A run's bookmarks wait for its copy's question: asked later, or being
-// asked by another copy that claimed it.
+// A run's bookmarks wait for its copy's question: not asked yet, being
+// asked by another copy, kept for the next start, or claimed by a copy that
+// ended before it was answered.
 TEST_F(RecoveryStoreTest, ACopyIsPendingUntilItsQuestionIsAnswered) {
   leaveOrphan(First);
   leaveOrphan(Third);
-  RecoveryStore asking(data(), Second);
-  const RecoveryStore starting(data(), QStringLiteral("404-20260102T030408"));
+  const QString gone = QStringLiteral("404-20260102T030408");
+  const RecoveryStore starting(data(), QStringLiteral("505-20260102T030409"));
   EXPECT_TRUE(starting.isPending(First)) << "not asked yet";
-  ASSERT_TRUE(asking.claim(orphanPath(First)));
-  EXPECT_TRUE(starting.isPending(First)) << "its question is open";
-  asking.endClaim();
-  EXPECT_FALSE(starting.isPending(First)) << "answered";
+  {
+    RecoveryStore asking(data(), Second);
+    ASSERT_TRUE(asking.claim(orphanPath(First)));
+    EXPECT_TRUE(starting.isPending(First)) << "its question is open";
+    ASSERT_TRUE(asking.readInfo()) << "the .info still reads";
+    EXPECT_EQ(asking.readInfo()->path, SomeInfo.path);
+    asking.answered();
+    EXPECT_FALSE(starting.isPending(First)) << "answered";
+    ASSERT_TRUE(asking.readInfo());
+    EXPECT_EQ(asking.readInfo()->path, SomeInfo.path);
+  }
+  {
+    RecoveryStore ended(data(), gone);
+    ASSERT_TRUE(ended.claim(orphanPath(Third)));
+  }
+  EXPECT_TRUE(starting.isPending(Third)) << "claimed by a run that ended while asking";
+  {
+    RecoveryStore cancelling(data(), Second);
+    ASSERT_TRUE(cancelling.claim(orphanPath(gone)));
+    cancelling.release(orphanPath(gone));
+  }
+  EXPECT_TRUE(starting.isPending(gone)) << "kept for the next start";
   EXPECT_TRUE(starting.isPending(Third));
-  const QString never = QStringLiteral("505-20260102T030409");
-  EXPECT_FALSE(starting.isPending(never));
-  EXPECT_FALSE(QFile::exists(data() + "RECOVERY/R" + never + ".lock")) << "no lock file made";
+  EXPECT_FALSE(starting.isPending(QStringLiteral("606-20260102T030410")));
 }
 
 TEST_F(RecoveryStoreTest, AReleasedCopyIsAnOrphanAgain) {

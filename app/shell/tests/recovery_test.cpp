@@ -231,10 +231,17 @@ TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyAndAsksOnlyWhenAllowed) {
   EXPECT_FALSE(w.commitSessionData(true)) << "the user cancelled the logout";
   EXPECT_EQ(shownTexts(), QStringList{messages().joined({49, 50})});
   EXPECT_TRUE(w.recoveryStore().hasCopy());
-  // No lets the design go: its copy goes before the session can end.
+  // No lets the design go: its copy goes before the session can end, and
+  // the quit that follows keeps none of that design; of one changed since,
+  // it does.
   prompter_->answer(MsgAnswer::No);
   EXPECT_TRUE(w.commitSessionData(true));
   EXPECT_FALSE(w.recoveryStore().hasCopy());
+  w.recovery().writeNow();
+  EXPECT_FALSE(w.recoveryStore().hasCopy()) << "the design the user let go";
+  eng::setFull(5, 6, 2);
+  w.recovery().writeNow();
+  EXPECT_TRUE(w.recoveryStore().hasCopy()) << "changed since";
 }
 
 // The built program in a folder of its own (its data folder), with the
@@ -397,7 +404,7 @@ TEST_F(RecoveryTest, TwoCopiesStartedTogetherOfferTheOrphanOnce) {
     run->signal(SIGTERM);
     EXPECT_TRUE(run->process().waitForFinished(30000));
   }
-  EXPECT_EQ(copies(folder).size(), 1) << "the recovered design's copy, kept by SIGTERM";
+  EXPECT_EQ(copies(folder).size(), 1) << "the recovered design's copy";
 }
 
 }  // namespace

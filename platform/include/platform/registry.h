@@ -34,8 +34,9 @@ class Registry {
 
   // Called with the store's file after each write that fails, in the
   // writing thread, so that the program can tell the user; writes made
-  // through the engine have no other way to report. An empty watcher stops
-  // the calls.
+  // through the engine have no other way to report. The watcher must not
+  // write to a store itself. Once replaced (an empty one stops the calls),
+  // the old watcher is called no more.
   using FailureWatcher = std::function<void(const std::filesystem::path&)>;
   static void watchFailures(FailureWatcher watcher);
 
