@@ -175,10 +175,12 @@ void RecoveryStore::answered() {
 }
 
 // The orphan's .info is back before its chart, and this run's goes after
-// it, so that the orphan's run is named throughout (see isPending).
+// it, so that the orphan's run is named throughout (see isPending); back
+// under its own name, the .info need not name it.
 void RecoveryStore::release(const QString& orphan) {
   const QString base = baseOf(orphan);
-  const bool infoBack = platform::writeWholeFile(base + InfoSuffix, readInfoBytes(infoPath()));
+  const bool infoBack = platform::writeWholeFile(
+      base + InfoSuffix, QByteArray(readInfoBytes(infoPath())).replace(fromLine(orphan), ""));
   renameFile(chartPath(), orphan);
   if (infoBack)
     QFile::remove(infoPath());

@@ -12,6 +12,8 @@ namespace wz {
 namespace {
 
 constexpr int DefaultIntervalSeconds = 60, LookMilliseconds = 1000;
+// A look may come this much before its time.
+constexpr qint64 LookSlackMilliseconds = 100;
 
 size_t fileHash(const QString& path) {
   QFile file(path);
@@ -29,6 +31,7 @@ int recoveryIntervalSeconds() {
 RecoveryKeeper::RecoveryKeeper(CommandContext& c, RecoveryStore& store, int intervalSeconds)
     : m_c(c), m_store(store), m_interval(intervalSeconds) {
   m_timer.setInterval(LookMilliseconds);
+  m_timer.setTimerType(Qt::PreciseTimer);  // a coarse one may look up to 5% late
   connect(&m_timer, &QTimer::timeout, this, [this] { tick(QDateTime::currentDateTime()); });
 }
 
@@ -46,7 +49,8 @@ void RecoveryKeeper::start() {
 bool RecoveryKeeper::dirty() const { return m_c.editor.doc.ChartDirty == 1; }
 
 // The design is looked at once a second, so "since" is the first look that
-// found it changed; the first copy follows within the interval of the
+// found it changed, up to a second after the change: the first copy is due
+// a second less after it, so that it follows within the interval of the
 // change itself.
 void RecoveryKeeper::tick(const QDateTime& now) {
   if (m_stopped) return;
@@ -55,8 +59,9 @@ void RecoveryKeeper::tick(const QDateTime& now) {
     return;
   }
   if (!m_dirtySince.isValid()) m_dirtySince = now;
+  const qint64 firstDue = (m_interval - 1) * qint64(1000) - LookSlackMilliseconds;
   const bool due = m_lastWrite.isValid() ? m_lastWrite.secsTo(now) >= m_interval
-                                         : m_dirtySince.secsTo(now) >= m_interval - 1;
+                                         : m_dirtySince.msecsTo(now) >= firstDue;
   if (due) write(now);
 }
 

@@ -168,6 +168,8 @@ TEST_F(RecoveryStoreTest, ACopyIsPendingUntilItsQuestionIsAnswered) {
     cancelling.release(orphanPath(gone));
   }
   EXPECT_TRUE(starting.isPending(gone)) << "kept for the next start";
+  EXPECT_FALSE(contents(data() + "RECOVERY/R" + gone + ".info").contains(gone.toUtf8()))
+      << "its .info back as it was";
   EXPECT_TRUE(starting.isPending(Third));
   EXPECT_FALSE(starting.isPending(QStringLiteral("606-20260102T030410")));
 }

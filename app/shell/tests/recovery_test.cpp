@@ -87,8 +87,8 @@ TEST_F(RecoveryTest, ACopyIsWrittenWithinTheIntervalAndAtMostOnceAnInterval) {
   keeper.tick(t0);
   keeper.tick(t0.addSecs(58));
   EXPECT_FALSE(QFile::exists(copy)) << "not before the interval";
-  keeper.tick(t0.addSecs(59));
-  ASSERT_TRUE(QFile::exists(copy)) << "within 60 s of the change";
+  keeper.tick(t0.addMSecs(58'950));
+  ASSERT_TRUE(QFile::exists(copy)) << "within 60 s of the change, though the look came early";
   EXPECT_EQ(w.editor().doc.ChartDirty, 1);
   EXPECT_EQ(w.windowTitle(), caption);
   EXPECT_EQ(w.recentFiles().paths(), recent);
