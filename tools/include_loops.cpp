@@ -12,7 +12,6 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,14 +29,28 @@ bool inTests(const fs::path& relative) {
                      [](const fs::path& part) { return part == "tests"; });
 }
 
+// The name in quotes of an #include line ("#", blanks allowed around it,
+// "include", "name"), else nothing.
+std::string quotedInclude(const std::string& line) {
+  const auto skipBlanks = [&line](std::size_t at) { return line.find_first_not_of(" \t", at); };
+  std::size_t at = skipBlanks(0);
+  if (at == std::string::npos || line[at] != '#') return {};
+  at = skipBlanks(at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+  at = skipBlanks(at + 7);
+  if (at == std::string::npos || line[at] != '"') return {};
+  const std::size_t end = line.find('"', at + 1);
+  if (end == std::string::npos || end == at + 1) return {};
+  return line.substr(at + 1, end - at - 1);
+}
+
 // The names a file includes in quotes, without their folders.
 std::vector<std::string> includes(const fs::path& file) {
-  static const std::regex line(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<std::string> names;
   std::ifstream in(file);
-  std::smatch m;
   for (std::string text; std::getline(in, text);)
-    if (std::regex_search(text, m, line)) names.push_back(fs::path(m[1].str()).filename().string());
+    if (const std::string name = quotedInclude(text); !name.empty())
+      names.push_back(fs::path(name).filename().string());
   return names;
 }
 
