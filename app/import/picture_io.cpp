@@ -1,6 +1,8 @@
 #include "picture_io.h"
 
 #include <QBuffer>
+#include <algorithm>
+#include <iterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -121,6 +123,15 @@ QImage readPng16File(QFile& file, const QString& suffix) {
   return image;
 }
 
+// The formats Qt reads for the program, by the names its readers give.
+// Qt's other readers (MNG, SVG, icons and the like) are never handed a
+// picture: a file of a hundred bytes took libmng tens of seconds.
+bool readsWithQt(const QByteArray& format) {
+  static const QByteArray Formats[] = {"bmp", "png", "jpeg", "jpg", "gif", "tif",
+                                       "tiff", "webp", "pbm", "pgm", "ppm"};
+  return std::find(std::begin(Formats), std::end(Formats), format.toLower()) != std::end(Formats);
+}
+
 // The format Qt would read the device's bytes as, the device left at its
 // start.
 QByteArray formatByContent(QIODevice* device, const QByteArray& format) {
@@ -148,7 +159,11 @@ DecodedPicture decode(const QByteArray& bytes, const QString& suffix) {
   const QByteArray format = looksLikePackedDib(bytes) ? QByteArray("bmp") : QByteArray();
   // Qt's TGA plug-in can loop for ever on a cut-short picture, so what Qt
   // takes for TGA is read by our reader alone.
-  if (formatByContent(&buffer, format) == "tga") return tgaTried ? tga : readTga(bytes);
+  const QByteArray found = formatByContent(&buffer, format);
+  if (found == "tga") return tgaTried ? tga : readTga(bytes);
+  if (!readsWithQt(found))
+    return tga.error.isEmpty() ? DecodedPicture::failure(QStringLiteral("Unsupported image format"))
+                               : tga;
   DecodedPicture qt = readWithQt(&buffer, format);
   // A file named .tga that neither reader takes: our reader's reason says more.
   return qt.ok() || tga.error.isEmpty() ? qt : tga;

@@ -229,5 +229,22 @@ TEST_F(PictureFiles, ACutShortTgaPictureIsRefusedNotReadForEver) {
   }
 }
 
+// Found by fuzzing: an MNG file of 108 bytes that Qt's MNG plug-in (libmng)
+// took tens of seconds over. Only the formats the program reads go to Qt.
+TEST_F(PictureFiles, OnlyTheProgramsFormatsAreHandedToQt) {
+  const QByteArray mng = QByteArray::fromHex(
+      "8a4d4e470d0a1a0a0000000d4948445200000006"
+      "0100000410020000007260055700000009704859"
+      "7300000f6100800f6101a83fa7690000001e4944"
+      "4154089963646060606868d0d060606060c045b2"
+      "c018f800f51401009e0f038e280b7f1a00000000"
+      "49454e44ae426082");
+  for (const char* suffix : {"", "mng", "png"}) {
+    const DecodedPicture read = readPictureBytes(mng, QString::fromLatin1(suffix));
+    EXPECT_FALSE(read.ok()) << suffix;
+    EXPECT_EQ(read.error, "Unsupported image format") << suffix;
+  }
+}
+
 }  // namespace
 }  // namespace wz
