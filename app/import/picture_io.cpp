@@ -1,8 +1,6 @@
 #include "picture_io.h"
 
 #include <QBuffer>
-#include <algorithm>
-#include <iterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -127,9 +125,9 @@ QImage readPng16File(QFile& file, const QString& suffix) {
 // Qt's other readers (MNG, SVG, icons and the like) are never handed a
 // picture: a file of a hundred bytes took libmng tens of seconds.
 bool readsWithQt(const QByteArray& format) {
-  static const QByteArray Formats[] = {"bmp", "png", "jpeg", "jpg", "gif", "tif",
-                                       "tiff", "webp", "pbm", "pgm", "ppm"};
-  return std::find(std::begin(Formats), std::end(Formats), format.toLower()) != std::end(Formats);
+  static const QByteArrayList Formats{"bmp", "png", "jpeg", "jpg", "gif", "tif",
+                                      "tiff", "webp", "pbm", "pgm", "ppm"};
+  return Formats.contains(format.toLower());
 }
 
 // The format Qt would read the device's bytes as, the device left at its

@@ -288,7 +288,8 @@ class ProgramRun {
 };
 
 // A program folder of links to the built one's files, the program itself
-// hard-linked (or copied) so that its folder is this one.
+// hard-linked (or copied) so that its folder is this one, and the symbol
+// font installed in its home, so that start-up asks nothing else.
 QString programFolder(const QTemporaryDir& dir) {
   const QString built = QFileInfo(WZSTUDIO_PATH).absolutePath() + '/';
   const QString folder = dir.path() + '/';
@@ -303,23 +304,18 @@ QString programFolder(const QTemporaryDir& dir) {
       QFile::link(built + name, folder + name);
     }
   }
+  QDir().mkpath(folder + "home/fonts");
+  QFile::copy(built + "PellinorSymbols.ttf", folder + "home/fonts/PellinorSymbols.ttf");
   return folder;
 }
 
 QDateTime modified(const QString& path) { return QFileInfo(path).lastModified(); }
-
-// The symbol font installed, so that start-up asks nothing else.
-void installSymbolFont(const QString& folder) {
-  QDir().mkpath(folder + "home/fonts");
-  QFile::copy(builtAppDir() + "PellinorSymbols.ttf", folder + "home/fonts/PellinorSymbols.ttf");
-}
 
 TEST_F(RecoveryTest, TheProgramKilledOrEndedGivesItsWorkBackAtTheNextStart) {
   const QByteArray chart = drawnChart();
   QTemporaryDir dir(QFileInfo(WZSTUDIO_PATH).absolutePath() + "/../recovery-run-XXXXXX");
   ASSERT_TRUE(dir.isValid());
   const QString folder = programFolder(dir);
-  installSymbolFont(folder);
   const QString crashed = leaveCrashedCopy(folder, chart, "/charts/Roses.CHART");
   const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
   QFile file(crashed);
@@ -387,7 +383,6 @@ TEST_F(RecoveryTest, TwoCopiesStartedTogetherOfferTheOrphanOnce) {
   QTemporaryDir dir(QFileInfo(WZSTUDIO_PATH).absolutePath() + "/../recovery-run-XXXXXX");
   ASSERT_TRUE(dir.isValid());
   const QString folder = programFolder(dir);
-  installSymbolFont(folder);
   leaveCrashedCopy(folder, chart, "/charts/Roses.CHART");
   const QString offered = recoveryQuestion("/charts/Roses.CHART", "2026-01-01 09:30");
   ProgramRun a(folder, "a"), b(folder, "b");
