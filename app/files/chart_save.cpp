@@ -53,6 +53,9 @@ SaveOutcome saveChartFile(const QString& path, const QByteArray& head,
                   QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
     return {false, QString::fromLocal8Bit(std::strerror(errno))};
   temp.setAutoRemove(false);  // it is the chart now
+  // The rename is in the folder: without this a power cut may undo it. The
+  // chart is whole either way, so a failure here is not the save's.
+  if (durability == Durability::Synced) syncToDisk(target.absolutePath());
   return {true, {}};
 }
 

@@ -2,21 +2,63 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 
 namespace wz {
 
-int takeFileLock(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
+namespace {
+
+enum class Try { Taken, Held, Replaced, Failed };
+
+// One try. Whoever removes a lock file does so while holding its lock, so a
+// lock won on a file no longer at `path` was won on a removed file.
+Try tryLock(const QByteArray& name, int& fd) {
+  fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Try::Failed;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
-    return -1;
+    return Try::Held;
   }
-  return fd;
+  struct stat taken {
+  }, now{};
+  if (::fstat(fd, &taken) == 0 && ::stat(name.constData(), &now) == 0 &&
+      taken.st_ino == now.st_ino && taken.st_dev == now.st_dev)
+    return Try::Taken;
+  ::close(fd);
+  return Try::Replaced;
+}
+
+constexpr int Attempts = 10;
+constexpr std::chrono::milliseconds Pause(10);
+
+}  // namespace
+
+int takeFileLock(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  for (int attempt = 0; attempt < Attempts; ++attempt) {
+    int fd = -1;
+    switch (tryLock(name, fd)) {
+      case Try::Taken:
+        return fd;
+      case Try::Replaced:
+        continue;
+      case Try::Held:
+      case Try::Failed:
+        return -1;
+    }
+  }
+  return -1;
+}
+
+int waitForFileLock(const QString& path, std::chrono::milliseconds wait) {
+  for (std::chrono::milliseconds waited(0);; waited += Pause) {
+    const int fd = takeFileLock(path);
+    if (fd >= 0 || waited >= wait) return fd;
+    ::usleep(useconds_t(std::chrono::microseconds(Pause).count()));
+  }
 }
 
 }  // namespace wz

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 
 namespace wz {
 
 // The open lock file at `path` (created when missing) when no one else holds
-// its lock, else -1. The caller closes it to let the lock go.
+// its lock, else -1. The caller closes it to let the lock go. A lock won on a
+// file another process removed meanwhile is no lock: the file at `path` is
+// opened again.
 int takeFileLock(const QString& path);
+// The same, trying again for up to `wait` while another holds it.
+int waitForFileLock(const QString& path, std::chrono::milliseconds wait);
 
 }  // namespace wz

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include "copy_names.h"
 #include "file_lock.h"
@@ -19,6 +20,7 @@ namespace {
 const QString ChartSuffix = QStringLiteral(".CHART"), InfoSuffix = QStringLiteral(".info"),
               LockSuffix = QStringLiteral(".lock");
 constexpr qint64 MaxInfoBytes = 64 * 1024;
+constexpr int MaxLooks = 20;
 
 // The name without ".CHART": R<copy name>.
 QString baseOf(const QString& chart) {
@@ -43,6 +45,18 @@ const QByteArray FromKey = QByteArrayLiteral("from=");
 QByteArray fromLine(const QString& orphan) {
   const QString name = QFileInfo(orphan).fileName();
   return FromKey + name.mid(1, name.size() - 1 - ChartSuffix.size()).toUtf8() + '\n';
+}
+
+// R<copy name>, the run a file of the folder belongs to: its name up to the
+// first dot; empty for a name of no run.
+QString runOf(const QString& entry) {
+  const QString run = entry.section(QLatin1Char('.'), 0, 0);
+  return run.startsWith(QLatin1Char('R')) && isCopyName(QStringView(run).mid(1)) ? run : QString();
+}
+
+// A temporary file left by a write cut short, beside the run's own three.
+bool isTemporary(const QString& entry, const QString& run) {
+  return entry != run + ChartSuffix && entry != run + InfoSuffix && entry != run + LockSuffix;
 }
 
 bool namesRun(const QByteArray& info, const QString& copy) {
@@ -96,6 +110,8 @@ QString RecoveryStore::infoPath() const { return m_folder + m_name + InfoSuffix;
 bool RecoveryStore::hasCopy() const { return QFileInfo::exists(chartPath()); }
 
 SaveOutcome RecoveryStore::writeChart(const QByteArray& head, const BlockWriter& appendBlock) {
+  if (!m_claimed.isEmpty() && !release())
+    return {false, QStringLiteral("the recovery copy of an earlier run could not be given back")};
   QDir().mkpath(m_folder);
   return saveChartFile(chartPath(), head, appendBlock, Durability::Synced);
 }
@@ -105,6 +121,10 @@ bool RecoveryStore::writeInfo(const RecoveryInfo& info) {
 }
 
 void RecoveryStore::remove() {
+  if (!m_claimed.isEmpty()) {
+    release();
+    return;
+  }
   QFile::remove(chartPath());
   QFile::remove(infoPath());
 }
@@ -128,19 +148,29 @@ QStringList RecoveryStore::orphans() const {
   return found;
 }
 
-void RecoveryStore::removeStaleLocks(std::chrono::seconds minimumAge) const {
-  const QDateTime startedBefore = QDateTime::currentDateTimeUtc().addSecs(-minimumAge.count());
-  const QDir folder(m_folder);
-  for (const QFileInfo& lock : folder.entryInfoList({QLatin1Char('*') + LockSuffix}, QDir::Files)) {
-    QString base = lock.absoluteFilePath();
-    base.chop(LockSuffix.size());
-    if (base == m_folder + m_name || QFileInfo::exists(base + ChartSuffix)) continue;
-    if (lock.lastModified().toUTC() > startedBefore) continue;
-    const int fd = takeFileLock(lock.absoluteFilePath());
-    if (fd < 0) continue;  // its run is still going
-    QFile::remove(lock.absoluteFilePath());
-    ::close(fd);
+void RecoveryStore::removeLeftovers(std::chrono::seconds minimumAge) const {
+  const QDateTime madeBefore = QDateTime::currentDateTimeUtc().addSecs(-minimumAge.count());
+  QMap<QString, QStringList> oldFiles;
+  for (const QFileInfo& file : QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    const QString run = runOf(file.fileName());
+    if (run.isEmpty() || run == m_name || file.lastModified().toUTC() > madeBefore) continue;
+    oldFiles[run] << file.fileName();
   }
+  for (auto run = oldFiles.cbegin(); run != oldFiles.cend(); ++run)
+    removeLeftoversOf(run.key(), run.value());
+}
+
+// Under the run's lock: a run still going, and a claim or a release under
+// way (whose .info is in place before its chart), keep their files.
+void RecoveryStore::removeLeftoversOf(const QString& run, const QStringList& oldFiles) const {
+  const QString base = m_folder + run;
+  const int fd = takeFileLock(base + LockSuffix);
+  if (fd < 0) return;
+  const bool hasChart = QFileInfo::exists(base + ChartSuffix);
+  for (const QString& entry : oldFiles)
+    if (!hasChart || isTemporary(entry, run)) QFile::remove(m_folder + entry);
+  if (!hasChart) QFile::remove(base + LockSuffix);
+  ::close(fd);
 }
 
 // The rename is the claim: of two copies starting together, the second
@@ -149,6 +179,7 @@ void RecoveryStore::removeStaleLocks(std::chrono::seconds minimumAge) const {
 // finds the chart gone finds the .info (see isPending). The orphan's lock
 // file goes while it is held.
 bool RecoveryStore::claim(const QString& orphan) {
+  if (!m_claimed.isEmpty() || hasCopy()) return false;
   const QString base = baseOf(orphan);
   const int fd = takeFileLock(base + LockSuffix);
   if (fd < 0) return false;
@@ -159,6 +190,7 @@ bool RecoveryStore::claim(const QString& orphan) {
   if (claimed) {
     QFile::remove(base + InfoSuffix);
     QFile::remove(base + LockSuffix);
+    m_claimed = orphan;
   } else {
     QFile::remove(infoPath());
   }
@@ -167,6 +199,7 @@ bool RecoveryStore::claim(const QString& orphan) {
 }
 
 void RecoveryStore::answered() {
+  m_claimed.clear();
   const QByteArray info = readInfoBytes(infoPath());
   QByteArray kept;
   for (const QByteArray& line : info.split('\n'))
@@ -176,39 +209,66 @@ void RecoveryStore::answered() {
 
 // The orphan's .info is back before its chart, and this run's goes after
 // it, so that the orphan's run is named throughout (see isPending); back
-// under its own name, the .info need not name it.
-void RecoveryStore::release(const QString& orphan) {
-  const QString base = baseOf(orphan);
+// under its own name, the .info need not name it. The orphan's lock is held
+// meanwhile, so that a copy starting now cannot claim the copy half-moved.
+bool RecoveryStore::release(std::chrono::milliseconds wait) {
+  if (m_claimed.isEmpty()) return true;
+  const QString base = baseOf(m_claimed);
+  const int fd = waitForFileLock(base + LockSuffix, wait);
+  if (fd < 0) return false;
   const bool infoBack = platform::writeWholeFile(
-      base + InfoSuffix, QByteArray(readInfoBytes(infoPath())).replace(fromLine(orphan), ""));
-  renameFile(chartPath(), orphan);
-  if (infoBack)
+      base + InfoSuffix, QByteArray(readInfoBytes(infoPath())).replace(fromLine(m_claimed), ""));
+  const bool moved = renameFile(chartPath(), m_claimed);
+  if (!moved) {
+    if (infoBack) QFile::remove(base + InfoSuffix);  // this run's .info names the run still
+  } else if (infoBack) {
     QFile::remove(infoPath());
-  else
+  } else {
     renameFile(infoPath(), base + InfoSuffix);
+  }
+  ::close(fd);
+  if (moved) m_claimed.clear();
+  return moved;
 }
 
 // The chart is looked at before and after the .info files: a claim or a
 // release under way keeps a .info naming the run in place until its chart
 // has moved, so one of the three looks finds it even when the folder
-// changes while it is read. Names are matched by hand: a name filter
-// would load the regular expression engine at start-up for this alone.
+// changes while it is read. A .info gone between the listing and its
+// reading may have been replaced by one not listed (a copy claimed from a
+// run that claimed it before), so the folder is read again. Names are
+// matched by hand: a name filter would load the regular expression engine
+// at start-up for this alone.
 bool RecoveryStore::isPending(const QString& copy) const {
   const QString chart = m_folder + QStringLiteral("R") + copy + ChartSuffix;
-  if (QFileInfo::exists(chart)) return true;
-  for (const QString& entry : QDir(m_folder).entryList(QDir::Files))
-    if (entry.endsWith(InfoSuffix) && namesRun(readInfoBytes(m_folder + entry), copy)) return true;
-  return QFileInfo::exists(chart);
+  for (int look = 0; look < MaxLooks; ++look) {
+    if (QFileInfo::exists(chart)) return true;
+    bool allRead = true;
+    for (const QString& entry : QDir(m_folder).entryList(QDir::Files)) {
+      if (!entry.endsWith(InfoSuffix)) continue;
+      QFile info(m_folder + entry);
+      if (!info.open(QIODevice::ReadOnly))
+        allRead = false;
+      else if (namesRun(info.read(MaxInfoBytes), copy))
+        return true;
+    }
+    if (QFileInfo::exists(chart)) return true;
+    if (allRead) return false;
+  }
+  return true;  // the folder kept changing: the bookmarks wait for a later start
 }
 
-QString RecoveryStore::setAside(const QString& orphan) {
+std::optional<QString> RecoveryStore::setAside() {
+  if (m_claimed.isEmpty()) return std::nullopt;
   const QString damaged = m_folder + QStringLiteral("damaged/");
-  QDir().mkpath(damaged);
-  QString base = damaged + QFileInfo(baseOf(orphan)).fileName();
+  if (!QDir().mkpath(damaged)) return std::nullopt;
+  const QString name = QFileInfo(baseOf(m_claimed)).fileName();
+  QString base = damaged + name;
   for (int n = 2; QFileInfo::exists(base + ChartSuffix); ++n)
-    base = damaged + QFileInfo(baseOf(orphan)).fileName() + '_' + QString::number(n);
+    base = damaged + name + '_' + QString::number(n);
+  if (!renameFile(chartPath(), base + ChartSuffix)) return std::nullopt;
   renameFile(infoPath(), base + InfoSuffix);
-  renameFile(chartPath(), base + ChartSuffix);
+  m_claimed.clear();
   return base + ChartSuffix;
 }
 

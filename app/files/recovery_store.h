@@ -45,45 +45,56 @@ class RecoveryStore {
 
   // Writes the chart (head and engine block, synced, through a temporary
   // file): the previous copy stays whole until the new one is renamed over
-  // it. Then its .info, replaced whole.
+  // it. Then its .info, replaced whole. A claimed copy not yet answered is
+  // first given back; while it cannot be, nothing is written.
   SaveOutcome writeChart(const QByteArray& head,
                          const BlockWriter& appendBlock = appendEngineBlock);
   bool writeInfo(const RecoveryInfo& info);
-  // Removes this run's copy and its .info.
+  // Removes this run's copy and its .info; a claimed copy not yet answered
+  // is given back instead.
   void remove();
   std::optional<RecoveryInfo> readInfo() const;
 
   // The recovery copies of runs no longer running (their lock can be
   // taken), oldest name first, as chart paths.
   QStringList orphans() const;
-  // Removes the lock files of runs that ended without closing and left no
-  // copy (a run with nothing unsaved keeps none): free, with no chart, and
-  // older than `minimumAge`, so that a run just starting, between creating
-  // its lock file and taking the lock, never loses it.
-  void removeStaleLocks(std::chrono::seconds minimumAge = std::chrono::minutes(1)) const;
+  // Removes what runs that ended without closing left beside no copy: their
+  // lock files (a run with nothing unsaved keeps no copy) and .info files,
+  // and any run's half-written temporary files. Only files of runs whose
+  // lock is free and older than `minimumAge` go, so that a run just
+  // starting, between creating its lock file and taking the lock, keeps it.
+  void removeLeftovers(std::chrono::seconds minimumAge = std::chrono::minutes(1)) const;
   // Takes an orphan as this run's own copy (chart and .info moved to this
   // run's names, the .info naming the orphan's run until the question is
-  // answered). False when it is gone: another copy claimed it first, or its
-  // run is still going.
+  // answered). False when it is gone (another copy claimed it first), its
+  // run is still going, or this run has a copy already.
   bool claim(const QString& orphan);
-  // The claimed copy's question has been answered with Yes: its .info names
-  // the runs it came from no more.
+  // The claimed copy's question has been answered with Yes or No: the copy
+  // is this run's own, and its .info names the runs it came from no more.
   void answered();
-  // Gives this run's copy back the orphan's name, for the next start.
-  void release(const QString& orphan);
+  // Gives the claimed copy back the orphan's name, for the next start.
+  // False when it could not be moved: it stays under this run's name, and
+  // is neither written over nor removed (see writeChart and remove), each
+  // of which tries again to give it back.
+  bool release(std::chrono::milliseconds wait = std::chrono::seconds(2));
   // Whether the copy of run `copy` still waits for its question: kept for a
   // later start, being asked by another running copy, or claimed by one
   // that ended before it was answered. That run's bookmarks stay until it
   // has been answered.
   bool isPending(const QString& copy) const;
-  // Moves this run's copy (and .info) to RECOVERY/damaged/ under the
-  // orphan's file name; returns the chart's new path.
-  QString setAside(const QString& orphan);
+  // Moves the claimed copy (and .info) to RECOVERY/damaged/ under the
+  // orphan's file name; returns the chart's new path, or nullopt when it
+  // could not be moved and is still this run's claimed copy.
+  std::optional<QString> setAside();
 
  private:
+  void removeLeftoversOf(const QString& run, const QStringList& oldFiles) const;
+
   QString m_folder;
   QString m_name;
   int m_lock = -1;
+  // The orphan whose copy this run holds until its question is answered.
+  QString m_claimed;
 };
 
 }  // namespace wz

@@ -50,18 +50,26 @@ bool openCopy(CommandContext& c, const RecoveryStore& store) {
   return true;
 }
 
-void setAside(RecoveryStore& store, const QString& orphan, const QString& time) {
-  const QString kept = store.setAside(orphan);
-  showMessage(damagedRecoveryReport(time, kept), MsgIcon::Exclamation);
+// A copy that cannot be read is kept aside and never offered. When it cannot
+// be moved there (a full disk cannot make the folder), it goes back under
+// its run's name, to be set aside at a later start; when not even that
+// works, it stays this run's claimed copy, which nothing writes over, and
+// no other copy is claimed.
+Offer setAside(RecoveryStore& store, const QString& orphan, const QString& time) {
+  if (const std::optional<QString> kept = store.setAside()) {
+    showMessage(damagedRecoveryReport(time, *kept), MsgIcon::Exclamation);
+    return Offer::Next;
+  }
+  const bool givenBack = store.release();
+  showMessage(damagedRecoveryReport(time, givenBack ? orphan : store.chartPath()),
+              MsgIcon::Exclamation);
+  return givenBack ? Offer::Next : Offer::Stop;
 }
 
 Offer offerOne(CommandContext& c, RecoveryStore& store, const QString& orphan) {
   if (!store.claim(orphan)) return Offer::Next;  // another copy took it first
   const QString time = changedTime(store);
-  if (!readable(store.chartPath())) {
-    setAside(store, orphan, time);
-    return Offer::Next;
-  }
+  if (!readable(store.chartPath())) return setAside(store, orphan, time);
   const std::optional<RecoveryInfo> info = store.readInfo();
   const QString name = info && !info->path.isEmpty()
                            ? info->path
@@ -73,13 +81,13 @@ Offer offerOne(CommandContext& c, RecoveryStore& store, const QString& orphan) {
         store.answered();
         return Offer::Recovered;
       }
-      setAside(store, orphan, time);
-      return Offer::Next;
+      return setAside(store, orphan, time);
     case MsgAnswer::No:
+      store.answered();
       store.remove();
       return Offer::Next;
     default:
-      store.release(orphan);
+      store.release();  // when it cannot be, the copy stays claimed, still kept
       return Offer::Stop;
   }
 }
@@ -101,7 +109,7 @@ QString damagedRecoveryReport(const QString& time, const QString& path) {
 }
 
 bool offerRecovery(CommandContext& c, RecoveryStore& store) {
-  store.removeStaleLocks();
+  store.removeLeftovers();
   for (const QString& orphan : store.orphans()) {
     const Offer offer = offerOne(c, store, orphan);
     if (offer == Offer::Recovered) return true;

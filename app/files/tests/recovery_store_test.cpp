@@ -3,12 +3,16 @@
 // aside.
 #include "recovery_store.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+
+#include "file_lock.h"
 
 namespace wz::test {
 namespace {
@@ -94,30 +98,33 @@ TEST_F(RecoveryStoreTest, ARunningCopysFileIsNoOrphan) {
   EXPECT_TRUE(running.hasCopy());
 }
 
-// A run that ended without closing with nothing unsaved leaves only its
-// lock file. An old free one goes; a run's own, a running copy's, a fresh
-// one (its run may be about to take it) and one beside a copy stay.
-TEST_F(RecoveryStoreTest, OnlyOldFreeLockFilesWithoutACopyAreRemoved) {
+// What runs that ended without closing left beside no copy goes: a lock
+// file (nothing was unsaved), a .info (a claim cut short) and half-written
+// temporary files. A run's own files, a running copy's, fresh ones (their
+// run may be about to take its lock) and an orphan's copy stay.
+TEST_F(RecoveryStoreTest, OnlyOldLeftoversOfEndedRunsAreRemoved) {
   leaveOrphan(Third);
   RecoveryStore running(data(), Second);
-  const RecoveryStore mine(data(), QStringLiteral("404-20260102T030408"));
-  const QString folder = data() + "RECOVERY/R";
-  const QString stale = folder + First + ".lock", fresh = folder + "505-20260102T030409.lock",
-                besideCopy = folder + Third + ".lock", held = folder + Second + ".lock",
-                own = folder + "404-20260102T030408.lock";
-  for (const QString& path : {stale, fresh, besideCopy}) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  }
+  const QString own = QStringLiteral("404-20260102T030408");
+  const RecoveryStore mine(data(), own);
+  const QString folder = data() + "RECOVERY/";
+  const QString r = folder + "R";
+  const QStringList gone = {r + First + ".lock", r + First + ".info", r + First + ".info.x9Y8z7",
+                            r + Third + ".CHART.a1B2c3"};
+  const QStringList kept = {r + Third + ".CHART",  r + Third + ".info",  r + Third + ".lock",
+                            r + Second + ".lock",  r + Second + ".info", r + Second + ".CHART.q1W2e3",
+                            r + own + ".lock",     r + own + ".info",    folder + "notes.txt"};
+  const QString fresh = r + "505-20260102T030409.lock";
   const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
-  for (const QString& path : {stale, besideCopy, held, own}) {
+  for (const QString& path : gone + kept) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite) &&
                 f.setFileTime(old, QFileDevice::FileModificationTime));
   }
-  mine.removeStaleLocks();
-  EXPECT_FALSE(QFile::exists(stale));
-  for (const QString& path : {fresh, besideCopy, held, own})
+  QFile(fresh).open(QIODevice::WriteOnly);
+  mine.removeLeftovers();
+  for (const QString& path : gone) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+  for (const QString& path : kept + QStringList{fresh})
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
   EXPECT_EQ(mine.orphans(), QStringList{orphanPath(Third)});
 }
@@ -163,9 +170,9 @@ TEST_F(RecoveryStoreTest, ACopyIsPendingUntilItsQuestionIsAnswered) {
   }
   EXPECT_TRUE(starting.isPending(Third)) << "claimed by a run that ended while asking";
   {
-    RecoveryStore cancelling(data(), Second);
+    RecoveryStore cancelling(data(), QStringLiteral("707-20260102T030411"));
     ASSERT_TRUE(cancelling.claim(orphanPath(gone)));
-    cancelling.release(orphanPath(gone));
+    EXPECT_TRUE(cancelling.release());
   }
   EXPECT_TRUE(starting.isPending(gone)) << "kept for the next start";
   EXPECT_FALSE(contents(data() + "RECOVERY/R" + gone + ".info").contains(gone.toUtf8()))
@@ -179,7 +186,7 @@ TEST_F(RecoveryStoreTest, AReleasedCopyIsAnOrphanAgain) {
   {
     RecoveryStore a(data(), Second);
     ASSERT_TRUE(a.claim(orphanPath(First)));
-    a.release(orphanPath(First));
+    EXPECT_TRUE(a.release());
     EXPECT_FALSE(a.hasCopy());
   }
   RecoveryStore later(data(), Third);
@@ -193,7 +200,7 @@ TEST_F(RecoveryStoreTest, ACopySetAsideIsKeptAndNeverAnOrphanAgain) {
   leaveOrphan(Second);
   RecoveryStore a(data(), Third);
   ASSERT_TRUE(a.claim(orphanPath(First)));
-  const QString kept = a.setAside(orphanPath(First));
+  const QString kept = a.setAside().value_or(QString());
   EXPECT_EQ(kept, data() + "RECOVERY/damaged/R" + First + ".CHART");
   EXPECT_EQ(contents(kept), "headblock");
   EXPECT_TRUE(QFile::exists(data() + "RECOVERY/damaged/R" + First + ".info"));
@@ -202,8 +209,52 @@ TEST_F(RecoveryStoreTest, ACopySetAsideIsKeptAndNeverAnOrphanAgain) {
   // A second copy of the same name beside it keeps the first.
   leaveOrphan(First);
   ASSERT_TRUE(a.claim(orphanPath(First)));
-  EXPECT_NE(a.setAside(orphanPath(First)), kept);
+  EXPECT_NE(a.setAside(), kept);
   EXPECT_TRUE(QFile::exists(kept));
+}
+
+// A claimed copy that can be neither set aside (a file stands where the
+// folder for damaged copies would be) nor given back (a folder has taken
+// its old name) stays whole under this run's name: the keeper's next copy
+// does not write over it, its removal gives it back instead, and no other
+// copy is claimed meanwhile.
+TEST_F(RecoveryStoreTest, AClaimedCopyThatCannotMoveIsKeptWhole) {
+  leaveOrphan(First);
+  leaveOrphan(Third);
+  RecoveryStore a(data(), Second);
+  ASSERT_TRUE(QFile(data() + "RECOVERY/damaged").open(QIODevice::WriteOnly));
+  ASSERT_TRUE(a.claim(orphanPath(First)));
+  EXPECT_FALSE(a.setAside());
+  ASSERT_TRUE(QDir().mkpath(orphanPath(First) + "/in-the-way"));
+  EXPECT_FALSE(a.release());
+  EXPECT_FALSE(a.writeChart("newer", blockOf("design")).saved);
+  a.remove();
+  EXPECT_EQ(contents(a.chartPath()), "headblock");
+  EXPECT_FALSE(a.claim(orphanPath(Third)));
+  ASSERT_TRUE(QDir(orphanPath(First)).removeRecursively());
+  a.remove();
+  EXPECT_FALSE(a.hasCopy());
+  EXPECT_EQ(contents(orphanPath(First)), "headblock");
+  const std::optional<RecoveryInfo> info =
+      decodeRecoveryInfo(contents(data() + "RECOVERY/R" + First + ".info"));
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->path, SomeInfo.path);
+}
+
+// A copy starting meanwhile may hold the orphan's lock while it tries to
+// claim it: the copy goes back only once that lock is free, so that it is
+// never claimed half-moved.
+TEST_F(RecoveryStoreTest, ACopyGoesBackUnderItsRunsLock) {
+  leaveOrphan(First);
+  RecoveryStore a(data(), Second);
+  ASSERT_TRUE(a.claim(orphanPath(First)));
+  const int claiming = takeFileLock(data() + "RECOVERY/R" + First + ".lock");
+  ASSERT_GE(claiming, 0);
+  EXPECT_FALSE(a.release(std::chrono::milliseconds(50)));
+  EXPECT_TRUE(a.hasCopy());
+  ::close(claiming);
+  EXPECT_TRUE(a.release());
+  EXPECT_EQ(contents(orphanPath(First)), "headblock");
 }
 
 }  // namespace

@@ -221,6 +221,25 @@ TEST_F(RecoveryTest, ADamagedCopyIsKeptAsideAndNeverOfferedAgain) {
   EXPECT_TRUE(QFile::exists(kept));
 }
 
+// When the folder for damaged copies cannot be made (a full disk cannot
+// make one), the copy goes back under its run's name rather than being
+// lost, and a later start sets it aside.
+TEST_F(RecoveryTest, ADamagedCopyThatCannotBeSetAsideStaysWhereItWas) {
+  QByteArray chart = drawnChart();
+  chart.chop(100);
+  const QString copy = leaveCrashedCopy(appDir_, chart, appDir_ + "Roses.CHART");
+  writeFile("RECOVERY/damaged", "");
+  loadWindow();
+  EXPECT_EQ(shownTexts(), QStringList{damagedRecoveryReport("2026-01-01 09:30", copy)});
+  window_->recovery().tick(QDateTime::currentDateTime());
+  window_.reset();
+  EXPECT_EQ(contents(copy), chart);
+  QFile::remove(appDir_ + "RECOVERY/damaged");
+  loadWindow();
+  EXPECT_EQ(contents(appDir_ + "RECOVERY/damaged/R" + CrashedCopy + ".CHART"), chart);
+  EXPECT_FALSE(QFile::exists(copy));
+}
+
 TEST_F(RecoveryTest, TheSessionsEndWritesTheCopyAndAsksOnlyWhenAllowed) {
   Mainform& w = loadWindow();
   drawDesign(w);
