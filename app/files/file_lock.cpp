@@ -54,9 +54,19 @@ int takeFileLock(const QString& path) {
 }
 
 int waitForFileLock(const QString& path, std::chrono::milliseconds wait) {
+  const QByteArray name = QFile::encodeName(path);
   for (std::chrono::milliseconds waited(0);; waited += Pause) {
-    const int fd = takeFileLock(path);
-    if (fd >= 0 || waited >= wait) return fd;
+    int fd = -1;
+    switch (tryLock(name, fd)) {
+      case Try::Taken:
+        return fd;
+      case Try::Failed:  // no lock file can be made: waiting would not help
+        return -1;
+      case Try::Replaced:
+      case Try::Held:
+        break;
+    }
+    if (waited >= wait) return -1;
     ::usleep(useconds_t(std::chrono::microseconds(Pause).count()));
   }
 }

@@ -13,7 +13,8 @@ namespace wz {
 // file another process removed meanwhile is no lock: the file at `path` is
 // opened again.
 int takeFileLock(const QString& path);
-// The same, trying again for up to `wait` while another holds it.
+// The same, trying again for up to `wait` while another holds it; -1 at
+// once when the lock file cannot be made.
 int waitForFileLock(const QString& path, std::chrono::milliseconds wait);
 
 }  // namespace wz

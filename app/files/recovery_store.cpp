@@ -107,10 +107,10 @@ RecoveryStore::~RecoveryStore() {
 
 QString RecoveryStore::chartPath() const { return m_folder + m_name + ChartSuffix; }
 QString RecoveryStore::infoPath() const { return m_folder + m_name + InfoSuffix; }
-bool RecoveryStore::hasCopy() const { return QFileInfo::exists(chartPath()); }
+bool RecoveryStore::hasCopy() const { return m_claimed.isEmpty() && QFileInfo::exists(chartPath()); }
 
 SaveOutcome RecoveryStore::writeChart(const QByteArray& head, const BlockWriter& appendBlock) {
-  if (!m_claimed.isEmpty() && !release())
+  if (!m_claimed.isEmpty() && !release(std::chrono::milliseconds(0)))
     return {false, QStringLiteral("the recovery copy of an earlier run could not be given back")};
   QDir().mkpath(m_folder);
   return saveChartFile(chartPath(), head, appendBlock, Durability::Synced);
@@ -122,7 +122,7 @@ bool RecoveryStore::writeInfo(const RecoveryInfo& info) {
 
 void RecoveryStore::remove() {
   if (!m_claimed.isEmpty()) {
-    release();
+    release(std::chrono::milliseconds(0));
     return;
   }
   QFile::remove(chartPath());
@@ -179,7 +179,7 @@ void RecoveryStore::removeLeftoversOf(const QString& run, const QStringList& old
 // finds the chart gone finds the .info (see isPending). The orphan's lock
 // file goes while it is held.
 bool RecoveryStore::claim(const QString& orphan) {
-  if (!m_claimed.isEmpty() || hasCopy()) return false;
+  if (!m_claimed.isEmpty() || QFileInfo::exists(chartPath())) return false;
   const QString base = baseOf(orphan);
   const int fd = takeFileLock(base + LockSuffix);
   if (fd < 0) return false;
@@ -235,7 +235,8 @@ bool RecoveryStore::release(std::chrono::milliseconds wait) {
 // release under way keeps a .info naming the run in place until its chart
 // has moved, so one of the three looks finds it even when the folder
 // changes while it is read. A .info gone between the listing and its
-// reading may have been replaced by one not listed (a copy claimed from a
+// reading (not one that cannot be read) may have been replaced by one not
+// listed (a copy claimed from a
 // run that claimed it before), so the folder is read again. Names are
 // matched by hand: a name filter would load the regular expression engine
 // at start-up for this alone.
@@ -247,10 +248,11 @@ bool RecoveryStore::isPending(const QString& copy) const {
     for (const QString& entry : QDir(m_folder).entryList(QDir::Files)) {
       if (!entry.endsWith(InfoSuffix)) continue;
       QFile info(m_folder + entry);
-      if (!info.open(QIODevice::ReadOnly))
+      if (info.open(QIODevice::ReadOnly)) {
+        if (namesRun(info.read(MaxInfoBytes), copy)) return true;
+      } else if (!info.exists()) {
         allRead = false;
-      else if (namesRun(info.read(MaxInfoBytes), copy))
-        return true;
+      }
     }
     if (QFileInfo::exists(chart)) return true;
     if (allRead) return false;

@@ -41,6 +41,8 @@ class RecoveryStore {
   QString folder() const { return m_folder; }
   QString chartPath() const;
   QString infoPath() const;
+  // Whether this run has a copy of its own: a claimed one not yet answered
+  // is not.
   bool hasCopy() const;
 
   // Writes the chart (head and engine block, synced, through a temporary
@@ -75,7 +77,7 @@ class RecoveryStore {
   // Gives the claimed copy back the orphan's name, for the next start.
   // False when it could not be moved: it stays under this run's name, and
   // is neither written over nor removed (see writeChart and remove), each
-  // of which tries again to give it back.
+  // of which tries once more, without waiting, to give it back.
   bool release(std::chrono::milliseconds wait = std::chrono::seconds(2));
   // Whether the copy of run `copy` still waits for its question: kept for a
   // later start, being asked by another running copy, or claimed by one

@@ -233,7 +233,7 @@ TEST_F(RecoveryStoreTest, AClaimedCopyThatCannotMoveIsKeptWhole) {
   EXPECT_FALSE(a.claim(orphanPath(Third)));
   ASSERT_TRUE(QDir(orphanPath(First)).removeRecursively());
   a.remove();
-  EXPECT_FALSE(a.hasCopy());
+  EXPECT_FALSE(QFile::exists(a.chartPath()));
   EXPECT_EQ(contents(orphanPath(First)), "headblock");
   const std::optional<RecoveryInfo> info =
       decodeRecoveryInfo(contents(data() + "RECOVERY/R" + First + ".info"));
@@ -251,7 +251,7 @@ TEST_F(RecoveryStoreTest, ACopyGoesBackUnderItsRunsLock) {
   const int claiming = takeFileLock(data() + "RECOVERY/R" + First + ".lock");
   ASSERT_GE(claiming, 0);
   EXPECT_FALSE(a.release(std::chrono::milliseconds(50)));
-  EXPECT_TRUE(a.hasCopy());
+  EXPECT_TRUE(QFile::exists(a.chartPath()));
   ::close(claiming);
   EXPECT_TRUE(a.release());
   EXPECT_EQ(contents(orphanPath(First)), "headblock");
