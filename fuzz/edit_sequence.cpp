@@ -413,7 +413,12 @@ struct EditSession::Impl {
     dispatch(QStringLiteral("saveas"));
     prompter->chooseNext(chartPath);
     prompter->answer(MsgAnswer::No);
+    const std::size_t shownBefore = prompter->shown().size();
     dispatch(QStringLiteral("open"));
+    // A chart the program saved opens again: a message here says it did not.
+    if (prompter->shown().size() > shownBefore)
+      fail(QStringLiteral("saved and opened again, the program said: ") +
+           prompter->shown().back().text);
     const DesignRecord after = recordDesign(ed());
     const QString d = firstDifference(before, after);
     if (!d.isEmpty()) fail(QStringLiteral("saved and opened again, ") + d);

@@ -102,18 +102,13 @@ bool readLists(const QByteArray& bytes, qint64 at, qint64 dataOffset, ChartConte
   return c.lines.LoadFromDisk(buffer, dataOffset) && c.knots.LoadFromDisk(buffer, dataOffset);
 }
 
-bool insideDesign(float x, float y, const ChartHeader& h) {
-  return x >= 0 && y >= 0 && x <= h.width && y <= h.height;
-}
-
+// Lines and marks may lie off the design: a paste puts them wherever they
+// fall, and a crop keeps them. Their threads must be the palette's.
 bool listsFit(const ChartContents& c, int maxColour) {
   for (const BackStitch& b : c.lines)
-    if (!insideDesign(b.x1, b.y1, c.header) || !insideDesign(b.x2, b.y2, c.header) ||
-        b.ColorIndex > maxColour)
-      return false;
+    if (b.ColorIndex > maxColour) return false;
   for (const Knot& k : c.knots)
-    if (!insideDesign(k.X, k.Y, c.header) || k.ColorIndex < 1 || k.ColorIndex > maxColour)
-      return false;
+    if (k.ColorIndex < 1 || k.ColorIndex > maxColour) return false;
   return true;
 }
 

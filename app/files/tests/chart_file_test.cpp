@@ -167,8 +167,6 @@ TEST(ChartFile, ValuesOutOfRangeMakeTheFileDamaged) {
       {"offset past the end", [](QByteArray& b) { putI32(b, 0, int32_t(b.size()) + 1); }},
       {"offset inside the lists", [](QByteArray& b) { putI32(b, 0, 720); }},
       {"negative offset", [](QByteArray& b) { putI32(b, 0, -5); }},
-      {"line outside the design", [](QByteArray& b) { putI32(b, 707 + 18 + 8, 0x42C80000); }},
-      {"knot outside the design", [](QByteArray& b) { putI32(b, 747, 0xC0000000); }},
       {"line colour above MaxPal", [block](QByteArray& b) { putI16(b, block + 4, 1); }},
       {"palette length", [block](QByteArray& b) { putI32(b, block, PaletteLength - 1); }},
       {"MaxPal 91", [block](QByteArray& b) { putI16(b, block + 4, 91); }},
@@ -183,6 +181,18 @@ TEST(ChartFile, ValuesOutOfRangeMakeTheFileDamaged) {
     c.damage(bad);
     EXPECT_EQ(readChart(bad).problem, ChartProblem::Damaged) << c.what;
   }
+}
+
+// A paste puts lines and marks wherever they fall and a crop keeps them, so
+// a chart the program saved may hold some off its design: it opens whole.
+TEST(ChartFile, LinesAndMarksOffTheDesignAreKept) {
+  QByteArray chart = Sample().chart();
+  putI32(chart, 707 + 18 + 8, 0x42C80000);  // the second line starts at y 100
+  putI32(chart, 747, 0xC0000000);           // the first knot at x -2
+  const ChartReading r = readChart(chart);
+  ASSERT_EQ(r.problem, ChartProblem::None);
+  EXPECT_EQ(r.contents->lines.Item(2).y1, 100.0f);
+  EXPECT_EQ(r.contents->knots.Item(1).X, -2.0f);
 }
 
 TEST(ChartFile, EveryCutOfAChartIsRefusedAndRandomBytesNeverCrash) {
