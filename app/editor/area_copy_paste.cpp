@@ -6,6 +6,7 @@
 #include "editor.h"
 #include "grid.h"
 #include "grid_events.h"
+#include "palette.h"
 
 namespace wz::editor {
 
@@ -88,18 +89,26 @@ void eraseArea(Document& doc, const GridArea& a, EraseParts parts) {
   doc.collectionsReplaced();
 }
 
+// The palette may have shrunk since the copy (an Undo back past an added
+// thread, a palette loaded): what is in a thread it no longer holds is not
+// pasted, so that no cell, line or mark names a thread past its end.
 void pasteBlock(Document& doc, const AreaBlock& block, int x0, int y0) {
   const design::GridBurst burst;
+  const int threads = design::palette().count();
   for (int i = 0; i < block.h; ++i)
     for (int j = 0; j < block.w; ++j) {
-      const AreaCell& c = block.at(i, j);
+      AreaCell c = block.at(i, j);
+      if (c.Color1 > threads) c.Color1 = 0;
+      if (c.Color2 > threads) c.Color2 = 0;
       if (!c.isEmpty() && insideDesign(x0 + j, y0 + i)) stampCell(c, x0 + j, y0 + i);
     }
   const float dx = float(x0), dy = float(y0);
   for (const Knot& k : block.BufferKnots)
-    doc.DesignFrenchKnots.Add({}, k.X + dx, k.Y + dy, k.ColorIndex, k.IsBead);
+    if (k.ColorIndex <= threads)
+      doc.DesignFrenchKnots.Add({}, k.X + dx, k.Y + dy, k.ColorIndex, k.IsBead);
   for (const BackStitch& s : block.BufferBackStitches)
-    doc.DesignBackStitches.Add({}, s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, s.ColorIndex);
+    if (s.ColorIndex <= threads)
+      doc.DesignBackStitches.Add({}, s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, s.ColorIndex);
   if (block.BufferKnots.count() > 0 || block.BufferBackStitches.count() > 0)
     doc.collectionsReplaced();
 }

@@ -61,11 +61,13 @@ design::Thread designThread(const PaletteThread& t) {
   return {t.number, t.name, t.colour, t.symbol, t.symbolColour, t.strands, t.info};
 }
 
-// What a text field can hold: no double quotes, no line breaks.
+// What a text field can hold: no double quotes, and no control codes (line
+// breaks among them), which the reader refuses; a thread's name brought in
+// from another program may hold a tab.
 QString fieldText(QString text) {
   text.replace('"', '\'');
-  text.replace('\r', ' ');
-  text.replace('\n', ' ');
+  for (QChar& c : text)
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) c = ' ';
   return '"' + text + '"';
 }
 

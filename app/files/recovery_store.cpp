@@ -107,7 +107,9 @@ RecoveryStore::~RecoveryStore() {
 
 QString RecoveryStore::chartPath() const { return m_folder + m_name + ChartSuffix; }
 QString RecoveryStore::infoPath() const { return m_folder + m_name + InfoSuffix; }
-bool RecoveryStore::hasCopy() const { return m_claimed.isEmpty() && QFileInfo::exists(chartPath()); }
+bool RecoveryStore::hasCopy() const {
+  return m_claimed.isEmpty() && QFileInfo::exists(chartPath());
+}
 
 SaveOutcome RecoveryStore::writeChart(const QByteArray& head, const BlockWriter& appendBlock) {
   if (!m_claimed.isEmpty() && !release(std::chrono::milliseconds(0)))

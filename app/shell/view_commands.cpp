@@ -56,9 +56,10 @@ void anyClothCount(CommandContext& c) {
   const std::optional<QString> answer =
       prompter().input(msg(29) + QStringLiteral("\n\n") + msg(115), msg(35));
   if (!answer) return;
-  const double count = settings::decimalValue(*answer);
+  // Checked as it is kept: a number just below 200 may round up to it.
+  const auto count = static_cast<float>(settings::decimalValue(*answer));
   if (count > 0 && count < 200)
-    setClothCount(c, static_cast<float>(count));
+    setClothCount(c, count);
   else
     showMessage(messages().joined({32, 33, 34}), MsgIcon::None, msg(35));
   do_sizes(c.bar, clothCountEntry(c.editor.doc.HolesPerInch));

@@ -120,6 +120,23 @@ TEST_F(AreaOpsTest, PasteStopsAtTheDesignEdgeButItsStitchesDoNot) {
   EXPECT_FLOAT_EQ(editor_.doc.DesignBackStitches.Item(1).x2, 31.0f);
 }
 
+// The palette may have shrunk since the copy: what is in a thread it no
+// longer holds is not pasted.
+TEST_F(AreaOpsTest, ThreadsThePaletteNoLongerHoldsAreNotPasted) {
+  draw("5 5 5", 4, 4);
+  AreaBlock b = block("21 3/21 21\\.");
+  b.BufferKnots.Add({}, 0.5f, 0.5f, 21, 0);
+  b.BufferKnots.Add({}, 1.5f, 0.5f, 2, 0);
+  b.BufferBackStitches.Add({}, 0, 0, 1, 1, 21);
+  pasteBlock(editor_.doc, b, 4, 4);
+  EXPECT_EQ(at(4, 4), "5");
+  EXPECT_EQ(at(5, 4), "3/5") << "its other half pasted, as onto a full stitch";
+  EXPECT_EQ(at(6, 4), "5");
+  ASSERT_EQ(editor_.doc.DesignFrenchKnots.count(), 1);
+  EXPECT_EQ(editor_.doc.DesignFrenchKnots.Item(1).ColorIndex, 2);
+  EXPECT_EQ(editor_.doc.DesignBackStitches.count(), 0);
+}
+
 TEST_F(AreaOpsTest, CopyTakesTheSelectionWithWhatLiesInsideIt) {
   draw("1 2 3 9\n4 5\\6 . 9\n9 9 9 9", 10, 5);
   editor_.doc.DesignFrenchKnots.Add({}, 11.5f, 5.5f, 2, -1);

@@ -107,6 +107,20 @@ TEST_F(PaletteFileTest, ThreadsNumberedStopOrNothingKeepTheThreadsAfterThem) {
   }
 }
 
+// A name or note brought in from another program may hold control codes,
+// which the reader refuses: they are written as blanks.
+TEST_F(PaletteFileTest, ControlCodesInTextsAreWrittenAsBlanks) {
+  eng::SetMaxPal(v16(3));
+  for (int i = 1; i <= 3; ++i) eng::setPalNumber(i, QStringLiteral("N%1").arg(i));
+  eng::setPalName(2, QStringLiteral("Rose\tred\u0085"));
+  eng::setPalInfo(2, QStringLiteral("a") + QChar(1) + QStringLiteral("b") + QChar(0x7F));
+  ASSERT_TRUE(savePaletteFile(appDir_ + "p.PALETTE"));
+  EXPECT_EQ(loadPaletteFile(appDir_ + "p.PALETTE"), 3);
+  EXPECT_EQ(eng::palName(2), "Rose red ");
+  EXPECT_EQ(eng::palInfo(2), "a b ");
+  EXPECT_EQ(eng::palNumber(3), "N3");
+}
+
 TEST_F(PaletteFileTest, ColoursAreMaskedTo24Bits) {
   writeFile("c.PALETTE", "\"A\",\"a\",4278190335,-1,2,33,\"\"\r\n");
   const PaletteContents read = readPaletteFile(appDir_ + "c.PALETTE");

@@ -3,9 +3,8 @@
 // aside.
 #include "recovery_store.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -111,9 +110,10 @@ TEST_F(RecoveryStoreTest, OnlyOldLeftoversOfEndedRunsAreRemoved) {
   const QString r = folder + "R";
   const QStringList gone = {r + First + ".lock", r + First + ".info", r + First + ".info.x9Y8z7",
                             r + Third + ".CHART.a1B2c3"};
-  const QStringList kept = {r + Third + ".CHART",  r + Third + ".info",  r + Third + ".lock",
-                            r + Second + ".lock",  r + Second + ".info", r + Second + ".CHART.q1W2e3",
-                            r + own + ".lock",     r + own + ".info",    folder + "notes.txt"};
+  const QStringList kept = {
+      r + Third + ".CHART", r + Third + ".info",  r + Third + ".lock",
+      r + Second + ".lock", r + Second + ".info", r + Second + ".CHART.q1W2e3",
+      r + own + ".lock",    r + own + ".info",    folder + "notes.txt"};
   const QString fresh = r + "505-20260102T030409.lock";
   const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
   for (const QString& path : gone + kept) {

@@ -312,7 +312,10 @@ TEST_F(DesignViewTest, AnyClothCountTakesNumbersFromAboveZeroToBelow200) {
   EXPECT_EQ(w.editor().doc.HolesPerInch, 18.5f);
   EXPECT_TRUE(tool("popCloth", "mnuAny")->checked());
   EXPECT_EQ(prompter_->prompts().last(), msg(29) + "\n\n" + msg(115));
-  for (const char* bad : {"0", "200", "lots"}) {
+  // The count is kept as a float: a number that rounds to 200 or to 0 there
+  // would make a chart its reader refuses.
+  for (const char* bad :
+       {"0", "200", "lots", "199.999999999", "0.00000000000000000000000000000000000000000000001"}) {
     const std::size_t shown = prompter_->shown().size();
     prompter_->type(bad);
     w.dispatchTool("mnuAny");
