@@ -338,12 +338,17 @@ QString commentsOf(const OxsChart& c, Changes& changes) {
   return fitText(lines.join('\n'), CommentsLength, changes, CommentsChanges);
 }
 
+// Every count a chart holds (above 0, below 200) comes back as it went out.
 float clothCount(const OxsChart& c, Changes& changes) {
-  if (c.perInch <= 0) return 14;
+  constexpr float Highest = 199;
+  const auto count = float(c.perInch);
+  if (!(count > 0)) return 14;
   if (c.perInchY > 0 && c.perInchY != c.perInch)
     changes.add(QCoreApplication::translate(
         "wz::OxsDesign", "different vertical cloth count replaced by the horizontal"));
-  return float(std::clamp(c.perInch, 1.0, 100.0));
+  if (count < 200) return count;
+  changes.add(QCoreApplication::translate("wz::OxsDesign", "cloth count held to 199"));
+  return Highest;
 }
 
 }  // namespace

@@ -84,6 +84,26 @@ TEST_F(OxsTest, ADesignComesBackThroughOxs) {
   EXPECT_TRUE(xml.contains("software=\"Weftanza Studio\""));
 }
 
+// Any cloth count a chart holds comes back; one beyond them is held and said.
+TEST_F(OxsTest, ClothCountsComeBackThroughOxs) {
+  const struct {
+    double written;
+    float read;
+    bool said;
+  } cases[] = {{0.5, 0.5f, false},
+               {150.5, 150.5f, false},
+               {199.5, 199.5f, false},
+               {250, 199, true},
+               {0, 14, false}};
+  for (const auto& c : cases) {
+    OxsChart chart = oxsChartOf(everyKind(), QStringLiteral("rose"));
+    chart.perInch = chart.perInchY = c.written;
+    const OxsFitting back = read(writeOxs(chart));
+    EXPECT_EQ(back.design.holesPerInch, c.read) << c.written;
+    EXPECT_EQ(back.changes.isEmpty(), !c.said) << back.changes.join("; ").toStdString();
+  }
+}
+
 TEST_F(OxsTest, EmptySectionsAreWrittenAndTheEngineDesignGoesOut) {
   int16_t none = 0;
   eng::SetMaxPal(&none);
