@@ -37,25 +37,15 @@ constexpr std::chrono::milliseconds Pause(10);
 }  // namespace
 
 int takeFileLock(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  for (int attempt = 0; attempt < Attempts; ++attempt) {
-    int fd = -1;
-    switch (tryLock(name, fd)) {
-      case Try::Taken:
-        return fd;
-      case Try::Replaced:
-        continue;
-      case Try::Held:
-      case Try::Failed:
-        return -1;
-    }
-  }
-  return -1;
+  return waitForFileLock(path, std::chrono::milliseconds(0));
 }
 
+// A lock won on a removed file is tried again at once, a few times; one
+// another holds, until `wait` is over.
 int waitForFileLock(const QString& path, std::chrono::milliseconds wait) {
   const QByteArray name = QFile::encodeName(path);
-  for (std::chrono::milliseconds waited(0);; waited += Pause) {
+  int replaced = 0;
+  for (std::chrono::milliseconds waited(0);;) {
     int fd = -1;
     switch (tryLock(name, fd)) {
       case Try::Taken:
@@ -63,11 +53,14 @@ int waitForFileLock(const QString& path, std::chrono::milliseconds wait) {
       case Try::Failed:  // no lock file can be made: waiting would not help
         return -1;
       case Try::Replaced:
+        if (++replaced < Attempts) continue;
+        return -1;
       case Try::Held:
         break;
     }
     if (waited >= wait) return -1;
     ::usleep(useconds_t(std::chrono::microseconds(Pause).count()));
+    waited += Pause;
   }
 }
 

@@ -153,7 +153,7 @@ QStringList RecoveryStore::orphans() const {
 void RecoveryStore::removeLeftovers(std::chrono::seconds minimumAge) const {
   const QDateTime madeBefore = QDateTime::currentDateTimeUtc().addSecs(-minimumAge.count());
   QMap<QString, QStringList> oldFiles;
-  for (const QFileInfo& file : QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+  for (const QFileInfo& file : QDir(m_folder).entryInfoList(QDir::Files)) {
     const QString run = runOf(file.fileName());
     if (run.isEmpty() || run == m_name || file.lastModified().toUTC() > madeBefore) continue;
     oldFiles[run] << file.fileName();
